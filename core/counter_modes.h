@@ -1,0 +1,113 @@
+// What the chip's mode-select inputs decide: the first section's mode, the fifth section's
+// divider, the largest N, and how the four shared jam inputs J1 to J4 are split between the
+// first and the fifth section. Everything else in the tool reads these rows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace corvell {
+
+using Mode = std::int16_t;
+using KCode = std::int16_t;
+
+// Levels of Ka, Kb and Kc: 0 low, 1 high.
+struct KLevels {
+    int ka = 0;
+    int kb = 0;
+    int kc = 0;
+    friend constexpr bool operator==(const KLevels&, const KLevels&) = default;
+};
+
+constexpr KCode kCodeOf(KLevels k) {
+    return static_cast<KCode>(k.ka + 2 * k.kb + 4 * k.kc);
+}
+
+// Kb and Kc both low (or only Kb high) select no mode of the chip.
+constexpr bool isValidKCode(int code) {
+    return code >= 3 && code <= 7;
+}
+
+struct ModeRow {
+    Mode mode;
+    KLevels k;
+    std::int16_t fifthSectionDivider;
+    int largestN;
+    // J1 .. J(firstSectionJams) belong to the first section, the rest of J1 to J4 to the fifth.
+    int firstSectionJams;
+};
+
+inline constexpr std::array<ModeRow, 5> kModeRows{{
+    {2, {1, 1, 1}, 8, 15999, 1},
+    {4, {0, 1, 1}, 4, 15999, 2},
+    {5, {1, 0, 1}, 2, 9999, 3},
+    {8, {0, 0, 1}, 2, 15999, 3},
+    {10, {1, 1, 0}, 1, 9999, 4},
+}};
+
+// The largest N the chip can divide by in any mode.
+inline constexpr int kLargestN = 15999;
+
+constexpr const ModeRow* findMode(int mode) {
+    for (const ModeRow& row : kModeRows) {
+        if (row.mode == mode) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// Mode by KCode; 0 where the code selects no mode.
+inline constexpr std::array<Mode, 8> ModeTable = [] {
+    std::array<Mode, 8> table{};
+    for (const ModeRow& row : kModeRows) {
+        table[static_cast<std::size_t>(kCodeOf(row.k))] = row.mode;
+    }
+    return table;
+}();
+
+// Fifth-section divider by mode; 0 where the index is not a mode.
+inline constexpr std::array<std::int16_t, 11> Mode5Table = [] {
+    std::array<std::int16_t, 11> table{};
+    for (const ModeRow& row : kModeRows) {
+        table[static_cast<std::size_t>(row.mode)] = row.fifthSectionDivider;
+    }
+    return table;
+}();
+
+constexpr std::optional<Mode> modeOfKCode(int code) {
+    if (!isValidKCode(code)) {
+        return std::nullopt;
+    }
+    return ModeTable[static_cast<std::size_t>(code)];
+}
+
+// Where a jam input sits: its counting section (1 to 5) and the bit of that section's digit it
+// carries (0 to 3).
+struct JamPlace {
+    int section;
+    int bit;
+    friend constexpr bool operator==(const JamPlace&, const JamPlace&) = default;
+};
+
+inline constexpr int kJamInputs = 16;
+inline constexpr int kSharedJamInputs = 4;
+
+// Jam input j (1 to 16) in the given mode; nothing for a j or a mode the chip does not have.
+constexpr std::optional<JamPlace> jamPlace(int mode, int j) {
+    if (j > kSharedJamInputs && j <= kJamInputs) {
+        const int index = j - kSharedJamInputs - 1;
+        return JamPlace{2 + index / 4, index % 4};
+    }
+    const ModeRow* row = findMode(mode);
+    if (row == nullptr || j < 1 || j > kSharedJamInputs) {
+        return std::nullopt;
+    }
+    if (j <= row->firstSectionJams) {
+        return JamPlace{1, j - 1};
+    }
+    return JamPlace{5, j - row->firstSectionJams - 1};
+}
+
+} // namespace corvell

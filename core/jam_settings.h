@@ -1,0 +1,59 @@
+// Turns a wanted N and a mode into the chip's wiring. The chip divides by
+// N = mode * (1000 D5 + 100 D4 + 10 D3 + D2) + D1, where D1 is the count held by the first section
+// and D2 to D5 the digits held by the second to fifth sections; each digit's bits go onto the jam
+// inputs of its section, least significant bit on the lowest-numbered input.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corvell {
+
+enum class CalcOutcome { ModeError, NoDivisor, Over15999, Over9999, Settings };
+
+struct JamSettings {
+    std::int16_t preset = 0;     // N / mode, rounded down
+    std::int16_t remainder = 0;  // N mod mode: the count of the first section
+    std::array<int, 5> digits{}; // D1 .. D5
+    std::array<int, 16> jams{};  // J1 .. J16: 0 low, 1 high
+    friend bool operator==(const JamSettings&, const JamSettings&) = default;
+};
+
+struct CalcResult {
+    CalcOutcome outcome = CalcOutcome::NoDivisor;
+    JamSettings settings; // meaningful only when outcome is Settings
+};
+
+// Pure and total: any entry text, any KCode and any mode give an answer. An entry counts as a
+// divisor only when it is one or more ASCII decimal digits (leading zeros allowed); anything else
+// asks for the divisor. A mode the chip does not have is refused like a bad KCode.
+CalcResult ComputeJamSettings(std::string_view entry, int kCode, int mode);
+
+// Bits 0 to 3 of Num as four "0"/"1" characters, bit 0 first.
+std::string GetBCD(std::int32_t Num);
+
+// What the window tells the user when a request is refused; empty for Settings.
+struct RefusalMessage {
+    std::string_view text;
+    std::string_view title;
+};
+
+constexpr RefusalMessage refusalMessage(CalcOutcome outcome) {
+    switch (outcome) {
+    case CalcOutcome::ModeError:
+        return {"Errore dati MODE", "Errore MODE"};
+    case CalcOutcome::NoDivisor:
+        return {"Inserire il valore del divisore", "Errore Divide-By-N"};
+    case CalcOutcome::Over15999:
+        return {"Max. divisione = 15999", "Overflow"};
+    case CalcOutcome::Over9999:
+        return {"Max. divisione = 9999\r\ncon MODE = 5 oppure 10", "Overflow"};
+    case CalcOutcome::Settings:
+        break;
+    }
+    return {};
+}
+
+} // namespace corvell

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+build_tree -DCORVELL_TESTS=ON
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
