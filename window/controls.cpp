@@ -1,0 +1,141 @@
+#include "controls.h"
+
+#include "layout.h"
+#include "release_aware.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <cmath>
+
+namespace corvell {
+
+using layout::Control;
+using layout::Kind;
+
+int pixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / layout::kTwipsPerPixel));
+}
+
+void registerFontStandIns() {
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"});
+    QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Bitstream Vera Sans"});
+    QFont::insertSubstitutions("Calibri", {"Carlito"});
+}
+
+namespace {
+
+// Point sizes are taken at 96 dots per inch, as the twips are, so text keeps its size relative
+// to the controls; high-DPI scaling then scales both together.
+QFont fontOf(const layout::Font& f) {
+    QFont font(QString::fromLatin1(f.family));
+    font.setPixelSize(static_cast<int>(std::lround(f.points * 96.0 / 72.0)));
+    font.setWeight(f.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(false);
+    return font;
+}
+
+QColor colourOf(std::uint32_t rgb) {
+    return QColor::fromRgb(static_cast<QRgb>(rgb));
+}
+
+Qt::Alignment alignmentOf(layout::Align align) {
+    switch (align) {
+    case layout::Align::Centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case layout::Align::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case layout::Align::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QWidget* create(const Control& c, QWidget* parent) {
+    const QString caption = QString::fromUtf8(c.caption);
+    switch (c.kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setAlignment(alignmentOf(c.align));
+        if (c.flags & layout::kBorder) {
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            label->setLineWidth(1);
+        }
+        return label;
+    }
+    case Kind::Entry:
+    case Kind::OutputBox: {
+        auto* box = new QLineEdit(caption, parent);
+        box->setMaxLength(c.maxLength > 0 ? c.maxLength : box->maxLength());
+        return box;
+    }
+    case Kind::Frame:
+        return new QGroupBox(caption, parent);
+    case Kind::CheckBox: {
+        auto* box = new ReleaseAware<QCheckBox>(caption, parent);
+        box->setChecked(c.flags & layout::kChecked);
+        return box;
+    }
+    case Kind::Option:
+        return new ReleaseAware<QRadioButton>(caption, parent);
+    case Kind::Line: {
+        auto* line = new QFrame(parent);
+        line->setFrameShape(c.width == 0 ? QFrame::VLine : QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setLineWidth(1);
+        return line;
+    }
+    }
+    return nullptr;
+}
+
+QRect geometryOf(const Control& c) {
+    if (c.kind == Kind::Line) {
+        // A line one pixel thick that includes both of its end points.
+        return {pixels(c.left), pixels(c.top), pixels(c.width) + 1, pixels(c.height) + 1};
+    }
+    return {pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height)};
+}
+
+void style(QWidget* w, const Control& c) {
+    w->setFont(fontOf(c.font.value_or(layout::kWindowFont)));
+    QPalette palette = w->palette();
+    if (c.background) {
+        w->setAutoFillBackground(true);
+        palette.setColor(w->backgroundRole(), colourOf(*c.background));
+    }
+    if (c.textColour) {
+        // Lines draw in the text colour; boxes that show results keep theirs when disabled.
+        for (const auto role : {QPalette::WindowText, QPalette::Text}) {
+            palette.setColor(role, colourOf(*c.textColour));
+        }
+    }
+    w->setPalette(palette);
+    w->setEnabled(!(c.flags & layout::kDisabled));
+    if (c.flags & layout::kHidden) {
+        w->hide();
+    }
+}
+
+} // namespace
+
+void buildControls(QWidget* window) {
+    window->setFont(fontOf(layout::kWindowFont));
+    for (const Control& c : layout::controls()) {
+        QWidget* parent =
+            c.container ? window->findChild<QWidget*>(QString::fromLatin1(c.container)) : window;
+        QWidget* w = create(c, parent);
+        w->setObjectName(QString::fromLatin1(c.name));
+        w->setGeometry(geometryOf(c));
+        style(w, c);
+        // Labels and lines lie on their container's surface, beneath its other controls.
+        if (c.kind == Kind::Label || c.kind == Kind::Line) {
+            w->lower();
+        }
+    }
+}
+
+} // namespace corvell

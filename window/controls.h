@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+namespace corvell {
+
+// Creates every control of the settings window from the layout table, named as the table names
+// it, with its position, caption, colours and font.
+void buildControls(QWidget* window);
+
+// Asks the font database for Debian fonts that keep the proportions of the fonts the layout names.
+void registerFontStandIns();
+
+// Layout units to logical pixels.
+int pixels(int twips);
+
+} // namespace corvell

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "counter_modes.h"
+#include "jam_settings.h"
+
+#include <QSet>
+#include <QWidget>
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace corvell {
+
+// The tool's one window: N typed in, a mode picked, the chip's wiring shown.
+class FrmSettings : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FrmSettings(QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void startUp();
+    void Calculate();
+    void SpostaCheck(int modo);
+    void selectMode(Mode mode);
+    void changeK(int i);
+    void selectOption(Mode mode);
+    void showMode();
+    void setKLevels(KLevels levels);
+    KCode readKCode() const;
+    void showSettings(const JamSettings& settings);
+    void showRefusal(CalcOutcome outcome);
+    void focusEntry();
+    bool filterEntry(QEvent* event);
+
+    Mode modo = 2;
+    bool activated = false;
+    QSet<int> keysPressedInEntry;
+
+    QLineEdit* txtDivideByN;
+    QLineEdit* txtPreset;
+    QLineEdit* txtReminder;
+    QLabel* lblMode1;
+    QLabel* lblMode5;
+    std::array<QLabel*, 5> lblSec{};
+    std::array<QCheckBox*, kJamInputs> ckJ{};
+    std::array<QCheckBox*, 3> ckK{};
+    std::array<QLabel*, 3> lblK{};
+    QButtonGroup* Opt;
+};
+
+} // namespace corvell

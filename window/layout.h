@@ -1,0 +1,50 @@
+// The settings window's controls as data, in twips (15 twips make one logical pixel). Frames come
+// before the controls they hold; a line runs from (left, top) across its width or down its height.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace corvell::layout {
+
+inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kClientWidth = 12255;
+inline constexpr int kClientHeight = 6480;
+
+enum class Kind { Label, Entry, OutputBox, Frame, CheckBox, Option, Line };
+enum class Align { Left, Centre, Right };
+
+enum Flag : unsigned { kBorder = 1, kDisabled = 2, kHidden = 4, kChecked = 8 };
+
+struct Font {
+    const char* family;
+    double points;
+    bool bold;
+};
+
+inline constexpr Font kWindowFont{"MS Sans Serif", 8.25, false};
+inline constexpr Font kBoldFont{"MS Sans Serif", 8.25, true};
+
+struct Control {
+    const char* name;
+    Kind kind;
+    const char* container; // nullptr: the window itself
+    int left, top, width, height;
+    const char* caption = "";
+    std::optional<std::uint32_t> background = std::nullopt; // #RRGGBB
+    std::optional<std::uint32_t> textColour = std::nullopt;
+    std::optional<Font> font = std::nullopt;
+    Align align = Align::Left;
+    unsigned flags = 0;
+    int maxLength = 0; // characters an entry takes; 0 for no limit
+};
+
+// Jam-input grid: the column of each counting section (first to fifth) and the row of each bit.
+inline constexpr std::array<int, 5> kSectionLeft{7360, 5640, 3920, 2200, 500};
+inline constexpr std::array<int, 4> kBitTop{960, 1320, 1680, 2040};
+
+std::span<const Control> controls();
+
+} // namespace corvell::layout
