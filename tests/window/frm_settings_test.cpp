@@ -1,1 +1,522 @@
-int main(){}
+#include "counter_modes.h"
+#include "frm_settings.h"
+#include "jam_settings.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace corvell;
+
+namespace {
+
+const QString kModeError = "Errore MODE|Errore dati MODE";
+const QString kNoDivisor = "Errore Divide-By-N|Inserire il valore del divisore";
+const QString kOver15999 = "Overflow|Max. divisione = 15999";
+const QString kOver9999 = "Overflow|Max. divisione = 9999\r\ncon MODE = 5 oppure 10";
+
+// Stands in for the user in front of every modal message box the window raises: notes what it
+// said and closes it, by default with a click on OK. It also plays the window manager's part of
+// activating the main window again once no box is left, which the offscreen platform does not.
+class MessageBoxes : public QObject {
+public:
+    MessageBoxes() {
+        timer.setInterval(5);
+        connect(&timer, &QTimer::timeout, this, &MessageBoxes::answer);
+        timer.start();
+    }
+
+    QWidget* mainWindow = nullptr;
+    QStringList shown; // "title|text"
+    QList<QMessageBox::Icon> icons;
+    QList<QMessageBox::StandardButtons> buttons;
+    std::function<void(QMessageBox*)> close = [](QMessageBox* box) {
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    };
+
+private:
+    void answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr && QApplication::activeWindow() == nullptr && mainWindow != nullptr) {
+            mainWindow->activateWindow();
+        }
+        if (box == nullptr || !box->isVisible() || box->property("answered").toBool()) {
+            return;
+        }
+        box->setProperty("answered", true);
+        shown << box->windowTitle() + '|' + box->text();
+        icons << box->icon();
+        buttons << box->standardButtons();
+        close(box);
+    }
+
+    QTimer timer;
+};
+
+} // namespace
+
+class FrmSettingsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MessageBoxes> boxes;
+    std::unique_ptr<FrmSettings> window;
+
+    template <class W = QWidget> W* find(const QString& name) const {
+        W* w = window->findChild<W*>(name);
+        if (w == nullptr) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return w;
+    }
+    QLineEdit* entry() const { return find<QLineEdit>("txtDivideByN"); }
+    QCheckBox* ckK(int i) const { return find<QCheckBox>(QString("ckK_%1").arg(i)); }
+    QCheckBox* ckJ(int j) const { return find<QCheckBox>(QString("ckJ_%1").arg(j)); }
+    QRadioButton* opt(int mode) const { return find<QRadioButton>(QString("Opt_%1").arg(mode)); }
+    QString text(const QString& label) const { return find<QLabel>(label)->text(); }
+
+    // What the user sees of the K inputs: levels of the boxes and their labels, e.g. "110/110".
+    QString kLevels() const {
+        QString boxes, labels;
+        for (int i = 1; i <= 3; ++i) {
+            boxes += ckK(i)->isChecked() ? '1' : '0';
+            labels += text(QString("lblK_%1").arg(i));
+        }
+        return boxes + '/' + labels;
+    }
+
+    QString jamLevels() const {
+        QString levels;
+        for (int j = 1; j <= 16; ++j) {
+            levels += ckJ(j)->isChecked() ? '1' : '0';
+        }
+        return levels;
+    }
+
+    // Preset, remainder, section digits D1..D5 and jam levels J1..J16, as shown.
+    QString outputs() const {
+        QString digits;
+        for (int s = 1; s <= 5; ++s) {
+            digits += text(QString("lblSec%1").arg(s));
+        }
+        return find<QLineEdit>("txtPreset")->text() + ' ' + find<QLineEdit>("txtReminder")->text() +
+               ' ' + digits + ' ' + jamLevels();
+    }
+
+    // The same, as the arithmetic computes it for a valid request.
+    static QString expectedOutputs(int n, int mode) {
+        const CalcResult r =
+            ComputeJamSettings(std::to_string(n), kCodeOf(findMode(mode)->k), mode);
+        QString digits, jams;
+        for (const int d : r.settings.digits) {
+            digits += QString::number(d);
+        }
+        for (const int j : r.settings.jams) {
+            jams += QString::number(j);
+        }
+        return QString("%1 %2 %3 %4")
+            .arg(r.settings.preset)
+            .arg(r.settings.remainder)
+            .arg(digits, jams);
+    }
+
+    // The entry is the window's focus widget at once; after a message box the window manager
+    // reactivates the window, which gives the focus back to it.
+    void expectFocusInEntry() const {
+        QCOMPARE(window->focusWidget(), entry());
+        QTRY_VERIFY(entry()->hasFocus());
+    }
+
+    void retype(const QString& typed) {
+        QTest::keyClick(entry(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(entry(), typed);
+    }
+
+    void clickMode(int mode) { QTest::mouseClick(opt(mode), Qt::LeftButton); }
+
+    QPoint placeOf(int j) const { return ckJ(j)->pos(); }
+
+private slots:
+    void init() {
+        boxes = std::make_unique<MessageBoxes>();
+        window = std::make_unique<FrmSettings>();
+        boxes->mainWindow = window.get();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void cleanup() {
+        window.reset();
+        boxes.reset();
+    }
+
+    void startsInModeTwoDividingByAThousand() {
+        QCOMPARE(window->objectName(), "frmSettings");
+        QVERIFY(window->windowTitle().startsWith("Corvell settings v. 1.0"));
+        QCOMPARE(window->size(), QSize(817, 432));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!window->windowIcon().isNull());
+
+        QCOMPARE(entry()->text(), "1000");
+        QVERIFY(opt(2)->isChecked());
+        QCOMPARE(kLevels(), "111/111");
+        QCOMPARE(text("lblMode1"), "2");
+        QCOMPARE(text("lblMode5"), "8");
+        QCOMPARE(outputs(), "500 0 00050 0000000000001010");
+        expectFocusInEntry();
+        QVERIFY(boxes->shown.isEmpty());
+    }
+
+    // Mode 10, 1234 typed: preset 123, remainder 4, J3, J5, J6, J10 and J13 high.
+    void showsTheWiringAfterEveryKeyRelease() {
+        clickMode(10);
+        QCOMPARE(kLevels(), "110/110");
+        retype("1234");
+        QCOMPARE(outputs(), "123 4 43210 0010110001001000");
+        QVERIFY(boxes->shown.isEmpty());
+        expectFocusInEntry();
+    }
+
+    void cutsAnOverflowBackToTheLargestN_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("cutTo");
+        QTest::newRow("mode 10 is cut twice")
+            << 10 << "20000" << QStringList{kOver15999, kOver9999} << 9999;
+        QTest::newRow("mode 2 only to 15999") << 2 << "20000" << QStringList{kOver15999} << 15999;
+        QTest::newRow("mode 5 to 9999") << 5 << "10000" << QStringList{kOver9999} << 9999;
+        QTest::newRow("mode 8 takes 10000") << 8 << "10000" << QStringList{} << 10000;
+        QTest::newRow("mode 4 takes 15999") << 4 << "15999" << QStringList{} << 15999;
+    }
+    void cutsAnOverflowBackToTheLargestN() {
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, messages);
+        QFETCH(int, cutTo);
+        clickMode(mode);
+        retype(typed);
+        QCOMPARE(boxes->shown, messages);
+        QCOMPARE(entry()->text(), QString::number(cutTo));
+        QCOMPARE(outputs(), expectedOutputs(cutTo, mode));
+        expectFocusInEntry();
+    }
+
+    void aModeClickCutsAnEntryTheNewModeCannotTake() {
+        entry()->setText("12000");
+        clickMode(5);
+        QCOMPARE(boxes->shown, QStringList{kOver9999});
+        QCOMPARE(entry()->text(), "9999");
+        QCOMPARE(outputs(), expectedOutputs(9999, 5));
+        expectFocusInEntry();
+    }
+
+    void refusalsChangeNoOutput_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("zero") << "0" << 1;
+        QTest::newRow("zeros") << "00000" << 5;
+        QTest::newRow("not a whole number") << ".5" << 2;
+        QTest::newRow("letters") << "x1" << 2;
+        QTest::newRow("a sign") << "-3" << 2;
+    }
+    void refusalsChangeNoOutput() {
+        QFETCH(QString, typed);
+        QFETCH(int, refusals);
+        const QString before = outputs();
+        retype(typed);
+        QCOMPARE(boxes->shown, QStringList(refusals, kNoDivisor));
+        QCOMPARE(entry()->text(), typed);
+        QCOMPARE(outputs(), before);
+
+        // Every further key release asks again, even one that types nothing.
+        QTest::keyClick(entry(), Qt::Key_Shift);
+        QCOMPARE(boxes->shown.size(), refusals + 1);
+        QCOMPARE(outputs(), before);
+    }
+
+    void anEmptiedEntryAsksForTheDivisor() {
+        entry()->setText("1");
+        entry()->end(false);
+        QTest::keyClick(entry(), Qt::Key_Backspace);
+        QCOMPARE(entry()->text(), "");
+        QCOMPARE(boxes->shown, QStringList{kNoDivisor});
+    }
+
+    void refusalsAreModalWarningsWithOneOkButton() {
+        clickMode(10);
+        retype("20000");
+        QCOMPARE(boxes->shown.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(boxes->icons[i], QMessageBox::Warning);
+            QCOMPARE(boxes->buttons[i], QMessageBox::Ok);
+        }
+    }
+
+    // The Return that closes a message box does so on its press; its release then lands in the
+    // entry and must not raise the same message again.
+    void theReleaseOfTheKeyThatClosedAMessageIsNotAKeystroke() {
+        boxes->close = [this](QMessageBox* box) {
+            QTest::keyPress(box, Qt::Key_Return);
+            QTimer::singleShot(0, entry(), [this] { QTest::keyRelease(entry(), Qt::Key_Return); });
+        };
+        retype("0");
+        expectFocusInEntry();
+        QTest::qWait(50);
+        QCOMPARE(boxes->shown, QStringList{kNoDivisor});
+
+        // A Return pressed in the entry still counts.
+        QTest::keyClick(entry(), Qt::Key_Return);
+        QTest::qWait(50);
+        QCOMPARE(boxes->shown, QStringList(2, kNoDivisor));
+    }
+
+    void aKeyPressedElsewhereDoesNotCountWhenReleasedInTheEntry() {
+        entry()->setText("0");
+        QTest::keyPress(ckK(1), Qt::Key_Tab);
+        QTest::keyRelease(entry(), Qt::Key_Tab);
+        QVERIFY(boxes->shown.isEmpty());
+    }
+
+    void keyChangesFollowOrRefuse_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("levels");
+        QTest::addColumn<int>("newMode");
+        const int left = Qt::LeftButton, right = Qt::RightButton;
+        QTest::newRow("10: Ka off refused")
+            << 10 << 1 << left << QStringList{kModeError} << "110/110" << 10;
+        QTest::newRow("10: Kb off refused")
+            << 10 << 2 << left << QStringList{kModeError} << "110/110" << 10;
+        QTest::newRow("10: Kc on gives 2") << 10 << 3 << left << QStringList{} << "111/111" << 2;
+        QTest::newRow("8: Ka on gives 5") << 8 << 1 << left << QStringList{} << "101/101" << 5;
+        QTest::newRow("8: Kb on gives 4") << 8 << 2 << left << QStringList{} << "011/011" << 4;
+        QTest::newRow("8: Kc off refused")
+            << 8 << 3 << left << QStringList{kModeError} << "001/001" << 8;
+        QTest::newRow("2: Ka off gives 4") << 2 << 1 << left << QStringList{} << "011/011" << 4;
+        QTest::newRow("2: Kc off gives 10") << 2 << 3 << left << QStringList{} << "110/110" << 10;
+        QTest::newRow("4: right button keeps 4")
+            << 4 << 2 << right << QStringList{} << "011/011" << 4;
+    }
+    void keyChangesFollowOrRefuse() {
+        QFETCH(int, mode);
+        QFETCH(int, box);
+        QFETCH(int, button);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, levels);
+        QFETCH(int, newMode);
+        entry()->setText("1999");
+        clickMode(mode);
+        QTest::mouseClick(ckK(box), Qt::MouseButton(button));
+        QCOMPARE(boxes->shown, messages);
+        QCOMPARE(kLevels(), levels);
+        QCOMPARE(text("lblMode1"), QString::number(newMode));
+        QCOMPARE(text("lblMode5"), QString::number(Mode5Table[newMode]));
+        QVERIFY(opt(newMode)->isChecked());
+        QCOMPARE(outputs(), expectedOutputs(1999, newMode));
+        expectFocusInEntry();
+    }
+
+    // A release that changes no box still runs the K change: the mode is re-applied and the
+    // entry calculated once more.
+    void aRightReleaseOnAKBoxRecalculates() {
+        entry()->setText("0");
+        QTest::mouseClick(ckK(2), Qt::RightButton);
+        QCOMPARE(boxes->shown, QStringList{kNoDivisor});
+        QCOMPARE(kLevels(), "111/111");
+    }
+
+    // A K change that moves the option runs the mode selection, which calculates, and then
+    // calculates again itself.
+    void aKChangeThatMovesTheOptionCalculatesTwice() {
+        entry()->setText("0");
+        QTest::mouseClick(ckK(1), Qt::LeftButton);
+        QCOMPARE(boxes->shown, QStringList(2, kNoDivisor));
+        QVERIFY(opt(4)->isChecked());
+    }
+
+    void spaceOnAKBoxWorksLikeAClick() {
+        ckK(1)->setFocus();
+        QTest::keyClick(ckK(1), Qt::Key_Space);
+        QCOMPARE(kLevels(), "011/011");
+        QVERIFY(opt(4)->isChecked());
+        QCOMPARE(outputs(), expectedOutputs(1000, 4));
+        expectFocusInEntry();
+    }
+
+    void optionClicksSetKLevelsAndPlaceJ1ToJ4_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("levels");
+        // Left, Top in pixels of J1 to J4: first-section column x 491, fifth 33; rows 64 to 136.
+        QTest::addColumn<QList<QPoint>>("places");
+        const int first = 491, fifth = 33, b0 = 64, b1 = 88, b2 = 112, b3 = 136;
+        QTest::newRow("2") << 2 << "111/111"
+                           << QList<QPoint>{{first, b0}, {fifth, b0}, {fifth, b1}, {fifth, b2}};
+        QTest::newRow("4") << 4 << "011/011"
+                           << QList<QPoint>{{first, b0}, {first, b1}, {fifth, b0}, {fifth, b1}};
+        QTest::newRow("5") << 5 << "101/101"
+                           << QList<QPoint>{{first, b0}, {first, b1}, {first, b2}, {fifth, b0}};
+        QTest::newRow("8") << 8 << "001/001"
+                           << QList<QPoint>{{first, b0}, {first, b1}, {first, b2}, {fifth, b0}};
+        QTest::newRow("10") << 10 << "110/110"
+                            << QList<QPoint>{{first, b0}, {first, b1}, {first, b2}, {first, b3}};
+    }
+    void optionClicksSetKLevelsAndPlaceJ1ToJ4() {
+        QFETCH(int, mode);
+        QFETCH(QString, levels);
+        QFETCH(QList<QPoint>, places);
+        const QList<QPoint> decades = {placeOf(5), placeOf(16)};
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            clickMode(mode);
+            QCOMPARE(kLevels(), levels);
+            QCOMPARE(text("lblMode1"), QString::number(mode));
+            QCOMPARE(text("lblMode5"), QString::number(Mode5Table[mode]));
+            QCOMPARE((QList<QPoint>{placeOf(1), placeOf(2), placeOf(3), placeOf(4)}), places);
+            QCOMPARE(outputs(), expectedOutputs(1000, mode));
+            expectFocusInEntry();
+        }
+        QCOMPARE((QList<QPoint>{placeOf(5), placeOf(16)}), decades);
+        QVERIFY(find("lblm5")->isHidden());
+        QVERIFY(find("lblMode5")->isHidden());
+    }
+
+    void aClickOnTheSelectedOptionReappliesItsMode() {
+        entry()->setText("0");
+        clickMode(2);
+        QCOMPARE(boxes->shown, QStringList{kNoDivisor});
+    }
+
+    void arrowKeysInTheOptionsSelectTheMode() {
+        opt(2)->setFocus();
+        QTest::keyClick(opt(2), Qt::Key_Down);
+        QVERIFY(opt(4)->isChecked());
+        QCOMPARE(kLevels(), "011/011");
+        QCOMPARE(outputs(), expectedOutputs(1000, 4));
+    }
+
+    void aRightClickOnAnOptionOnlyReturnsTheFocus() {
+        QTest::mouseClick(opt(8), Qt::RightButton);
+        QVERIFY(opt(2)->isChecked());
+        expectFocusInEntry();
+    }
+
+    void jamBoxesOnlyShowResults() {
+        for (const int j : {1, 13}) {
+            const bool before = ckJ(j)->isChecked();
+            QTest::mouseClick(ckJ(j), Qt::LeftButton);
+            QTest::mouseDClick(ckJ(j), Qt::LeftButton);
+            QCOMPARE(ckJ(j)->isChecked(), before);
+            expectFocusInEntry();
+        }
+        ckJ(7)->setFocus();
+        expectFocusInEntry();
+    }
+
+    void tabVisitsOnlyTheInputs() {
+        const QStringList expected = {"ckK_1", "ckK_2", "ckK_3", "Opt_2", "txtDivideByN"};
+        QStringList visited;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void layoutSpotCheck_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("title") << "lblTitle"
+                               << "frmSettings" << QRect(24, 16, 769, 49) << "Corvell settings";
+        QTest::newRow("entry") << "txtDivideByN"
+                               << "frmSettings" << QRect(104, 93, 73, 25) << "";
+        QTest::newRow("remainder caption")
+            << "lblReminder"
+            << "frmSettings" << QRect(552, 115, 161, 25) << "Reminder value (1st sec.):";
+        QTest::newRow("mode frame") << "fraMODE"
+                                    << "frmSettings" << QRect(24, 152, 153, 249) << "MODE";
+        QTest::newRow("jam frame") << "fraJAM"
+                                   << "frmSettings" << QRect(192, 152, 601, 249) << "JAM settings";
+        QTest::newRow("Kb") << "ckK_2"
+                            << "fraMODE" << QRect(32, 96, 41, 17) << " Kb";
+        QTest::newRow("option 10") << "Opt_10"
+                                   << "fraMODE" << QRect(96, 144, 41, 17) << "10";
+        QTest::newRow("mode caption")
+            << "lblm1"
+            << "fraMODE" << QRect(10, 192, 113, 17) << "Mode for 1st section:";
+        QTest::newRow("J16") << "ckJ_16"
+                             << "fraJAM" << QRect(147, 136, 81, 17) << "J16 (7)";
+        QTest::newRow("legend") << "ckLegend0"
+                                << "fraJAM" << QRect(304, 208, 193, 21)
+                                << "Unchecked = To LOW level";
+        QTest::newRow("MSB") << "lblMSB"
+                             << "fraJAM" << QRect(563, 155, 25, 13) << "MSB";
+    }
+    void layoutSpotCheck() {
+        QFETCH(QString, name);
+        QFETCH(QString, container);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        QWidget* w = find(name);
+        QCOMPARE(w->parentWidget()->objectName(), container);
+        QCOMPARE(w->geometry(), geometry);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            QCOMPARE(label->text(), caption);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            QCOMPARE(button->text(), caption);
+        } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+            QCOMPARE(frame->title(), caption);
+        }
+    }
+
+    void fontsColoursAndStates() {
+        const QFont title = find("lblTitle")->font();
+        QCOMPARE(title.family(), "Calibri");
+        QVERIFY(title.bold());
+        QCOMPARE(QFontInfo(title).family(), "Carlito");
+        QCOMPARE(find("lblTitle")->palette().color(QPalette::WindowText), QColor("#FF0000"));
+        QCOMPARE(find("lblTitle")->palette().color(QPalette::Window), QColor("#C0FFC0"));
+
+        QCOMPARE(entry()->font().family(), "Verdana");
+        QCOMPARE(entry()->font().pixelSize(), 16);
+        QCOMPARE(entry()->maxLength(), 5);
+        QCOMPARE(entry()->palette().color(QPalette::Text), QColor("#FF0000"));
+
+        for (const char* output : {"txtPreset", "txtReminder"}) {
+            QLineEdit* box = find<QLineEdit>(output);
+            QVERIFY(!box->isEnabled());
+            QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text), QColor("#0000FF"));
+        }
+        // The window's own font, not the bold of the frame that holds them.
+        QCOMPARE(ckK(1)->font().family(), "MS Sans Serif");
+        QVERIFY(!ckK(1)->font().bold());
+        QVERIFY(find("fraMODE")->font().bold());
+        QVERIFY(find("lblK_1")->font().bold());
+
+        QVERIFY(find<QCheckBox>("ckLegend1")->isChecked());
+        QVERIFY(!find<QCheckBox>("ckLegend1")->isEnabled());
+        QCOMPARE(find("ckLegend1")->palette().color(QPalette::Button), QColor("#FFFFC0"));
+
+        // The legend's band lies beneath the legend boxes.
+        const QObjectList stack = find("fraJAM")->children();
+        QVERIFY(stack.indexOf(find("lblcolor")) < stack.indexOf(find("ckLegend1")));
+    }
+};
+
+QTEST_MAIN(FrmSettingsTest)
+#include "frm_settings_test.moc"
