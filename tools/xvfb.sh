@@ -1,0 +1,43 @@
+# A private X server for the scripts that run the real program: start_xvfb starts one on a free
+# display, exports DISPLAY, and stops it (with every process registered in XVFB_CHILDREN) on exit.
+# shellcheck shell=bash
+
+XVFB_CHILDREN=()
+
+stop_xvfb() {
+    local pid
+    for pid in "${XVFB_CHILDREN[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${XVFB_CHILDREN[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+}
+
+start_xvfb() {
+    local fd_file
+    fd_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" 2>/dev/null &
+    XVFB_CHILDREN+=($!)
+    trap stop_xvfb EXIT
+    for _ in $(seq 100); do
+        [ -s "$fd_file" ] && break
+        sleep 0.05
+    done
+    export DISPLAY=":$(head -n 1 "$fd_file")"
+    rm -f "$fd_file"
+    [ "$DISPLAY" != ":" ] || { echo "Xvfb did not start" >&2; return 1; }
+    export QT_QPA_PLATFORM=xcb
+}
+
+# Starts a program on the private X server and waits for its window titled $1 (an extended
+# regular expression) to be mapped; sets WINDOW to the window's id and APP_PID to the program's.
+launch_and_wait() {
+    local title=$1
+    shift
+    "$@" >/dev/null 2>&1 &
+    APP_PID=$!
+    XVFB_CHILDREN=("$APP_PID" "${XVFB_CHILDREN[@]}")
+    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n 1)
+    [ -n "$WINDOW" ]
+}
