@@ -1,5 +1,6 @@
 #include "counter_modes.h"
 #include "jam_settings.h"
+#include "rebuild_n.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -152,13 +153,8 @@ TEST(ComputeJamSettings, JamLevelsRebuildEveryAcceptedN) {
                 ASSERT_EQ(1000 * s.digits[4] + 100 * s.digits[3] + 10 * s.digits[2] + s.digits[1],
                           s.preset);
 
-                std::array<int, 5> fromJams{};
-                for (int j = 1; j <= kJamInputs; ++j) {
-                    const JamPlace p = *jamPlace(row.mode, j);
-                    fromJams[static_cast<std::size_t>(p.section - 1)] +=
-                        s.jams[static_cast<std::size_t>(j - 1)] << p.bit;
-                }
-                ASSERT_EQ(fromJams, s.digits) << entry << " mode " << row.mode;
+                ASSERT_EQ(digitsFromJams(s, row.mode), s.digits) << entry << " mode " << row.mode;
+                ASSERT_EQ(nFromJams(s, row.mode), n);
             }
         }
         EXPECT_EQ(
