@@ -30,12 +30,12 @@ constexpr bool isValidKCode(int code) {
 }
 
 struct ModeRow {
-    Mode mode;
+    Mode mode = 0;
     KLevels k;
-    std::int16_t fifthSectionDivider;
-    int largestN;
+    std::int16_t fifthSectionDivider = 0;
+    int largestN = 0;
     // J1 .. J(firstSectionJams) belong to the first section, the rest of J1 to J4 to the fifth.
-    int firstSectionJams;
+    int firstSectionJams = 0;
 };
 
 inline constexpr std::array<ModeRow, 5> kModeRows{{
@@ -46,8 +46,15 @@ inline constexpr std::array<ModeRow, 5> kModeRows{{
     {10, {1, 1, 0}, 1, 9999, 4},
 }};
 
-// The largest N the chip can divide by in any mode.
+// The largest N the chip can divide by in any mode, and the largest it takes in every mode.
 inline constexpr int kLargestN = 15999;
+inline constexpr int kLargestNInEveryMode = [] {
+    int smallest = kLargestN;
+    for (const ModeRow& row : kModeRows) {
+        smallest = row.largestN < smallest ? row.largestN : smallest;
+    }
+    return smallest;
+}();
 
 constexpr const ModeRow* findMode(int mode) {
     for (const ModeRow& row : kModeRows) {
@@ -86,8 +93,8 @@ constexpr std::optional<Mode> modeOfKCode(int code) {
 // Where a jam input sits: its counting section (1 to 5) and the bit of that section's digit it
 // carries (0 to 3).
 struct JamPlace {
-    int section;
-    int bit;
+    int section = 0;
+    int bit = 0;
     friend constexpr bool operator==(const JamPlace&, const JamPlace&) = default;
 };
 

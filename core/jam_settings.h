@@ -4,6 +4,8 @@
 // inputs of its section, least significant bit on the lowest-numbered input.
 #pragma once
 
+#include "counter_modes.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -54,6 +56,18 @@ constexpr RefusalMessage refusalMessage(CalcOutcome outcome) {
         break;
     }
     return {};
+}
+
+// The value an overflowing entry is cut back to; 0 for the outcomes that cut nothing back.
+constexpr int cutBackValue(CalcOutcome outcome) {
+    switch (outcome) {
+    case CalcOutcome::Over15999:
+        return kLargestN;
+    case CalcOutcome::Over9999:
+        return kLargestNInEveryMode;
+    default:
+        return 0;
+    }
 }
 
 } // namespace corvell

@@ -157,6 +157,9 @@ bool FrmSettings::filterEntry(QEvent* event) {
     return false;
 }
 
+// An overflow is cut back and calculated again: at most twice in a row (above 15999 in mode 5 or
+// 10, first to 15999, then to 9999).
+// NOLINTNEXTLINE(misc-no-recursion)
 void FrmSettings::Calculate() {
     const CalcResult result =
         ComputeJamSettings(txtDivideByN->text().toStdString(), readKCode(), modo);
@@ -171,8 +174,7 @@ void FrmSettings::Calculate() {
     case CalcOutcome::Over15999:
     case CalcOutcome::Over9999:
         showRefusal(result.outcome);
-        txtDivideByN->setText(QString::number(
-            result.outcome == CalcOutcome::Over15999 ? kLargestN : findMode(modo)->largestN));
+        txtDivideByN->setText(QString::number(cutBackValue(result.outcome)));
         Calculate();
         focusEntry();
         return;

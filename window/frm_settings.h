@@ -34,7 +34,7 @@ private:
     void selectOption(Mode mode);
     void showMode();
     void setKLevels(KLevels levels);
-    KCode readKCode() const;
+    [[nodiscard]] KCode readKCode() const;
     void showSettings(const JamSettings& settings);
     void showRefusal(CalcOutcome outcome);
     void focusEntry();

@@ -28,10 +28,13 @@ inline constexpr Font kWindowFont{"MS Sans Serif", 8.25, false};
 inline constexpr Font kBoldFont{"MS Sans Serif", 8.25, true};
 
 struct Control {
-    const char* name;
-    Kind kind;
-    const char* container; // nullptr: the window itself
-    int left, top, width, height;
+    const char* name = "";
+    Kind kind = Kind::Label;
+    const char* container = nullptr; // nullptr: the window itself
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
     const char* caption = "";
     std::optional<std::uint32_t> background = std::nullopt; // #RRGGBB
     std::optional<std::uint32_t> textColour = std::nullopt;

@@ -221,5 +221,14 @@ TEST(RefusalMessage, TextsAndTitlesTheUserSees) {
     EXPECT_TRUE(refusalMessage(Settings).text.empty());
 }
 
+TEST(CutBackValue, AnOverflowIsCutToTheLargestNItsMessageNames) {
+    using enum CalcOutcome;
+    EXPECT_EQ(cutBackValue(Over15999), 15999);
+    EXPECT_EQ(cutBackValue(Over9999), 9999);
+    for (const CalcOutcome other : {ModeError, NoDivisor, Settings}) {
+        EXPECT_EQ(cutBackValue(other), 0);
+    }
+}
+
 } // namespace
 } // namespace corvell

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# What CI checks beyond the test command: the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a bounded fuzzing run, the Debian package, and clang-tidy.
+# Run the test command first: the package and clang-tidy use its build.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang libclang-rt-14-dev clang-tidy
+
+echo "== Test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+BUILD_DIR="$ROOT/build-asan" build_tree -DCORVELL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$ROOT/build-asan" --output-on-failure -j2
+
+echo "== Fuzzing the calculation for ${FUZZ_SECONDS:=60} s"
+CXX=clang++ BUILD_DIR="$ROOT/build-fuzz" build_tree -DCORVELL_WINDOW=OFF -DCORVELL_TESTS=OFF \
+    -DCORVELL_FUZZ=ON
+corpus=$(mktemp -d)
+cp "$ROOT"/fuzz/corpus/* "$corpus"
+log=$(mktemp)
+if ! "$ROOT/build-fuzz/fuzz/jam_settings_fuzzer" -max_total_time="$FUZZ_SECONDS" -max_len=64 \
+    -print_final_stats=1 "$corpus" >"$log" 2>&1; then
+    cat "$log"
+    exit 1
+fi
+grep -E '^(Done|stat::number_of_executed_units)' "$log"
+rm -rf "$corpus" "$log"
+
+echo "== Debian package"
+bash "$ROOT/tools/check-package.sh"
+
+echo "== clang-tidy"
+bash "$ROOT/tools/tidy.sh"
