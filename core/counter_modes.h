@@ -101,6 +101,10 @@ struct JamPlace {
 inline constexpr int kJamInputs = 16;
 inline constexpr int kSharedJamInputs = 4;
 
+// The chip's pin for each jam input J1 .. J16.
+inline constexpr std::array<int, kJamInputs> kJamPins{3,  4,  5,  6,  22, 21, 20, 19,
+                                                      18, 17, 16, 15, 10, 9,  8,  7};
+
 // Jam input j (1 to 16) in the given mode; nothing for a j or a mode the chip does not have.
 constexpr std::optional<JamPlace> jamPlace(int mode, int j) {
     if (j > kSharedJamInputs && j <= kJamInputs) {

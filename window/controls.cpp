@@ -136,6 +136,10 @@ void buildControls(QWidget* window) {
             w->lower();
         }
     }
+    for (const layout::AccessibleName& a : layout::accessibleNames()) {
+        window->findChild<QWidget*>(QString::fromLatin1(a.control))
+            ->setAccessibleName(QString::fromUtf8(a.name));
+    }
 }
 
 } // namespace corvell

@@ -190,6 +190,7 @@ void FrmSettings::showSettings(const JamSettings& settings) {
     for (std::size_t j = 0; j < ckJ.size(); ++j) {
         ckJ[j]->setChecked(settings.jams[j] != 0);
     }
+    describeForScreenReaders();
 }
 
 void FrmSettings::showRefusal(CalcOutcome outcome) {
@@ -236,6 +237,7 @@ void FrmSettings::changeK(int i) {
         showRefusal(CalcOutcome::ModeError);
         ckK[box]->setChecked(true);
         lblK[box]->setText(levelText(true));
+        describeForScreenReaders();
         focusEntry();
         return;
     }
@@ -250,6 +252,7 @@ void FrmSettings::changeK(int i) {
 void FrmSettings::showMode() {
     lblMode1->setText(QString::number(modo));
     lblMode5->setText(QString::number(Mode5Table[static_cast<std::size_t>(modo)]));
+    describeForScreenReaders();
 }
 
 void FrmSettings::setKLevels(KLevels levels) {
@@ -258,10 +261,42 @@ void FrmSettings::setKLevels(KLevels levels) {
         ckK[i]->setChecked(values[i] != 0);
         lblK[i]->setText(levelText(values[i] != 0));
     }
+    describeForScreenReaders();
 }
 
 KCode FrmSettings::readKCode() const {
     return kCodeOf({ckK[0]->isChecked(), ckK[1]->isChecked(), ckK[2]->isChecked()});
+}
+
+// Results and levels are read out with what they are: a jam box with its input, pin, section, bit
+// and level, a digit with its section, a value with its caption.
+void FrmSettings::describeForScreenReaders() {
+    static const std::array<const char*, 5> sections{"1st", "2nd", "3rd", "4th", "5th"};
+    static const std::array<const char*, 3> kInputs{"Ka", "Kb", "Kc"};
+    txtPreset->setAccessibleName(tr("Preset value: %1").arg(txtPreset->text()));
+    txtReminder->setAccessibleName(tr("Reminder value (1st section): %1").arg(txtReminder->text()));
+    lblMode1->setAccessibleName(tr("Mode for 1st section: %1").arg(lblMode1->text()));
+    lblMode5->setAccessibleName(tr("Divider for 5th section: %1").arg(lblMode5->text()));
+    for (std::size_t s = 0; s < lblSec.size(); ++s) {
+        lblSec[s]->setAccessibleName(
+            tr("%1 section digit: %2").arg(QLatin1String(sections[s]), lblSec[s]->text()));
+    }
+    for (std::size_t i = 0; i < lblK.size(); ++i) {
+        lblK[i]->setAccessibleName(
+            tr("%1 level: %2").arg(QLatin1String(kInputs[i]), lblK[i]->text()));
+    }
+    for (std::size_t j = 0; j < ckJ.size(); ++j) {
+        const auto jam = static_cast<int>(j) + 1;
+        const std::optional<JamPlace> place = jamPlace(modo, jam);
+        ckJ[j]->setAccessibleName(
+            tr("J%1, pin %2, %3 section bit %4: %5")
+                .arg(jam)
+                .arg(kJamPins[j])
+                .arg(QLatin1String(place ? sections[static_cast<std::size_t>(place->section - 1)]
+                                         : "no"))
+                .arg(place ? place->bit : 0)
+                .arg(ckJ[j]->isChecked() ? tr("high level") : tr("low level")));
+    }
 }
 
 void FrmSettings::focusEntry() {

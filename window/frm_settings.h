@@ -38,6 +38,7 @@ private:
     void showSettings(const JamSettings& settings);
     void showRefusal(CalcOutcome outcome);
     void focusEntry();
+    void describeForScreenReaders();
     bool filterEntry(QEvent* event);
 
     Mode modo = 2;

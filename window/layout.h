@@ -50,4 +50,12 @@ inline constexpr std::array<int, 4> kBitTop{960, 1320, 1680, 2040};
 
 std::span<const Control> controls();
 
+// What a screen reader calls the controls whose caption does not say it.
+struct AccessibleName {
+    const char* control;
+    const char* name;
+};
+
+std::span<const AccessibleName> accessibleNames();
+
 } // namespace corvell::layout

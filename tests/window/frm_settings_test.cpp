@@ -3,6 +3,7 @@
 #include "jam_settings.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
@@ -515,6 +516,42 @@ private slots:
         // The legend's band lies beneath the legend boxes.
         const QObjectList stack = find("fraJAM")->children();
         QVERIFY(stack.indexOf(find("lblcolor")) < stack.indexOf(find("ckLegend1")));
+    }
+
+    void everyControlHasAnAccessibleName() {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) {
+                continue; // the toolkit's own parts of a control
+            }
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(a != nullptr && !a->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(w->objectName()));
+        }
+    }
+
+    void resultsAreReadOutWithTheirValues() {
+        clickMode(10);
+        retype("1234");
+        const auto name = [this](const QString& control) {
+            return QAccessible::queryAccessibleInterface(find(control))->text(QAccessible::Name);
+        };
+        QCOMPARE(name("txtPreset"), "Preset value: 123");
+        QCOMPARE(name("txtReminder"), "Reminder value (1st section): 4");
+        QCOMPARE(name("lblSec1"), "1st section digit: 4");
+        QCOMPARE(name("lblMode1"), "Mode for 1st section: 10");
+        QCOMPARE(name("lblK_3"), "Kc level: 0");
+        QCOMPARE(name("ckJ_3"), "J3, pin 5, 1st section bit 2: high level");
+        QCOMPARE(name("ckJ_4"), "J4, pin 6, 1st section bit 3: low level");
+        QCOMPARE(name("ckJ_13"), "J13, pin 10, 4th section bit 0: high level");
+        clickMode(2);
+        QCOMPARE(name("ckJ_4"), "J4, pin 6, 5th section bit 2: low level");
+    }
+
+    // The captions name the chip's pins.
+    void jamCaptionsShowTheirPins() {
+        for (int j = 1; j <= kJamInputs; ++j) {
+            QCOMPARE(ckJ(j)->text(), QString("J%1 (%2)").arg(j).arg(kJamPins[j - 1]));
+        }
     }
 };
 
