@@ -3,6 +3,7 @@
 #include "counter_modes.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 
 namespace corvell {
@@ -26,19 +27,32 @@ std::optional<long> readDivisor(std::string_view entry) {
     return n;
 }
 
+// Where each of J1 to J16 sits in each mode, worked out once.
+using JamPlaces = std::array<JamPlace, kJamInputs>;
+constexpr std::array<JamPlaces, kModeRows.size()> kJamPlaces = [] {
+    std::array<JamPlaces, kModeRows.size()> places{};
+    for (std::size_t m = 0; m < kModeRows.size(); ++m) {
+        for (int j = 1; j <= kJamInputs; ++j) {
+            places[m][static_cast<std::size_t>(j - 1)] = *jamPlace(kModeRows[m].mode, j);
+        }
+    }
+    return places;
+}();
+
+// The bit of Num that GetBCD writes at position n (0 to 3).
+constexpr int bitOf(std::int32_t Num, int n) {
+    return (Num & (1 << n)) != 0 ? 1 : 0;
+}
+
 JamSettings split(long n, const ModeRow& row) {
     JamSettings s;
     s.preset = static_cast<std::int16_t>(n / row.mode);
     s.remainder = static_cast<std::int16_t>(n % row.mode);
     s.digits = {s.remainder, s.preset % 10, s.preset / 10 % 10, s.preset / 100 % 10,
                 s.preset / 1000};
-
-    std::array<std::string, 5> bitTexts;
-    std::transform(s.digits.begin(), s.digits.end(), bitTexts.begin(), GetBCD);
-    for (int j = 1; j <= kJamInputs; ++j) {
-        const JamPlace place = *jamPlace(row.mode, j);
-        const std::string& bits = bitTexts[static_cast<std::size_t>(place.section - 1)];
-        s.jams[static_cast<std::size_t>(j - 1)] = bits[static_cast<std::size_t>(place.bit)] - '0';
+    const JamPlaces& places = kJamPlaces[static_cast<std::size_t>(&row - kModeRows.data())];
+    for (std::size_t j = 0; j < places.size(); ++j) {
+        s.jams[j] = bitOf(s.digits[static_cast<std::size_t>(places[j].section - 1)], places[j].bit);
     }
     return s;
 }
@@ -64,9 +78,9 @@ CalcResult ComputeJamSettings(std::string_view entry, int kCode, int mode) {
 }
 
 std::string GetBCD(std::int32_t Num) {
-    std::string bits;
-    for (int n = 3; n >= 0; --n) {
-        bits.insert(bits.begin(), (Num & (1 << n)) != 0 ? '1' : '0');
+    std::string bits(4, '0');
+    for (int n = 0; n < 4; ++n) {
+        bits[static_cast<std::size_t>(n)] = static_cast<char>('0' + bitOf(Num, n));
     }
     return bits;
 }

@@ -55,7 +55,8 @@ FrmSettings::FrmSettings(QWidget* parent) : QWidget(parent) {
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(pixels(layout::kClientWidth), pixels(layout::kClientHeight));
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    // Title bars and task switchers use the small sizes; the menu takes the rest from the theme.
+    for (const int size : {16, 32, 48}) {
         icon.addFile(QStringLiteral(":/icons/corvell-settings-%1.png").arg(size));
     }
     setWindowIcon(icon);
