@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -56,13 +57,19 @@ inline constexpr int kLargestNInEveryMode = [] {
     return smallest;
 }();
 
-constexpr const ModeRow* findMode(int mode) {
-    for (const ModeRow& row : kModeRows) {
-        if (row.mode == mode) {
-            return &row;
+// Position of a mode in kModeRows; -1 for a mode the chip does not have.
+constexpr int indexOfMode(int mode) {
+    for (std::size_t i = 0; i < kModeRows.size(); ++i) {
+        if (kModeRows[i].mode == mode) {
+            return static_cast<int>(i);
         }
     }
-    return nullptr;
+    return -1;
+}
+
+constexpr const ModeRow* findMode(int mode) {
+    const int i = indexOfMode(mode);
+    return i < 0 ? nullptr : &kModeRows[static_cast<std::size_t>(i)];
 }
 
 // Mode by KCode; 0 where the code selects no mode.
@@ -111,14 +118,15 @@ constexpr std::optional<JamPlace> jamPlace(int mode, int j) {
         const int index = j - kSharedJamInputs - 1;
         return JamPlace{2 + index / 4, index % 4};
     }
-    const ModeRow* row = findMode(mode);
-    if (row == nullptr || j < 1 || j > kSharedJamInputs) {
+    const int i = indexOfMode(mode);
+    if (i < 0 || j < 1 || j > kSharedJamInputs) {
         return std::nullopt;
     }
-    if (j <= row->firstSectionJams) {
+    const int firstSectionJams = kModeRows[static_cast<std::size_t>(i)].firstSectionJams;
+    if (j <= firstSectionJams) {
         return JamPlace{1, j - 1};
     }
-    return JamPlace{5, j - row->firstSectionJams - 1};
+    return JamPlace{5, j - firstSectionJams - 1};
 }
 
 } // namespace corvell
