@@ -19,6 +19,8 @@
 #include <QMessageBox>
 #include <QRadioButton>
 
+// The icons are compiled into this static library; Qt's initialiser must be named outside any
+// namespace.
 static void initIconResource() {
     Q_INIT_RESOURCE(window_icons);
 }
@@ -61,7 +63,12 @@ FrmSettings::FrmSettings(QWidget* parent) : QWidget(parent) {
     }
     setWindowIcon(icon);
     buildControls(this);
+    findControls();
+    connectHandlers();
+    startUp();
+}
 
+void FrmSettings::findControls() {
     txtDivideByN = child<QLineEdit>(this, QStringLiteral("txtDivideByN"));
     txtPreset = child<QLineEdit>(this, QStringLiteral("txtPreset"));
     txtReminder = child<QLineEdit>(this, QStringLiteral("txtReminder"));
@@ -72,32 +79,42 @@ FrmSettings::FrmSettings(QWidget* parent) : QWidget(parent) {
     }
     for (std::size_t j = 0; j < ckJ.size(); ++j) {
         ckJ[j] = child<QCheckBox>(this, element("ckJ", static_cast<int>(j) + 1));
-        ckJ[j]->setFocusPolicy(Qt::NoFocus);
-        ckJ[j]->installEventFilter(this);
     }
-    QWidget* tabStop = txtDivideByN;
-    for (int i = 0; i < 3; ++i) {
-        auto* box = child<ReleaseAware<QCheckBox>>(this, element("ckK", i + 1));
-        box->afterMouseRelease = [this, i] { changeK(i); };
-        box->afterSpaceClick = box->afterMouseRelease;
-        ckK[static_cast<std::size_t>(i)] = box;
-        lblK[static_cast<std::size_t>(i)] = child<QLabel>(this, element("lblK", i + 1));
-        setTabOrder(tabStop, box);
-        tabStop = box;
+    for (std::size_t i = 0; i < ckK.size(); ++i) {
+        ckK[i] = child<QCheckBox>(this, element("ckK", static_cast<int>(i) + 1));
+        lblK[i] = child<QLabel>(this, element("lblK", static_cast<int>(i) + 1));
     }
     Opt = new QButtonGroup(this);
     for (const ModeRow& row : kModeRows) {
-        auto* option = child<ReleaseAware<QRadioButton>>(this, element("Opt", row.mode));
-        option->afterMouseRelease = [this] { focusEntry(); };
-        Opt->addButton(option, row.mode);
-        setTabOrder(tabStop, option);
-        tabStop = option;
+        Opt->addButton(child<QRadioButton>(this, element("Opt", row.mode)), row.mode);
+    }
+}
+
+// The Tab key visits the entry, the K boxes and the mode options; the jam boxes never take the
+// focus.
+void FrmSettings::connectHandlers() {
+    txtDivideByN->installEventFilter(this);
+    for (QCheckBox* jam : ckJ) {
+        jam->setFocusPolicy(Qt::NoFocus);
+        jam->installEventFilter(this);
+    }
+    QWidget* tabStop = txtDivideByN;
+    for (std::size_t i = 0; i < ckK.size(); ++i) {
+        auto* box = dynamic_cast<ReleaseAware<QCheckBox>*>(ckK[i]);
+        box->afterMouseRelease = [this, i] { changeK(static_cast<int>(i)); };
+        box->afterSpaceClick = box->afterMouseRelease;
+        setTabOrder(tabStop, box);
+        tabStop = box;
+    }
+    for (QAbstractButton* button : Opt->buttons()) {
+        dynamic_cast<ReleaseAware<QRadioButton>*>(button)->afterMouseRelease = [this] {
+            focusEntry();
+        };
+        setTabOrder(tabStop, button);
+        tabStop = button;
     }
     connect(Opt, &QButtonGroup::idClicked, this,
             [this](int mode) { selectMode(static_cast<Mode>(mode)); });
-    txtDivideByN->installEventFilter(this);
-
-    startUp();
 }
 
 void FrmSettings::startUp() {

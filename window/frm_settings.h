@@ -26,6 +26,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void findControls();
+    void connectHandlers();
     void startUp();
     void Calculate();
     void SpostaCheck(int modo);
@@ -45,16 +47,16 @@ private:
     bool activated = false;
     QSet<int> keysPressedInEntry;
 
-    QLineEdit* txtDivideByN;
-    QLineEdit* txtPreset;
-    QLineEdit* txtReminder;
-    QLabel* lblMode1;
-    QLabel* lblMode5;
+    QLineEdit* txtDivideByN = nullptr;
+    QLineEdit* txtPreset = nullptr;
+    QLineEdit* txtReminder = nullptr;
+    QLabel* lblMode1 = nullptr;
+    QLabel* lblMode5 = nullptr;
     std::array<QLabel*, 5> lblSec{};
     std::array<QCheckBox*, kJamInputs> ckJ{};
     std::array<QCheckBox*, 3> ckK{};
     std::array<QLabel*, 3> lblK{};
-    QButtonGroup* Opt;
+    QButtonGroup* Opt = nullptr;
 };
 
 } // namespace corvell
