@@ -23,10 +23,11 @@ check() { # description, expected, actual
 ENTRY="134 105"
 OPTION_10="128 304"
 KA="64 224"
+KB="64 256"
 
 launch_and_wait '^Corvell settings' "$binary" || { echo "FAILED: the window did not appear"; echo "0 passed, 1 failed"; exit 1; }
 
-click() { xdotool mousemove --window "$WINDOW" $1 click 1; sleep 0.3; }
+click() { xdotool mousemove --window "$WINDOW" $1 click "${2:-1}"; sleep 0.3; }
 
 type_n() {
     click "$ENTRY"
@@ -71,6 +72,13 @@ check "20000 in mode 10 is refused twice" 2 "$(count_boxes Overflow)"
 
 click "$KA"
 check "unchecking Ka in mode 10 is refused" 1 "$(count_boxes 'Errore MODE')"
+
+type_n 0
+check "0 asks for the divisor" 1 "$(count_boxes 'Errore Divide-By-N')"
+
+# A right-button release changes no K box but still recalculates, so the refusal comes again.
+click "$KB" 3
+check "a right click on Kb recalculates" 1 "$(count_boxes 'Errore Divide-By-N')"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
