@@ -3,7 +3,7 @@
 # the way its menu entry does on a private X server, and removes the package again.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$ROOT/tools/xvfb.sh"
-need_packages dpkg-dev desktop-file-utils xvfb xauth xdotool
+need_packages dpkg-dev file desktop-file-utils xvfb xauth xdotool
 
 fail() { echo "package check FAILED: $*" >&2; exit 1; }
 
