@@ -217,6 +217,9 @@ void FrmSettings::showRefusal(CalcOutcome outcome) {
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    // A window manager gives the activation back when the box closes; on a bare X server or a
+    // platform without one, nothing would, and keys would no longer reach the entry.
+    activateWindow();
 }
 
 void FrmSettings::SpostaCheck(int modo) {

@@ -28,8 +28,7 @@ const QString kOver15999 = "Overflow|Max. divisione = 15999";
 const QString kOver9999 = "Overflow|Max. divisione = 9999\r\ncon MODE = 5 oppure 10";
 
 // Stands in for the user in front of every modal message box the window raises: notes what it
-// said and closes it, by default with a click on OK. It also plays the window manager's part of
-// activating the main window again once no box is left, which the offscreen platform does not.
+// said and closes it, by default with a click on OK.
 class MessageBoxes : public QObject {
 public:
     MessageBoxes() {
@@ -38,7 +37,6 @@ public:
         timer.start();
     }
 
-    QWidget* mainWindow = nullptr;
     QStringList shown; // "title|text"
     QList<QMessageBox::Icon> icons;
     QList<QMessageBox::StandardButtons> buttons;
@@ -49,9 +47,6 @@ public:
 private:
     void answer() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr && QApplication::activeWindow() == nullptr && mainWindow != nullptr) {
-            mainWindow->activateWindow();
-        }
         if (box == nullptr || !box->isVisible() || box->property("answered").toBool()) {
             return;
         }
@@ -131,8 +126,8 @@ class FrmSettingsTest : public QObject {
             .arg(digits, jams);
     }
 
-    // The entry is the window's focus widget at once; after a message box the window manager
-    // reactivates the window, which gives the focus back to it.
+    // The entry is the window's focus widget at once; after a message box the window is active
+    // again a moment later, which gives the focus back to it.
     void expectFocusInEntry() const {
         QCOMPARE(window->focusWidget(), entry());
         QTRY_VERIFY(entry()->hasFocus());
@@ -151,7 +146,6 @@ private slots:
     void init() {
         boxes = std::make_unique<MessageBoxes>();
         window = std::make_unique<FrmSettings>();
-        boxes->mainWindow = window.get();
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
@@ -241,6 +235,7 @@ private slots:
         QCOMPARE(boxes->shown, QStringList(refusals, kNoDivisor));
         QCOMPARE(entry()->text(), typed);
         QCOMPARE(outputs(), before);
+        expectFocusInEntry();
 
         // Every further key release asks again, even one that types nothing.
         QTest::keyClick(entry(), Qt::Key_Shift);
