@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <random>
 
 using namespace corvell;
 
@@ -58,6 +59,76 @@ private:
     }
 
     QTimer timer;
+};
+
+// What the user should see, worked out from the rules of the window alone: an entry text, the mode
+// and the K levels go in; messages and results come out.
+struct WindowModel {
+    QString entry = "1000";
+    int mode = 2;
+    std::array<bool, 3> k{true, true, true};
+    QString outputs;
+    QStringList messages;
+
+    void show(CalcOutcome outcome) {
+        const RefusalMessage m = refusalMessage(outcome);
+        messages << QString::fromUtf8(m.title.data(), qsizetype(m.title.size())) + '|' +
+                        QString::fromUtf8(m.text.data(), qsizetype(m.text.size()));
+    }
+    int kCode() const { return kCodeOf({k[0], k[1], k[2]}); }
+
+    void calculate() {
+        const CalcResult r = ComputeJamSettings(entry.toStdString(), kCode(), mode);
+        if (r.outcome == CalcOutcome::Settings) {
+            outputs = settingsText(r.settings);
+            return;
+        }
+        show(r.outcome);
+        if (cutBackValue(r.outcome) != 0) {
+            entry = QString::number(cutBackValue(r.outcome));
+            calculate();
+        }
+    }
+    void selectMode(int m) {
+        mode = m;
+        const KLevels levels = findMode(m)->k;
+        k = {levels.ka != 0, levels.kb != 0, levels.kc != 0};
+        calculate();
+    }
+    void changeK(int i, bool toggles) {
+        k[i] = k[i] != toggles;
+        if (!isValidKCode(kCode())) {
+            show(CalcOutcome::ModeError);
+            k[i] = true;
+            return;
+        }
+        const int newMode = *modeOfKCode(kCode());
+        if (newMode != mode) {
+            selectMode(newMode);
+        }
+        calculate();
+    }
+    void type(QChar c) {
+        if (entry.size() < 5) {
+            entry += c;
+        }
+        calculate();
+    }
+    void backspace() {
+        entry.chop(1);
+        calculate();
+    }
+
+    static QString settingsText(const JamSettings& s) {
+        QString digits, jams;
+        for (const int d : s.digits) {
+            digits += QString::number(d);
+        }
+        for (const int j : s.jams) {
+            jams += QString::number(j);
+        }
+        return QString("%1 %2 %3 %4").arg(s.preset).arg(s.remainder).arg(digits, jams);
+    }
 };
 
 } // namespace
@@ -111,19 +182,8 @@ class FrmSettingsTest : public QObject {
 
     // The same, as the arithmetic computes it for a valid request.
     static QString expectedOutputs(int n, int mode) {
-        const CalcResult r =
-            ComputeJamSettings(std::to_string(n), kCodeOf(findMode(mode)->k), mode);
-        QString digits, jams;
-        for (const int d : r.settings.digits) {
-            digits += QString::number(d);
-        }
-        for (const int j : r.settings.jams) {
-            jams += QString::number(j);
-        }
-        return QString("%1 %2 %3 %4")
-            .arg(r.settings.preset)
-            .arg(r.settings.remainder)
-            .arg(digits, jams);
+        return WindowModel::settingsText(
+            ComputeJamSettings(std::to_string(n), kCodeOf(findMode(mode)->k), mode).settings);
     }
 
     // The entry is the window's focus widget at once; after a message box the window is active
@@ -511,6 +571,59 @@ private slots:
         // The legend's band lies beneath the legend boxes.
         const QObjectList stack = find("fraJAM")->children();
         QVERIFY(stack.indexOf(find("lblcolor")) < stack.indexOf(find("ckLegend1")));
+    }
+
+    // Random runs of typing, backspaces, mode clicks, left and right clicks and Space on the K
+    // boxes: after every action the window shows what the rules say, with the focus in the entry.
+    void randomSequencesFollowTheRules() {
+        std::mt19937 random(1215);
+        const QString keys = "0123456789012345678901234567890123456789.x";
+        WindowModel model;
+        model.calculate();
+        for (int step = 0; step < 400; ++step) {
+            const int action = int(random() % 10);
+            const int box = int(random() % 3);
+            QString did;
+            if (action < 5) {
+                const QChar c = keys[int(random() % keys.size())];
+                QTest::keyClick(entry(), c.toLatin1());
+                model.type(c);
+                did = QString("type %1").arg(c);
+            } else if (action == 5) {
+                QTest::keyClick(entry(), Qt::Key_Backspace);
+                model.backspace();
+                did = "backspace";
+            } else if (action == 6) {
+                const int mode = kModeRows[random() % kModeRows.size()].mode;
+                clickMode(mode);
+                model.selectMode(mode);
+                did = QString("click mode %1").arg(mode);
+            } else if (action == 7) {
+                QTest::mouseClick(ckK(box + 1), Qt::LeftButton);
+                model.changeK(box, true);
+                did = QString("click K%1").arg(box + 1);
+            } else if (action == 8) {
+                QTest::mouseClick(ckK(box + 1), Qt::RightButton);
+                model.changeK(box, false);
+                did = QString("right-click K%1").arg(box + 1);
+            } else {
+                ckK(box + 1)->setFocus();
+                QTest::keyClick(ckK(box + 1), Qt::Key_Space);
+                model.changeK(box, true);
+                did = QString("Space on K%1").arg(box + 1);
+            }
+            const QString at = QString("step %1: %2").arg(step).arg(did);
+            QVERIFY2(boxes->shown == model.messages, qPrintable(at));
+            QVERIFY2(entry()->text() == model.entry, qPrintable(at));
+            QVERIFY2(text("lblMode1") == QString::number(model.mode), qPrintable(at));
+            QVERIFY2(opt(model.mode)->isChecked(), qPrintable(at));
+            const QString levels =
+                QString("%1%2%3").arg(model.k[0]).arg(model.k[1]).arg(model.k[2]);
+            QVERIFY2(kLevels() == levels + '/' + levels, qPrintable(at));
+            QVERIFY2(outputs() == model.outputs, qPrintable(at));
+            QCOMPARE(window->focusWidget(), entry());
+        }
+        QVERIFY(boxes->shown.size() > 20); // the run went through refusals too
     }
 
     void everyControlHasAnAccessibleName() {
