@@ -69,7 +69,9 @@ QWidget* create(const Control& c, QWidget* parent) {
     case Kind::Entry:
     case Kind::OutputBox: {
         auto* box = new QLineEdit(caption, parent);
-        box->setMaxLength(c.maxLength > 0 ? c.maxLength : box->maxLength());
+        if (c.maxLength > 0) {
+            box->setMaxLength(c.maxLength);
+        }
         return box;
     }
     case Kind::Frame:
