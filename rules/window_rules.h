@@ -1,0 +1,129 @@
+// What the settings window does on each user action, free of any toolkit. The window state lives
+// here; a view (the Qt window, the web page) turns its events into the calls below and carries out
+// the effects each call returns, in their order: a message box is modal, so the effects after it
+// wait until it is closed.
+#pragma once
+
+#include "counter_modes.h"
+#include "jam_settings.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvell::rules {
+
+// A place in the JAM frame, in twips.
+struct Place {
+    int left = 0;
+    int top = 0;
+    friend bool operator==(const Place&, const Place&) = default;
+};
+
+// Everything the window shows apart from the entry, which the user edits in place.
+struct View {
+    Mode modo = 0;                     // the mode, and so the selected option (0: none yet)
+    std::array<bool, 3> k{};           // Ka, Kb, Kc boxes
+    std::array<std::string, 3> kLabels; // the levels written beside them
+    std::string mode1;                 // lblMode1
+    std::string mode5;                 // lblMode5 (never visible)
+    std::string preset;
+    std::string remainder;
+    std::array<std::string, 5> digits; // lblSec1 .. lblSec5
+    std::array<bool, kJamInputs> jams{};
+    std::array<Place, kSharedJamInputs> sharedJams; // where J1 to J4 stand
+    bool wiringShown = false; // the outputs are the wiring of the entry's N in this mode
+    friend bool operator==(const View&, const View&) = default;
+};
+
+enum class EffectKind {
+    Redraw,     // show `view` in every output and input but the entry
+    Message,    // a modal warning box with the refusal's title and text and one OK button
+    SetEntry,   // the entry's text becomes `text` (this is no user edit)
+    FocusEntry, // the keyboard focus goes back to the entry
+};
+
+struct Effect {
+    EffectKind kind = EffectKind::Redraw;
+    View view;                                      // Redraw
+    CalcOutcome refusal = CalcOutcome::Settings;    // Message
+    std::string text;                               // SetEntry
+    friend bool operator==(const Effect&, const Effect&) = default;
+};
+
+using Effects = std::vector<Effect>;
+
+// The most characters the entry holds (the layout's limit).
+int entryLength();
+
+// Characters in a UTF-8 text, as an entry counts them.
+int characters(std::string_view text);
+
+// What a paste or a drop brings: the text without the white space around it (a number copied
+// from a terminal or a table ends in a newline or a space).
+std::string pastedText(std::string_view clipboard);
+
+class WindowRules {
+public:
+    WindowRules();
+
+    // The window is built: mode 2, Ka Kb Kc high, N = 1000, wiring shown.
+    Effects startUp();
+
+    // Keys in the entry. A release counts only for a key pressed while the entry had the focus:
+    // the Return that closes a message box does so on its press, and its release must not raise
+    // the same message again. Every counted release calculates, even when the key changed nothing.
+    Effects keyPressed(int key);
+    Effects keyReleased(int key, bool autoRepeat);
+
+    // The user changed the entry's text by any path (typing, shortcuts, the context menu, a
+    // middle click, a drop, undo). A change made while a key is held in the entry is calculated
+    // on that key's release, so a key calculates once; any other change is calculated at once.
+    // `text` longer than the entry holds is a paste that does not fit: it is calculated whole and
+    // never put in the entry cut short; an overflow cuts it back as any N over the limit.
+    Effects entryEdited(std::string_view text);
+
+    // The entry lost the focus: keys held there no longer count, and a change still waiting for
+    // its key's release is calculated now.
+    Effects entryLostFocus();
+
+    // A click on the mode option `mode` (it is selected by then).
+    Effects optionClicked(Mode mode);
+
+    // A mouse release (or a Space) on K box i (0 for Ka, 1 Kb, 2 Kc), which by then shows `high`.
+    Effects kBoxReleased(int i, bool high);
+
+    [[nodiscard]] const View& view() const { return view_; }
+    [[nodiscard]] const std::string& entry() const { return entry_; }
+
+    // The N and the settings on screen, when the outputs are the wiring of the entry's N.
+    struct Wiring {
+        int n = 0;
+        Mode mode = 0;
+        KLevels k;
+        JamSettings settings;
+    };
+    [[nodiscard]] std::optional<Wiring> wiringOnScreen() const;
+
+private:
+    void calculate(Effects& effects);
+    void show(CalcOutcome refusal, Effects& effects) const;
+    void selectMode(Mode mode, Effects& effects);
+    void selectOption(Mode mode, Effects& effects);
+    void showMode();
+    void placeSharedJams();
+    void setKLevels(KLevels levels);
+    [[nodiscard]] KCode kCode() const;
+    void redraw(Effects& effects) const;
+
+    std::string entry_;
+    View view_;
+    std::vector<int> keysHeld_;
+    bool editWaitsForKey_ = false;
+    std::optional<Wiring> shown_;
+    std::string shownEntry_;
+};
+
+} // namespace corvell::rules
