@@ -9,7 +9,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev
                 fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core)
 # What the tests add: the test frameworks and a real X server driven from outside.
-TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool)
+TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool xclip)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -99,8 +99,10 @@ void FrmSettings::findControls() {
 // focus.
 void FrmSettings::connectHandlers() {
     txtDivideByN->installEventFilter(this);
+    // The text as it stands, not as the signal carries it: a calculation run from an edit may
+    // already have cut the text back by the time Qt reports the edit's change.
     connect(txtDivideByN, &QLineEdit::textChanged, this,
-            [this](const QString& text) { rules.entrySet(text.toStdString()); });
+            [this] { rules.entrySet(txtDivideByN->text().toStdString()); });
     connect(txtDivideByN, &QLineEdit::textEdited, this,
             [this](const QString& text) { apply(rules.entryEdited(text.toStdString())); });
     for (QCheckBox* jam : ckJ) {
@@ -262,9 +264,12 @@ void FrmSettings::paste(QClipboard::Mode mode) {
 void FrmSettings::showEntryMenu(const QContextMenuEvent* event) {
     QMenu* menu = txtDivideByN->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt captions its Paste action with the Paste shortcut after a tab, whatever the language.
+    const QString pasteKeys =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            disconnect(action, &QAction::triggered, txtDivideByN, &QLineEdit::paste);
+        if (action->text().endsWith(pasteKeys)) {
+            action->disconnect(txtDivideByN);
             connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
         }
     }
