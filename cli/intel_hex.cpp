@@ -11,7 +11,7 @@ void IntelHexWriter::add(std::uint8_t byte) {
 
 void IntelHexWriter::finish() {
     writePending();
-    writeRecord(EndOfFile, 0, nullptr, 0);
+    writeRecord(EndOfFile, 0, {});
 }
 
 // Records start at multiples of 16, so none straddles a 64 KiB boundary.
@@ -23,39 +23,31 @@ void IntelHexWriter::writePending() {
     if (upper != upperAddress_) {
         const std::array<std::uint8_t, 2> bigEndian{static_cast<std::uint8_t>(upper >> 8U),
                                                     static_cast<std::uint8_t>(upper & 0xffU)};
-        writeRecord(ExtendedLinearAddress, 0, bigEndian.data(), bigEndian.size());
+        writeRecord(ExtendedLinearAddress, 0, bigEndian);
         upperAddress_ = upper;
     }
-    writeRecord(Data, static_cast<std::uint16_t>(pendingAddress_ & 0xffffU), pending_.data(),
-                pendingSize_);
+    writeRecord(Data, static_cast<std::uint16_t>(pendingAddress_ & 0xffffU),
+                std::span(pending_).first(pendingSize_));
     pendingAddress_ += static_cast<std::uint32_t>(pendingSize_);
     pendingSize_ = 0;
 }
 
 // ":" length, address, type, data, then the two's complement of the sum of all those bytes.
-void IntelHexWriter::writeRecord(RecordType type, std::uint16_t address, const std::uint8_t* data,
-                                 std::size_t size) {
-    const std::array<std::uint8_t, 4> head{static_cast<std::uint8_t>(size),
+void IntelHexWriter::writeRecord(RecordType type, std::uint16_t address,
+                                 std::span<const std::uint8_t> data) {
+    const std::array<std::uint8_t, 4> head{static_cast<std::uint8_t>(data.size()),
                                            static_cast<std::uint8_t>(address >> 8U),
                                            static_cast<std::uint8_t>(address & 0xffU), type};
     unsigned sum = 0;
     out_.add(':');
-    for (const std::uint8_t byte : head) {
-        addHexByte(byte);
-        sum += byte;
+    for (const std::span<const std::uint8_t> part : {std::span<const std::uint8_t>(head), data}) {
+        for (const std::uint8_t byte : part) {
+            out_.addHex(byte, 2);
+            sum += byte;
+        }
     }
-    for (std::size_t i = 0; i < size; ++i) {
-        addHexByte(data[i]);
-        sum += data[i];
-    }
-    addHexByte(static_cast<std::uint8_t>(-sum & 0xffU));
+    out_.addHex(-sum & 0xffU, 2);
     out_.add('\n');
-}
-
-void IntelHexWriter::addHexByte(std::uint8_t byte) {
-    constexpr const char* kDigits = "0123456789ABCDEF";
-    out_.add(kDigits[byte >> 4U]);
-    out_.add(kDigits[byte & 0x0fU]);
 }
 
 } // namespace corvell::cli

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace corvell::cli {
 
@@ -25,9 +26,7 @@ private:
     static constexpr std::size_t kRecordBytes = 16;
 
     void writePending();
-    void writeRecord(RecordType type, std::uint16_t address, const std::uint8_t* data,
-                     std::size_t size);
-    void addHexByte(std::uint8_t byte);
+    void writeRecord(RecordType type, std::uint16_t address, std::span<const std::uint8_t> data);
 
     OutputBuffer& out_;
     std::uint32_t pendingAddress_ = 0; // of pending_[0]

@@ -10,10 +10,10 @@ namespace corvell::cli {
 void OutputBuffer::add(std::string_view text) {
     makeRoom(text.size());
     if (text.size() > kCapacity) {
-        writeAll(text.data(), text.size());
+        writeAll(text);
         return;
     }
-    std::memcpy(data_.data() + used_, text.data(), text.size());
+    std::memcpy(&data_[used_], text.data(), text.size());
     used_ += text.size();
 }
 
@@ -25,8 +25,16 @@ void OutputBuffer::add(char c) {
 void OutputBuffer::addNumber(int value) {
     constexpr std::size_t kLongestInt = 11;
     makeRoom(kLongestInt);
-    char* const start = data_.data() + used_;
-    used_ += static_cast<std::size_t>(std::to_chars(start, start + kLongestInt, value).ptr - start);
+    const std::span<char> room = std::span(data_).subspan(used_, kLongestInt);
+    used_ += static_cast<std::size_t>(
+        std::to_chars(room.data(), room.data() + room.size(), value).ptr - room.data());
+}
+
+void OutputBuffer::addHex(unsigned value, int digits) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+        add(kDigits[(value >> static_cast<unsigned>(shift)) & 0x0fU]);
+    }
 }
 
 void OutputBuffer::flushIfFull() {
@@ -36,7 +44,7 @@ void OutputBuffer::flushIfFull() {
 }
 
 bool OutputBuffer::flush() {
-    writeAll(data_.data(), used_);
+    writeAll(std::span(data_).first(used_));
     used_ = 0;
     return !failed();
 }
@@ -49,15 +57,14 @@ void OutputBuffer::makeRoom(std::size_t bytes) {
 
 // After a failed write nothing more is written: the caller stops at its next check, and output
 // that would follow a gap is worth nothing.
-void OutputBuffer::writeAll(const char* data, std::size_t size) {
-    while (size > 0 && !failed()) {
-        const ssize_t written = ::write(fd_, data, size);
+void OutputBuffer::writeAll(std::span<const char> data) {
+    while (!data.empty() && !failed()) {
+        const ssize_t written = ::write(fd_, data.data(), data.size());
         if (written < 0) {
             error_ = errno == EINTR ? 0 : errno;
             continue;
         }
-        data += written;
-        size -= static_cast<std::size_t>(written);
+        data = data.subspan(static_cast<std::size_t>(written));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace corvell::cli {
@@ -16,20 +17,22 @@ public:
     void add(std::string_view text);
     void add(char c);
     void addNumber(int value);
+    // The lowest `digits` hexadecimal digits of value, upper case, most significant first.
+    void addHex(unsigned value, int digits);
     // Hands what is buffered to the system once it is more than half full.
     void flushIfFull();
     // Hands everything buffered to the system; false once any write has failed.
     bool flush();
 
-    bool failed() const { return error_ != 0; }
+    [[nodiscard]] bool failed() const { return error_ != 0; }
     // The errno of the first failed write; 0 while none has failed.
-    int error() const { return error_; }
+    [[nodiscard]] int error() const { return error_; }
 
 private:
     void makeRoom(std::size_t bytes);
-    void writeAll(const char* data, std::size_t size);
+    void writeAll(std::span<const char> data);
 
-    static constexpr std::size_t kCapacity = 64 * 1024;
+    static constexpr std::size_t kCapacity = std::size_t{64} * 1024;
     int fd_;
     int error_ = 0;
     std::size_t used_ = 0;

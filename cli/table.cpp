@@ -99,13 +99,9 @@ void addJsonRow(OutputBuffer& out, const Row& row) {
 }
 
 void addHexRow(OutputBuffer& out, const Row& row) {
-    constexpr const char* kDigits = "0123456789ABCDEF";
-    const std::uint16_t word = jamWord(row.settings);
     out.addNumber(row.n);
     out.add(' ');
-    for (int shift = 12; shift >= 0; shift -= 4) {
-        out.add(kDigits[(word >> static_cast<unsigned>(shift)) & 0x0fU]);
-    }
+    out.addHex(jamWord(row.settings), 4);
     out.add('\n');
 }
 
