@@ -1,33 +1,19 @@
 #include "output_buffer.h"
 
 #include <cerrno>
-#include <charconv>
-#include <cstring>
 #include <unistd.h>
 
 namespace corvell::cli {
 
-void OutputBuffer::add(std::string_view text) {
-    makeRoom(text.size());
+// Text too long for the space left: what is buffered goes first, then text is buffered or, when
+// it is larger than the whole buffer, written straight away.
+void OutputBuffer::addLong(std::string_view text) {
+    flush();
     if (text.size() > kCapacity) {
         writeAll(text);
         return;
     }
-    std::memcpy(&data_[used_], text.data(), text.size());
-    used_ += text.size();
-}
-
-void OutputBuffer::add(char c) {
-    makeRoom(1);
-    data_[used_++] = c;
-}
-
-void OutputBuffer::addNumber(int value) {
-    constexpr std::size_t kLongestInt = 11;
-    makeRoom(kLongestInt);
-    const std::span<char> room = std::span(data_).subspan(used_, kLongestInt);
-    used_ += static_cast<std::size_t>(
-        std::to_chars(room.data(), room.data() + room.size(), value).ptr - room.data());
+    add(text);
 }
 
 void OutputBuffer::addHex(unsigned value, int digits) {
@@ -47,12 +33,6 @@ bool OutputBuffer::flush() {
     writeAll(std::span(data_).first(used_));
     used_ = 0;
     return !failed();
-}
-
-void OutputBuffer::makeRoom(std::size_t bytes) {
-    if (used_ + bytes > kCapacity) {
-        flush();
-    }
 }
 
 // After a failed write nothing more is written: the caller stops at its next check, and output
