@@ -72,7 +72,9 @@ void addJamTable(std::string& text, const JamSettings& settings, Mode mode) {
     for (int j = 1; j <= kJamInputs; ++j) {
         const auto index = static_cast<std::size_t>(j - 1);
         const std::optional<JamPlace> place = jamPlace(mode, j);
-        addJamLine(text, "J" + std::to_string(j), std::to_string(kJamPins[index]),
+        std::string input(1, 'J');
+        input += std::to_string(j);
+        addJamLine(text, input, std::to_string(kJamPins[index]),
                    sectionName(place ? place->section : 0), std::to_string(place ? place->bit : 0),
                    settings.jams[index] != 0 ? "H" : "L");
     }
