@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -760,6 +761,59 @@ private slots:
         QCOMPARE(outputs(), expectedOutputs(1000, 2));
         QTest::keyRelease(entry(), Qt::Key_0);
         QCOMPARE(boxes->shown, QStringList{kNoDivisor});
+    }
+
+    // Copy wiring puts on the clipboard what the console tool prints for the N and mode on screen,
+    // from the menu and from its shortcut; it is not offered while the outputs are not the entry's.
+    void copyWiringGivesTheConsoleToolsText_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("1000 in mode 2, menu") << 2 << "1000" << true;
+        QTest::newRow("8479 in mode 10, shortcut") << 10 << "8479" << false;
+        QTest::newRow("15999 in mode 4, menu") << 4 << "15999" << true;
+        QTest::newRow("1 in mode 5, shortcut") << 5 << "1" << false;
+        QTest::newRow("10000 in mode 8, shortcut") << 8 << "10000" << false;
+    }
+    void copyWiringGivesTheConsoleToolsText() {
+        QFETCH(int, mode);
+        QFETCH(QString, n);
+        QFETCH(bool, fromMenu);
+        clickMode(mode);
+        retype(n);
+        QGuiApplication::clipboard()->clear();
+        if (fromMenu) {
+            chooseFromEntryMenu("Copy wiring");
+        } else {
+            QTest::keyClick(entry(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        QProcess jam;
+        jam.start(CORVELL_JAM, {"--mode", QString::number(mode), n});
+        QVERIFY(jam.waitForFinished());
+        QCOMPARE(jam.exitCode(), 0);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8(jam.readAllStandardOutput()));
+        QVERIFY(boxes->shown.isEmpty());
+    }
+
+    void copyWiringIsOfferedOnlyForTheWiringOnScreen() {
+        const QList<QAction*> actions = window->actions();
+        const auto copy = std::find_if(actions.begin(), actions.end(),
+                                       [](QAction* a) { return a->text() == "Copy wiring"; });
+        QVERIFY(copy != actions.end());
+        const auto offered = [copy] { return (*copy)->isEnabled(); };
+        QVERIFY(offered());
+        retype("0");
+        QCOMPARE(boxes->shown, QStringList{kNoDivisor});
+        QVERIFY(!offered());
+        entry()->selectAll();
+        QTest::keyPress(entry(), Qt::Key_7);
+        QVERIFY(!offered()); // typed, not yet calculated
+        QTest::keyRelease(entry(), Qt::Key_7);
+        QVERIFY(offered());
+        QGuiApplication::clipboard()->setText("unchanged");
+        retype("0");
+        QTest::keyClick(entry(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), "unchanged");
     }
 
     void everyControlHasAnAccessibleName() {
