@@ -8,8 +8,9 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 # What building and running the tool needs on Debian 12.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev
                 fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core)
-# What the tests add: the test frameworks and a real X server driven from outside.
-TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool)
+# What the tests add: the test frameworks, a real X server driven from outside, and a Wayland
+# compositor with Qt's Wayland platform.
+TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool weston qt6-wayland)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
