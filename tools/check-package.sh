@@ -5,7 +5,7 @@
 # private X server, runs the console tool, and removes both again.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$ROOT/tools/xvfb.sh"
-need_packages dpkg-dev file binutils desktop-file-utils appstream lintian xvfb xauth xdotool
+need_packages desktop-file-utils appstream lintian xvfb xauth xdotool
 
 fail() { echo "package check FAILED: $*" >&2; exit 1; }
 
@@ -15,7 +15,8 @@ jam_deb=$(printf '%s\n' "${debs[@]}" | grep '/corvell-jam_')
 [ -f "$settings_deb" ] && [ -f "$jam_deb" ] || fail "cpack made ${debs[*]}"
 version=$(dpkg-deb -f "$settings_deb" Version)
 
-lintian --fail-on error,warning "${debs[@]}" || fail "lintian found problems"
+# Not even an informational tag: hardening, stripping and the descriptions are as Debian wants them.
+lintian --display-info --fail-on error,warning,info "${debs[@]}" || fail "lintian found problems"
 
 files_of() { dpkg-deb -c "$1" | awk '{print $NF}' | sed 's|^\./|/|'; }
 expect_files() { # package, files...

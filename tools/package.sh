@@ -3,7 +3,8 @@
 # build would: in a tree of their own with Debian's compiler and linker flags (hardening included,
 # immediate binding too), stripped by CPack. Prints the paths of the .deb files.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-need_packages "${BUILD_PACKAGES[@]}" dpkg-dev
+# dpkg-dev gives the flags and the shared library dependencies, which CPack finds with file.
+need_packages "${BUILD_PACKAGES[@]}" dpkg-dev file
 PACKAGE_BUILD_DIR="${PACKAGE_BUILD_DIR:-$ROOT/build-deb}"
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all

@@ -6,18 +6,7 @@ set -uo pipefail
 binary=$1
 version=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
-
-passed=0
-failed=0
-report() { # description, problem (empty when none)
-    if [ -z "$2" ]; then
-        passed=$((passed + 1))
-        echo "ok: $1"
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $1: $2"
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/tally.sh"
 
 # Each case runs without any display unless its arguments choose Qt's offscreen platform, so a
 # window that should not open would have nowhere to go but a hang (caught by the time limit).
@@ -58,7 +47,7 @@ for entry in "${cases[@]}"; do
 done
 rm -rf "$out" "$err" "$runtime"
 
-start_xvfb || { echo "FAILED: Xvfb did not start"; echo "$passed passed, $((failed + 1)) failed"; exit 1; }
+start_xvfb || give_up "Xvfb did not start"
 for arguments in "-style Fusion" "-platform xcb"; do
     # shellcheck disable=SC2086
     if launch_and_wait '^Corvell settings' "$binary" $arguments; then
@@ -70,5 +59,4 @@ for arguments in "-style Fusion" "-platform xcb"; do
     wait "$APP_PID" 2>/dev/null
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

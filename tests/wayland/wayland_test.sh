@@ -14,23 +14,7 @@ binary=$2
 app_id=$3
 desktop_file=$4
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
-
-passed=0
-failed=0
-check() { # description, expected, actual
-    if [ "$2" == "$3" ]; then
-        passed=$((passed + 1))
-        echo "ok: $1"
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $1: expected '$2', got '$3'"
-    fi
-}
-give_up() {
-    echo "FAILED: $*"
-    echo "$passed passed, $((failed + 1)) failed"
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/tally.sh"
 
 start_xvfb || give_up "Xvfb did not start"
 runtime=$(mktemp -d)
@@ -47,12 +31,10 @@ done
 [ -S "$runtime/$WAYLAND_DISPLAY" ] || give_up "weston did not start: $(tail -n 5 "$runtime/weston.log")"
 on_wayland() { env -u DISPLAY QT_QPA_PLATFORM=wayland "$@"; }
 
-if on_wayland timeout 240 "$window_tests" >"$runtime/window_tests.log" 2>&1; then
-    check "the window tests on Wayland" passed passed
-else
-    grep -E '^(FAIL|QFATAL|Totals)|Loc:' "$runtime/window_tests.log"
-    check "the window tests on Wayland" passed failed
-fi
+on_wayland timeout 240 "$window_tests" >"$runtime/window_tests.log" 2>&1
+status=$?
+grep -E '^(FAIL|QFATAL|Totals)|Loc:' "$runtime/window_tests.log"
+check "the window tests on Wayland, exit status" 0 "$status"
 
 trace=$runtime/protocol.log
 WAYLAND_DEBUG=1 on_wayland "$binary" 2>"$trace" &
@@ -74,5 +56,4 @@ check "a fixed size: the largest size is the smallest" "$min_size" "$(last_reque
 check "the smallest size is the window's" "(817, 432)" "$min_size"
 
 rm -rf "$runtime"
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish
