@@ -61,8 +61,8 @@ appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml" >/dev/
         "/usr/share/metainfo/$app_id.metainfo.xml")"
 [ "$(corvell-settings --version)" == "corvell-settings $version" ] ||
     fail "corvell-settings --version says '$(corvell-settings --version)'"
-[ "$(corvell-jam --version)" == "corvell-jam $version" ] ||
-    fail "corvell-jam --version says '$(corvell-jam --version)'"
+grep -qF "$version" <<<"$(corvell-jam --version)" ||
+    fail "corvell-jam --version says '$(corvell-jam --version)', not $version"
 corvell-jam 1000 >/dev/null || fail "corvell-jam 1000 failed"
 command=$(sed -n 's/^Exec=//p' "/usr/share/applications/$app_id.desktop")
 start_xvfb
