@@ -59,6 +59,13 @@ desktop-file-validate "/usr/share/applications/$app_id.desktop" || fail "the men
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
     fail "the AppStream metadata is not valid: $(appstreamcli validate --no-net \
         "/usr/share/metainfo/$app_id.metainfo.xml")"
+# The version is written in the project, the changelog and the AppStream release: all must agree.
+for package in corvell-settings corvell-jam; do
+    zcat "/usr/share/doc/$package/changelog.gz" | head -n 1 | grep -qF "($version)" ||
+        fail "the changelog of $package does not start with version $version"
+done
+grep -qF "<release version=\"$version\"" "/usr/share/metainfo/$app_id.metainfo.xml" ||
+    fail "the AppStream metadata has no release $version"
 [ "$(corvell-settings --version)" == "corvell-settings $version" ] ||
     fail "corvell-settings --version says '$(corvell-settings --version)'"
 grep -qF "$version" <<<"$(corvell-jam --version)" ||
