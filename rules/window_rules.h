@@ -34,7 +34,6 @@ struct View {
     std::array<std::string, 5> digits; // lblSec1 .. lblSec5
     std::array<bool, kJamInputs> jams{};
     std::array<Place, kSharedJamInputs> sharedJams; // where J1 to J4 stand
-    bool wiringShown = false; // the outputs are the wiring of the entry's N in this mode
     friend bool operator==(const View&, const View&) = default;
 };
 
@@ -85,6 +84,10 @@ public:
     // never put in the entry cut short; an overflow cuts it back as any N over the limit.
     Effects entryEdited(std::string_view text);
 
+    // The entry's text was set by the program, not the user: it is taken as it stands and, as
+    // any text set from code, calculated only by the next action that calculates.
+    void entrySet(std::string_view text) { entry_ = text; }
+
     // The entry lost the focus: keys held there no longer count, and a change still waiting for
     // its key's release is calculated now.
     Effects entryLostFocus();
@@ -109,6 +112,7 @@ public:
 
 private:
     void calculate(Effects& effects);
+    void calculate(std::string_view text, Effects& effects);
     void show(CalcOutcome refusal, Effects& effects) const;
     void selectMode(Mode mode, Effects& effects);
     void selectOption(Mode mode, Effects& effects);
@@ -120,6 +124,7 @@ private:
 
     std::string entry_;
     View view_;
+    Mode option_ = 0; // the selected option; it follows modo by the end of every action
     std::vector<int> keysHeld_;
     bool editWaitsForKey_ = false;
     std::optional<Wiring> shown_;

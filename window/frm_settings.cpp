@@ -1,22 +1,26 @@
-// How an event flows: every user action reaches one handler here and runs to its end before the
-// next one; a refusal's message box is modal and holds the handler until it is closed. A key
-// released in the entry, a click on a mode option and a mouse release on a K box all end in
-// Calculate, which reads N, the K boxes and modo, asks the divider arithmetic for the wiring, and
-// either shows the refusal or writes the preset, the remainder, the section digits and the jam
-// levels into the controls. The controls hold the state; the window itself keeps only modo.
+// How an event flows: every user action reaches one handler here, which hands it to the window
+// rules and carries out the effects they return, in order. A refusal's message box is modal and
+// holds the handler until it is closed, so what follows it waits as well.
 #include "frm_settings.h"
 
 #include "controls.h"
 #include "layout.h"
 #include "release_aware.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QRadioButton>
 
 // The icons are compiled into this static library; Qt's initialiser must be named outside any
@@ -38,12 +42,12 @@ QString element(const char* array, int index) {
     return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);
 }
 
-QString levelText(bool high) {
-    return high ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 } // namespace
@@ -62,10 +66,11 @@ FrmSettings::FrmSettings(QWidget* parent) : QWidget(parent) {
         icon.addFile(QStringLiteral(":/icons/corvell-settings-%1.png").arg(size));
     }
     setWindowIcon(icon);
+    setWindowTitle(QStringLiteral("Corvell settings v. 1.0"));
     buildControls(this);
     findControls();
     connectHandlers();
-    startUp();
+    apply(rules.startUp());
 }
 
 void FrmSettings::findControls() {
@@ -94,6 +99,10 @@ void FrmSettings::findControls() {
 // focus.
 void FrmSettings::connectHandlers() {
     txtDivideByN->installEventFilter(this);
+    connect(txtDivideByN, &QLineEdit::textChanged, this,
+            [this](const QString& text) { rules.entrySet(text.toStdString()); });
+    connect(txtDivideByN, &QLineEdit::textEdited, this,
+            [this](const QString& text) { apply(rules.entryEdited(text.toStdString())); });
     for (QCheckBox* jam : ckJ) {
         jam->setFocusPolicy(Qt::NoFocus);
         jam->installEventFilter(this);
@@ -101,7 +110,9 @@ void FrmSettings::connectHandlers() {
     QWidget* tabStop = txtDivideByN;
     for (std::size_t i = 0; i < ckK.size(); ++i) {
         auto* box = dynamic_cast<ReleaseAware<QCheckBox>*>(ckK[i]);
-        box->afterMouseRelease = [this, i] { changeK(static_cast<int>(i)); };
+        box->afterMouseRelease = [this, i, box] {
+            apply(rules.kBoxReleased(static_cast<int>(i), box->isChecked()));
+        };
         box->afterSpaceClick = box->afterMouseRelease;
         setTabOrder(tabStop, box);
         tabStop = box;
@@ -114,16 +125,7 @@ void FrmSettings::connectHandlers() {
         tabStop = button;
     }
     connect(Opt, &QButtonGroup::idClicked, this,
-            [this](int mode) { selectMode(static_cast<Mode>(mode)); });
-}
-
-void FrmSettings::startUp() {
-    setWindowTitle(QStringLiteral("Corvell settings v. 1.0"));
-    setKLevels({1, 1, 1});
-    selectOption(2);
-    modo = 2;
-    txtDivideByN->setText(QStringLiteral("1000"));
-    Calculate();
+            [this](int mode) { apply(rules.optionClicked(static_cast<Mode>(mode))); });
 }
 
 void FrmSettings::showEvent(QShowEvent* event) {
@@ -132,6 +134,49 @@ void FrmSettings::showEvent(QShowEvent* event) {
         activated = true;
         focusEntry();
     }
+}
+
+void FrmSettings::apply(const rules::Effects& effects) {
+    for (const rules::Effect& effect : effects) {
+        switch (effect.kind) {
+        case rules::EffectKind::Redraw:
+            showView(effect.view);
+            break;
+        case rules::EffectKind::Message:
+            showRefusal(effect.refusal);
+            break;
+        case rules::EffectKind::SetEntry:
+            txtDivideByN->setText(fromStd(effect.text));
+            break;
+        case rules::EffectKind::FocusEntry:
+            focusEntry();
+            break;
+        }
+    }
+}
+
+void FrmSettings::showView(const rules::View& view) {
+    if (QAbstractButton* option = Opt->button(view.modo)) {
+        option->setChecked(true);
+    }
+    for (std::size_t i = 0; i < ckK.size(); ++i) {
+        ckK[i]->setChecked(view.k[i]);
+        lblK[i]->setText(fromStd(view.kLabels[i]));
+    }
+    lblMode1->setText(fromStd(view.mode1));
+    lblMode5->setText(fromStd(view.mode5));
+    txtPreset->setText(fromStd(view.preset));
+    txtReminder->setText(fromStd(view.remainder));
+    for (std::size_t s = 0; s < lblSec.size(); ++s) {
+        lblSec[s]->setText(fromStd(view.digits[s]));
+    }
+    for (std::size_t j = 0; j < ckJ.size(); ++j) {
+        ckJ[j]->setChecked(view.jams[j]);
+    }
+    for (std::size_t j = 0; j < view.sharedJams.size(); ++j) {
+        ckJ[j]->move(pixels(view.sharedJams[j].left), pixels(view.sharedJams[j].top));
+    }
+    describeForScreenReaders();
 }
 
 bool FrmSettings::eventFilter(QObject* watched, QEvent* event) {
@@ -152,63 +197,91 @@ bool FrmSettings::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-// A release counts only for a key pressed while the entry had the focus: the Return that closes a
-// message box does so on its press, and its release must not raise the same message again.
+// Keys go to the rules as they are pressed and released. Text that reaches the entry without
+// being typed (a paste, a middle click, a drop) is put there by the window itself, so that it is
+// trimmed and never cut to the entry's length in silence.
 bool FrmSettings::filterEntry(QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        keysPressedInEntry.insert(static_cast<QKeyEvent*>(event)->key());
-        break;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        apply(rules.keyPressed(key->key()));
+        if (key->matches(QKeySequence::Paste)) {
+            paste(QClipboard::Clipboard);
+            return true;
+        }
+        return false;
+    }
     case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat() && keysPressedInEntry.remove(key->key())) {
-            Calculate();
-        }
-        break;
+        apply(rules.keyReleased(key->key(), key->isAutoRepeat()));
+        return false;
     }
     case QEvent::FocusOut:
-        keysPressedInEntry.clear();
-        break;
+        apply(rules.entryLostFocus());
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            txtDivideByN->deselect();
+            paste(QClipboard::Selection);
+            return true;
+        }
+        return false;
+    case QEvent::ContextMenu:
+        showEntryMenu(static_cast<QContextMenuEvent*>(event));
+        return true;
+    case QEvent::Drop:
+        return drop(static_cast<QDropEvent*>(event));
     default:
-        break;
-    }
-    return false;
-}
-
-// An overflow is cut back and calculated again: at most twice in a row (above 15999 in mode 5 or
-// 10, first to 15999, then to 9999).
-// NOLINTNEXTLINE(misc-no-recursion)
-void FrmSettings::Calculate() {
-    const CalcResult result =
-        ComputeJamSettings(txtDivideByN->text().toStdString(), readKCode(), modo);
-    switch (result.outcome) {
-    case CalcOutcome::Settings:
-        showSettings(result.settings);
-        return;
-    case CalcOutcome::ModeError:
-    case CalcOutcome::NoDivisor:
-        showRefusal(result.outcome);
-        return;
-    case CalcOutcome::Over15999:
-    case CalcOutcome::Over9999:
-        showRefusal(result.outcome);
-        txtDivideByN->setText(QString::number(cutBackValue(result.outcome)));
-        Calculate();
-        focusEntry();
-        return;
+        return false;
     }
 }
 
-void FrmSettings::showSettings(const JamSettings& settings) {
-    txtPreset->setText(QString::number(settings.preset));
-    txtReminder->setText(QString::number(settings.remainder));
-    for (std::size_t s = 0; s < lblSec.size(); ++s) {
-        lblSec[s]->setText(QString::number(settings.digits[s]));
+// Pasted text replaces the selection, or goes in at the cursor. Text that fits goes in as typing
+// would, so Undo takes it back; text that does not is calculated whole.
+void FrmSettings::insertPasted(const QString& pasted) {
+    const QString text = fromStd(rules::pastedText(pasted.toStdString()));
+    QString whole = txtDivideByN->text();
+    if (txtDivideByN->hasSelectedText()) {
+        whole.replace(txtDivideByN->selectionStart(), txtDivideByN->selectedText().size(), text);
+    } else {
+        whole.insert(txtDivideByN->cursorPosition(), text);
     }
-    for (std::size_t j = 0; j < ckJ.size(); ++j) {
-        ckJ[j]->setChecked(settings.jams[j] != 0);
+    if (whole.size() <= txtDivideByN->maxLength()) {
+        txtDivideByN->insert(text);
+    } else {
+        apply(rules.entryEdited(whole.toStdString()));
     }
-    describeForScreenReaders();
+}
+
+void FrmSettings::paste(QClipboard::Mode mode) {
+    insertPasted(QGuiApplication::clipboard()->text(mode));
+}
+
+// The entry's own menu, with Paste going through the window and the wiring to copy.
+void FrmSettings::showEntryMenu(const QContextMenuEvent* event) {
+    QMenu* menu = txtDivideByN->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            disconnect(action, &QAction::triggered, txtDivideByN, &QLineEdit::paste);
+            connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+// A drag from the entry itself only moves its characters; text from elsewhere is a paste at the
+// drop point.
+bool FrmSettings::drop(QDropEvent* event) {
+    if (event->source() == txtDivideByN || !event->mimeData()->hasText()) {
+        return false;
+    }
+    event->acceptProposedAction();
+    txtDivideByN->deselect();
+    txtDivideByN->setCursorPosition(txtDivideByN->cursorPositionAt(event->position().toPoint()));
+    insertPasted(event->mimeData()->text());
+    return true;
 }
 
 void FrmSettings::showRefusal(CalcOutcome outcome) {
@@ -220,73 +293,6 @@ void FrmSettings::showRefusal(CalcOutcome outcome) {
     // A window manager gives the activation back when the box closes; on a bare X server or a
     // platform without one, nothing would, and keys would no longer reach the entry.
     activateWindow();
-}
-
-void FrmSettings::SpostaCheck(int modo) {
-    for (int j = 1; j <= kSharedJamInputs; ++j) {
-        const std::optional<JamPlace> place = jamPlace(modo, j);
-        if (!place) {
-            return;
-        }
-        ckJ[static_cast<std::size_t>(j - 1)]->move(
-            pixels(layout::kSectionLeft[static_cast<std::size_t>(place->section - 1)]),
-            pixels(layout::kBitTop[static_cast<std::size_t>(place->bit)]));
-    }
-}
-
-void FrmSettings::selectMode(Mode mode) {
-    modo = mode;
-    showMode();
-    SpostaCheck(modo);
-    setKLevels(findMode(modo)->k);
-    Calculate();
-}
-
-void FrmSettings::selectOption(Mode mode) {
-    QAbstractButton* option = Opt->button(mode);
-    if (!option->isChecked()) {
-        option->setChecked(true);
-        selectMode(mode);
-    }
-}
-
-void FrmSettings::changeK(int i) {
-    const auto box = static_cast<std::size_t>(i);
-    lblK[box]->setText(levelText(ckK[box]->isChecked()));
-    const std::optional<Mode> mode = modeOfKCode(readKCode());
-    if (!mode) {
-        showRefusal(CalcOutcome::ModeError);
-        ckK[box]->setChecked(true);
-        lblK[box]->setText(levelText(true));
-        describeForScreenReaders();
-        focusEntry();
-        return;
-    }
-    modo = *mode;
-    showMode();
-    SpostaCheck(modo);
-    selectOption(modo);
-    Calculate();
-    focusEntry();
-}
-
-void FrmSettings::showMode() {
-    lblMode1->setText(QString::number(modo));
-    lblMode5->setText(QString::number(Mode5Table[static_cast<std::size_t>(modo)]));
-    describeForScreenReaders();
-}
-
-void FrmSettings::setKLevels(KLevels levels) {
-    const std::array<int, 3> values{levels.ka, levels.kb, levels.kc};
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        ckK[i]->setChecked(values[i] != 0);
-        lblK[i]->setText(levelText(values[i] != 0));
-    }
-    describeForScreenReaders();
-}
-
-KCode FrmSettings::readKCode() const {
-    return kCodeOf({ckK[0]->isChecked(), ckK[1]->isChecked(), ckK[2]->isChecked()});
 }
 
 // Results and levels are read out with what they are: a jam box with its input, pin, section, bit
@@ -308,7 +314,7 @@ void FrmSettings::describeForScreenReaders() {
     }
     for (std::size_t j = 0; j < ckJ.size(); ++j) {
         const auto jam = static_cast<int>(j) + 1;
-        const std::optional<JamPlace> place = jamPlace(modo, jam);
+        const std::optional<JamPlace> place = jamPlace(rules.view().modo, jam);
         ckJ[j]->setAccessibleName(
             tr("J%1, pin %2, %3 section bit %4: %5")
                 .arg(jam)

@@ -1,20 +1,24 @@
 #pragma once
 
-#include "counter_modes.h"
-#include "jam_settings.h"
+#include "window_rules.h"
 
-#include <QSet>
+#include <QClipboard>
 #include <QWidget>
 #include <array>
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QContextMenuEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 
 namespace corvell {
 
-// The tool's one window: N typed in, a mode picked, the chip's wiring shown.
+// The tool's one window: N typed in, a mode picked, the chip's wiring shown. What it does on each
+// user action is decided by the window rules; this class turns Qt's events into their calls and
+// carries out the effects they return.
 class FrmSettings : public QWidget {
     Q_OBJECT
 
@@ -28,24 +32,20 @@ protected:
 private:
     void findControls();
     void connectHandlers();
-    void startUp();
-    void Calculate();
-    void SpostaCheck(int modo);
-    void selectMode(Mode mode);
-    void changeK(int i);
-    void selectOption(Mode mode);
-    void showMode();
-    void setKLevels(KLevels levels);
-    [[nodiscard]] KCode readKCode() const;
-    void showSettings(const JamSettings& settings);
+    void apply(const rules::Effects& effects);
+    void showView(const rules::View& view);
     void showRefusal(CalcOutcome outcome);
     void focusEntry();
     void describeForScreenReaders();
     bool filterEntry(QEvent* event);
+    void insertPasted(const QString& pasted);
+    void paste(QClipboard::Mode mode);
+    void showEntryMenu(const QContextMenuEvent* event);
+    bool drop(QDropEvent* event);
+    void copyWiring();
 
-    Mode modo = 2;
+    rules::WindowRules rules;
     bool activated = false;
-    QSet<int> keysPressedInEntry;
 
     QLineEdit* txtDivideByN = nullptr;
     QLineEdit* txtPreset = nullptr;
@@ -57,6 +57,7 @@ private:
     std::array<QCheckBox*, 3> ckK{};
     std::array<QLabel*, 3> lblK{};
     QButtonGroup* Opt = nullptr;
+    QAction* copyWiringAction = nullptr;
 };
 
 } // namespace corvell

@@ -1,0 +1,281 @@
+#include "window_rules.h"
+
+#include "layout.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+
+namespace corvell::rules {
+namespace {
+
+const layout::Control& control(std::string_view name) {
+    const auto table = layout::controls();
+    return *std::find_if(table.begin(), table.end(),
+                         [name](const layout::Control& c) { return name == c.name; });
+}
+
+std::string elementName(std::string_view array, std::size_t index) {
+    return std::string(array) + '_' + std::to_string(index + 1);
+}
+
+std::string levelText(bool high) {
+    return high ? "1" : "0";
+}
+
+// Where the layout draws a control, as a place in its container.
+Place designPlace(std::string_view name) {
+    const layout::Control& c = control(name);
+    return {c.left, c.top};
+}
+
+// Only whole numbers reach the outputs, so plain decimal is all they need.
+std::string decimal(int value) {
+    return std::to_string(value);
+}
+
+Effect effectOf(EffectKind kind) {
+    Effect effect;
+    effect.kind = kind;
+    return effect;
+}
+
+Effect setEntry(const std::string& text) {
+    Effect effect = effectOf(EffectKind::SetEntry);
+    effect.text = text;
+    return effect;
+}
+
+Effect focusEntry() {
+    return effectOf(EffectKind::FocusEntry);
+}
+
+} // namespace
+
+int entryLength() {
+    static const int length = control("txtDivideByN").maxLength;
+    return length;
+}
+
+int characters(std::string_view text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+}
+
+std::string pastedText(std::string_view clipboard) {
+    constexpr std::string_view kSpace = " \t\r\n\v\f";
+    const std::size_t first = clipboard.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return std::string(clipboard.substr(first, clipboard.find_last_not_of(kSpace) - first + 1));
+}
+
+// The window as the layout draws it, before the start-up has set anything.
+WindowRules::WindowRules() : entry_(control("txtDivideByN").caption) {
+    for (std::size_t i = 0; i < view_.k.size(); ++i) {
+        view_.k[i] = (control(elementName("ckK", i)).flags & layout::kChecked) != 0;
+        view_.kLabels[i] = control(elementName("lblK", i)).caption;
+    }
+    view_.mode1 = control("lblMode1").caption;
+    view_.mode5 = control("lblMode5").caption;
+    for (std::size_t j = 0; j < view_.sharedJams.size(); ++j) {
+        view_.sharedJams[j] = designPlace(elementName("ckJ", j));
+    }
+}
+
+Effects WindowRules::startUp() {
+    Effects effects;
+    setKLevels({1, 1, 1});
+    selectOption(2, effects);
+    view_.modo = 2;
+    entry_ = "1000";
+    effects.push_back(setEntry(entry_));
+    calculate(effects);
+    redraw(effects);
+    return effects;
+}
+
+Effects WindowRules::keyPressed(int key) {
+    if (std::find(keysHeld_.begin(), keysHeld_.end(), key) == keysHeld_.end()) {
+        keysHeld_.push_back(key);
+    }
+    return {};
+}
+
+Effects WindowRules::keyReleased(int key, bool autoRepeat) {
+    const auto held = std::find(keysHeld_.begin(), keysHeld_.end(), key);
+    if (autoRepeat || held == keysHeld_.end()) {
+        return {};
+    }
+    keysHeld_.erase(held);
+    editWaitsForKey_ = false;
+    Effects effects;
+    calculate(effects);
+    redraw(effects);
+    return effects;
+}
+
+Effects WindowRules::entryEdited(std::string_view text) {
+    Effects effects;
+    if (characters(text) > entryLength()) {
+        calculate(text, effects);
+        if (shownEntry_ == text) {
+            // Accepted whole (leading zeros): the entry shows the N it stands for.
+            entry_ = shownEntry_ = decimal(shown_->n);
+            effects.push_back(setEntry(entry_));
+        }
+    } else {
+        entry_ = text;
+        if (!keysHeld_.empty()) {
+            editWaitsForKey_ = true;
+        } else {
+            calculate(effects);
+        }
+    }
+    redraw(effects);
+    return effects;
+}
+
+Effects WindowRules::entryLostFocus() {
+    keysHeld_.clear();
+    Effects effects;
+    if (editWaitsForKey_) {
+        editWaitsForKey_ = false;
+        calculate(effects);
+        redraw(effects);
+    }
+    return effects;
+}
+
+Effects WindowRules::optionClicked(Mode mode) {
+    Effects effects;
+    option_ = mode;
+    selectMode(mode, effects);
+    redraw(effects);
+    return effects;
+}
+
+Effects WindowRules::kBoxReleased(int i, bool high) {
+    const auto box = static_cast<std::size_t>(i);
+    Effects effects;
+    view_.k.at(box) = high;
+    view_.kLabels.at(box) = levelText(high);
+    const std::optional<Mode> mode = modeOfKCode(kCode());
+    if (!mode) {
+        // Only unchecking a box can make the code invalid, so checking it again undoes the click.
+        show(CalcOutcome::ModeError, effects);
+        view_.k.at(box) = true;
+        view_.kLabels.at(box) = levelText(true);
+    } else {
+        view_.modo = *mode;
+        showMode();
+        placeSharedJams();
+        selectOption(view_.modo, effects);
+        calculate(effects);
+    }
+    redraw(effects);
+    effects.push_back(focusEntry());
+    return effects;
+}
+
+std::optional<WindowRules::Wiring> WindowRules::wiringOnScreen() const {
+    if (shown_ && shownEntry_ == entry_ && shown_->mode == view_.modo) {
+        return shown_;
+    }
+    return std::nullopt;
+}
+
+void WindowRules::calculate(Effects& effects) {
+    calculate(std::string(entry_), effects);
+}
+
+// An overflow is cut back and calculated again: at most twice in a row (above 15999 in mode 5 or
+// 10, first to 15999, then to 9999).
+// NOLINTNEXTLINE(misc-no-recursion)
+void WindowRules::calculate(std::string_view text, Effects& effects) {
+    const CalcResult result = ComputeJamSettings(text, kCode(), view_.modo);
+    if (result.outcome == CalcOutcome::Settings) {
+        const JamSettings& s = result.settings;
+        view_.preset = decimal(s.preset);
+        view_.remainder = decimal(s.remainder);
+        for (std::size_t d = 0; d < s.digits.size(); ++d) {
+            view_.digits[d] = decimal(s.digits[d]);
+        }
+        for (std::size_t j = 0; j < s.jams.size(); ++j) {
+            view_.jams[j] = s.jams[j] != 0;
+        }
+        int n = 0;
+        std::from_chars(text.data(), text.data() + text.size(), n);
+        shown_ = Wiring{n, view_.modo, findMode(view_.modo)->k, s};
+        shownEntry_ = text;
+        return;
+    }
+    show(result.outcome, effects);
+    if (const int cutBack = cutBackValue(result.outcome); cutBack != 0) {
+        entry_ = decimal(cutBack);
+        effects.push_back(setEntry(entry_));
+        calculate(effects);
+        effects.push_back(focusEntry());
+    }
+}
+
+void WindowRules::show(CalcOutcome refusal, Effects& effects) const {
+    redraw(effects);
+    Effect message = effectOf(EffectKind::Message);
+    message.refusal = refusal;
+    effects.push_back(message);
+}
+
+void WindowRules::selectMode(Mode mode, Effects& effects) {
+    view_.modo = mode;
+    showMode();
+    placeSharedJams();
+    setKLevels(findMode(mode)->k);
+    calculate(effects);
+}
+
+// Selecting an option that is not yet selected runs its mode selection, as a click would.
+void WindowRules::selectOption(Mode mode, Effects& effects) {
+    if (option_ != mode) {
+        option_ = mode;
+        selectMode(mode, effects);
+    }
+}
+
+void WindowRules::showMode() {
+    view_.mode1 = decimal(view_.modo);
+    view_.mode5 = decimal(Mode5Table[static_cast<std::size_t>(view_.modo)]);
+}
+
+void WindowRules::placeSharedJams() {
+    for (int j = 1; j <= kSharedJamInputs; ++j) {
+        const std::optional<JamPlace> place = jamPlace(view_.modo, j);
+        if (!place) {
+            return;
+        }
+        view_.sharedJams[static_cast<std::size_t>(j - 1)] = {
+            layout::kSectionLeft[static_cast<std::size_t>(place->section - 1)],
+            layout::kBitTop[static_cast<std::size_t>(place->bit)]};
+    }
+}
+
+void WindowRules::setKLevels(KLevels levels) {
+    view_.k = {levels.ka != 0, levels.kb != 0, levels.kc != 0};
+    for (std::size_t i = 0; i < view_.k.size(); ++i) {
+        view_.kLabels[i] = levelText(view_.k[i]);
+    }
+}
+
+KCode WindowRules::kCode() const {
+    return kCodeOf({view_.k[0], view_.k[1], view_.k[2]});
+}
+
+void WindowRules::redraw(Effects& effects) const {
+    Effect redraw = effectOf(EffectKind::Redraw);
+    redraw.view = view_;
+    effects.push_back(redraw);
+}
+
+} // namespace corvell::rules
