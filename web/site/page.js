@@ -159,6 +159,13 @@ function showView(view) {
   }
 }
 
+// A click beside the OK button leaves the keyboard with it, as in the window's message boxes.
+dialog.addEventListener('mousedown', (event) => {
+  if (event.target.tagName !== 'BUTTON') {
+    event.preventDefault();
+  }
+});
+
 function showMessage(effect) {
   byName('messageTitle').textContent = effect.title;
   byName('messageText').textContent = effect.text;
@@ -246,6 +253,8 @@ for (const jam of jams) {
 }
 
 perform(rules.startUp());
+// The window takes the keys in its entry from the moment it is shown.
+entry.focus();
 document.documentElement.dataset.ready = 'true';
 
 if ('serviceWorker' in navigator) {
