@@ -6,13 +6,60 @@
 #include "window_rules.h"
 
 #include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace corvell::web {
 namespace {
 
-using emscripten::val;
+// Everything crosses to the page as one JSON text per call: far cheaper than building the
+// objects field by field across the wasm boundary, and it keeps a key's handling well under a
+// millisecond.
+std::string quoted(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += kHex[byte >> 4U];
+            out += kHex[byte & 0xFU];
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+std::string boolean(bool value) {
+    return value ? "true" : "false";
+}
+
+class Object {
+public:
+    Object& add(std::string_view key, const std::string& json) {
+        text_ += text_.size() > 1 ? "," : "";
+        text_ += quoted(key) + ":" + json;
+        return *this;
+    }
+    [[nodiscard]] std::string done() const { return text_ + "}"; }
+
+private:
+    std::string text_ = "{";
+};
+
+template <class Range, class Convert> std::string list(const Range& range, Convert convert) {
+    std::string out = "[";
+    for (const auto& item : range) {
+        out += out.size() > 1 ? "," : "";
+        out += convert(item);
+    }
+    return out + "]";
+}
 
 const char* kindName(layout::Kind kind) {
     switch (kind) {
@@ -46,155 +93,134 @@ const char* alignName(layout::Align align) {
     return "left";
 }
 
-val orNull(const char* text) {
-    return text == nullptr ? val::null() : val(std::string(text));
-}
-
 // Colours as CSS writes them; null where the control keeps the window's own.
-val colour(std::optional<std::uint32_t> rgb) {
+std::string colour(std::optional<std::uint32_t> rgb) {
     if (!rgb) {
-        return val::null();
+        return "null";
     }
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string css = "#000000";
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string css = "\"#000000\"";
     for (std::size_t i = 0; i < 6; ++i) {
-        css[6 - i] = kDigits[(*rgb >> (4 * i)) & 0xFU];
+        css[7 - i] = kHex[(*rgb >> (4 * i)) & 0xFU];
     }
-    return val(css);
+    return css;
 }
 
 // Pixel size at 96 dots per inch, as the window takes it, so text keeps its size relative to the
 // controls.
-val font(const layout::Font& f) {
-    val out = val::object();
-    out.set("family", std::string(f.family));
-    out.set("pixels", static_cast<int>(f.points * 96.0 / 72.0 + 0.5));
-    out.set("bold", f.bold);
-    return out;
+std::string font(const layout::Font& f) {
+    return Object()
+        .add("family", quoted(f.family))
+        .add("pixels", std::to_string(static_cast<int>(f.points * 96.0 / 72.0 + 0.5)))
+        .add("bold", boolean(f.bold))
+        .done();
 }
 
-val control(const layout::Control& c) {
-    val out = val::object();
-    out.set("name", std::string(c.name));
-    out.set("kind", std::string(kindName(c.kind)));
-    out.set("container", orNull(c.container));
-    out.set("left", c.left);
-    out.set("top", c.top);
-    out.set("width", c.width);
-    out.set("height", c.height);
-    out.set("caption", std::string(c.caption));
-    out.set("background", colour(c.background));
-    out.set("color", colour(c.textColour));
-    out.set("font", font(c.font.value_or(layout::kWindowFont)));
-    out.set("align", std::string(alignName(c.align)));
-    out.set("border", (c.flags & layout::kBorder) != 0);
-    out.set("disabled", (c.flags & layout::kDisabled) != 0);
-    out.set("hidden", (c.flags & layout::kHidden) != 0);
-    out.set("checked", (c.flags & layout::kChecked) != 0);
-    out.set("maxLength", c.maxLength);
-    return out;
+std::string control(const layout::Control& c) {
+    return Object()
+        .add("name", quoted(c.name))
+        .add("kind", quoted(kindName(c.kind)))
+        .add("container", c.container == nullptr ? "null" : quoted(c.container))
+        .add("left", std::to_string(c.left))
+        .add("top", std::to_string(c.top))
+        .add("width", std::to_string(c.width))
+        .add("height", std::to_string(c.height))
+        .add("caption", quoted(c.caption))
+        .add("background", colour(c.background))
+        .add("color", colour(c.textColour))
+        .add("font", font(c.font.value_or(layout::kWindowFont)))
+        .add("align", quoted(alignName(c.align)))
+        .add("border", boolean((c.flags & layout::kBorder) != 0))
+        .add("disabled", boolean((c.flags & layout::kDisabled) != 0))
+        .add("hidden", boolean((c.flags & layout::kHidden) != 0))
+        .add("checked", boolean((c.flags & layout::kChecked) != 0))
+        .add("maxLength", std::to_string(c.maxLength))
+        .done();
 }
 
-template <class Range, class Convert> val array(const Range& range, Convert convert) {
-    val out = val::array();
-    for (const auto& item : range) {
-        out.call<void>("push", convert(item));
-    }
-    return out;
-}
-
-val layoutTable() {
-    val out = val::object();
-    out.set("twipsPerPixel", layout::kTwipsPerPixel);
-    out.set("width", layout::kClientWidth);
-    out.set("height", layout::kClientHeight);
-    out.set("windowFont", font(layout::kWindowFont));
-    out.set("controls", array(layout::controls(), control));
-    val names = val::object();
+std::string layoutTable() {
+    Object names;
     for (const layout::AccessibleName& a : layout::accessibleNames()) {
-        names.set(a.control, std::string(a.name));
+        names.add(a.control, quoted(a.name));
     }
-    out.set("accessibleNames", names);
-    return out;
+    return Object()
+        .add("twipsPerPixel", std::to_string(layout::kTwipsPerPixel))
+        .add("width", std::to_string(layout::kClientWidth))
+        .add("height", std::to_string(layout::kClientHeight))
+        .add("windowFont", font(layout::kWindowFont))
+        .add("controls", list(layout::controls(), control))
+        .add("accessibleNames", names.done())
+        .done();
 }
 
-val place(const rules::Place& p) {
-    val out = val::object();
-    out.set("left", p.left);
-    out.set("top", p.top);
-    return out;
+std::string place(const rules::Place& p) {
+    return Object().add("left", std::to_string(p.left)).add("top", std::to_string(p.top)).done();
 }
 
-val view(const rules::View& v) {
-    const auto same = [](const auto& item) { return val(item); };
-    val out = val::object();
-    out.set("mode", static_cast<int>(v.modo));
-    out.set("k", array(v.k, same));
-    out.set("kLabels", array(v.kLabels, same));
-    out.set("mode1", v.mode1);
-    out.set("mode5", v.mode5);
-    out.set("preset", v.preset);
-    out.set("remainder", v.remainder);
-    out.set("digits", array(v.digits, same));
-    out.set("jams", array(v.jams, same));
-    out.set("sharedJams", array(v.sharedJams, place));
-    val names = val::object();
+std::string view(const rules::View& v) {
+    Object names;
     for (const ReadOutName& n : readOutNames(v)) {
-        names.set(n.control, n.name);
+        names.add(n.control, quoted(n.name));
     }
-    out.set("accessibleNames", names);
-    return out;
+    return Object()
+        .add("mode", std::to_string(v.modo))
+        .add("k", list(v.k, boolean))
+        .add("kLabels", list(v.kLabels, quoted))
+        .add("mode1", quoted(v.mode1))
+        .add("mode5", quoted(v.mode5))
+        .add("preset", quoted(v.preset))
+        .add("remainder", quoted(v.remainder))
+        .add("digits", list(v.digits, quoted))
+        .add("jams", list(v.jams, boolean))
+        .add("sharedJams", list(v.sharedJams, place))
+        .add("accessibleNames", names.done())
+        .done();
 }
 
-val effect(const rules::Effect& e) {
-    val out = val::object();
+std::string effect(const rules::Effect& e) {
     switch (e.kind) {
     case rules::EffectKind::Redraw:
-        out.set("kind", std::string("redraw"));
-        out.set("view", view(e.view));
-        break;
+        return Object().add("kind", quoted("redraw")).add("view", view(e.view)).done();
     case rules::EffectKind::Message: {
         const RefusalMessage message = refusalMessage(e.refusal);
-        out.set("kind", std::string("message"));
-        out.set("title", std::string(message.title));
-        out.set("text", std::string(message.text));
-        break;
+        return Object()
+            .add("kind", quoted("message"))
+            .add("title", quoted(message.title))
+            .add("text", quoted(message.text))
+            .done();
     }
     case rules::EffectKind::SetEntry:
-        out.set("kind", std::string("setEntry"));
-        out.set("text", e.text);
-        break;
+        return Object().add("kind", quoted("setEntry")).add("text", quoted(e.text)).done();
     case rules::EffectKind::FocusEntry:
-        out.set("kind", std::string("focusEntry"));
         break;
     }
-    return out;
+    return Object().add("kind", quoted("focusEntry")).done();
 }
 
-val effects(const rules::Effects& list) {
-    return array(list, effect);
+std::string effects(const rules::Effects& all) {
+    return list(all, effect);
 }
 
-// The rules' calls, each answering with its effects as plain objects.
-val startUp(rules::WindowRules& r) {
+// The rules' calls, each answering with its effects.
+std::string startUp(rules::WindowRules& r) {
     return effects(r.startUp());
 }
-val keyPressed(rules::WindowRules& r, int key) {
+std::string keyPressed(rules::WindowRules& r, int key) {
     return effects(r.keyPressed(key));
 }
-val keyReleased(rules::WindowRules& r, int key, bool autoRepeat) {
+std::string keyReleased(rules::WindowRules& r, int key, bool autoRepeat) {
     return effects(r.keyReleased(key, autoRepeat));
 }
-val entryEdited(rules::WindowRules& r, const std::string& text) {
+std::string entryEdited(rules::WindowRules& r, const std::string& text) {
     return effects(r.entryEdited(text));
 }
-val entryLostFocus(rules::WindowRules& r) {
+std::string entryLostFocus(rules::WindowRules& r) {
     return effects(r.entryLostFocus());
 }
-val optionClicked(rules::WindowRules& r, int mode) {
+std::string optionClicked(rules::WindowRules& r, int mode) {
     return effects(r.optionClicked(static_cast<Mode>(mode)));
 }
-val kBoxReleased(rules::WindowRules& r, int i, bool high) {
+std::string kBoxReleased(rules::WindowRules& r, int i, bool high) {
     return effects(r.kBoxReleased(i, high));
 }
 std::string pastedText(const std::string& clipboard) {

@@ -305,7 +305,7 @@ test('every control stands within 1 px of its place in the layout table', async 
   const page = await openPage(t);
   const misplaced = await page.evaluate(async () => {
     const corvell = await (await import('./corvell.js')).default();
-    const table = corvell.layoutTable();
+    const table = JSON.parse(corvell.layoutTable());
     const px = (twips) => Math.round(twips / table.twipsPerPixel);
     const rect = (id) => document.getElementById(id).getBoundingClientRect();
     const wrong = [];

@@ -4,7 +4,7 @@
 import loadCorvell from './corvell.js';
 
 const corvell = await loadCorvell();
-const table = corvell.layoutTable();
+const table = JSON.parse(corvell.layoutTable());
 const rules = new corvell.WindowRules();
 const surface = document.getElementById('frmSettings');
 const dialog = document.getElementById('message');
@@ -135,27 +135,47 @@ const jams = Array.from({ length: 16 }, (_, j) => byName(`ckJ_${j + 1}`));
 const pending = [];
 let carryingOut = false;
 
+// Only what changed is written, so a key that changes one digit costs one digit's redraw.
+function setText(name, text) {
+  const node = byName(name);
+  if (node.textContent !== text) {
+    node.textContent = text;
+  }
+}
+
+function setValue(name, value) {
+  const node = byName(name);
+  if (node.value !== value) {
+    node.value = value;
+  }
+}
+
+function setLabel(name, label) {
+  const node = byName(name);
+  if (node.getAttribute('aria-label') !== label) {
+    node.setAttribute('aria-label', label);
+  }
+}
+
 function showView(view) {
   for (const option of modes) {
     option.checked = option.id === `Opt_${view.mode}`;
   }
   view.k.forEach((high, i) => {
     kBoxes[i].checked = high;
-    byName(`lblK_${i + 1}`).textContent = view.kLabels[i];
+    setText(`lblK_${i + 1}`, view.kLabels[i]);
   });
-  byName('lblMode1').textContent = view.mode1;
-  byName('lblMode5').textContent = view.mode5;
-  byName('txtPreset').value = view.preset;
-  byName('txtReminder').value = view.remainder;
-  view.digits.forEach((digit, s) => {
-    byName(`lblSec${s + 1}`).textContent = digit;
-  });
+  setText('lblMode1', view.mode1);
+  setText('lblMode5', view.mode5);
+  setValue('txtPreset', view.preset);
+  setValue('txtReminder', view.remainder);
+  view.digits.forEach((digit, s) => setText(`lblSec${s + 1}`, digit));
   view.jams.forEach((high, j) => {
     jams[j].checked = high;
   });
   view.sharedJams.forEach((at, j) => place(jams[j].parentElement, at.left, at.top));
   for (const [name, label] of Object.entries(view.accessibleNames)) {
-    byName(name).setAttribute('aria-label', label);
+    setLabel(name, label);
   }
 }
 
@@ -196,8 +216,9 @@ async function carryOutPending() {
   carryingOut = false;
 }
 
+// Each of the rules' calls answers with its effects as JSON.
 function perform(effects) {
-  pending.push(...effects);
+  pending.push(...JSON.parse(effects));
   if (!carryingOut) {
     carryOutPending();
   }
