@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (release build, in build-bench) and prints their figures:
 # the calculation per call, keystroke to updated window, and start-up time and peak memory
-# against a bare Qt window with as many widgets.
+# against a bare Qt window with as many widgets, and corvell-jam writing whole tables against cat.
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 need_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth xdotool
 BUILD_DIR="$ROOT/build-bench" build_tree -DCMAKE_BUILD_TYPE=Release -DCORVELL_TESTS=OFF \
@@ -48,3 +48,5 @@ for program in corvell-settings baseline; do
     printf '%-17s start-up %4s ms   peak memory %6s kB\n' "$program" \
         "$(median <<<"${ms[$program]}")" "$(median <<<"${kb[$program]}")"
 done
+
+bash "$ROOT/bench/jam_table.sh" "$ROOT/build-bench/cli/corvell-jam"

@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "layout.h"
 #include "release_aware.h"
+#include "wiring_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +49,18 @@ QString fromView(std::string_view text) {
 
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// Qt captions the actions of an entry's standard menu with their shortcut after a tab, whatever
+// the language: that is how the one for a standard key is found.
+QAction* standardAction(const QMenu* menu, QKeySequence::StandardKey key) {
+    const QString keys = QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+        if (action->text().endsWith(keys)) {
+            return action;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -99,8 +112,10 @@ void FrmSettings::findControls() {
 // focus.
 void FrmSettings::connectHandlers() {
     txtDivideByN->installEventFilter(this);
+    // The text as it stands, not as the signal carries it: a calculation run from an edit may
+    // already have cut the text back by the time Qt reports the edit's change.
     connect(txtDivideByN, &QLineEdit::textChanged, this,
-            [this](const QString& text) { rules.entrySet(text.toStdString()); });
+            [this] { rules.entrySet(txtDivideByN->text().toStdString()); });
     connect(txtDivideByN, &QLineEdit::textEdited, this,
             [this](const QString& text) { apply(rules.entryEdited(text.toStdString())); });
     for (QCheckBox* jam : ckJ) {
@@ -126,6 +141,10 @@ void FrmSettings::connectHandlers() {
     }
     connect(Opt, &QButtonGroup::idClicked, this,
             [this](int mode) { apply(rules.optionClicked(static_cast<Mode>(mode))); });
+    copyWiringAction = new QAction(tr("Copy wiring"), this);
+    copyWiringAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    addAction(copyWiringAction);
+    connect(copyWiringAction, &QAction::triggered, this, &FrmSettings::copyWiring);
 }
 
 void FrmSettings::showEvent(QShowEvent* event) {
@@ -176,6 +195,7 @@ void FrmSettings::showView(const rules::View& view) {
     for (std::size_t j = 0; j < view.sharedJams.size(); ++j) {
         ckJ[j]->move(pixels(view.sharedJams[j].left), pixels(view.sharedJams[j].top));
     }
+    offerCopyWiring();
     describeForScreenReaders();
 }
 
@@ -258,17 +278,30 @@ void FrmSettings::paste(QClipboard::Mode mode) {
     insertPasted(QGuiApplication::clipboard()->text(mode));
 }
 
-// The entry's own menu, with Paste going through the window and the wiring to copy.
+// The entry's own menu, with Paste going through the window, and the wiring to copy.
 void FrmSettings::showEntryMenu(const QContextMenuEvent* event) {
     QMenu* menu = txtDivideByN->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            disconnect(action, &QAction::triggered, txtDivideByN, &QLineEdit::paste);
-            connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
-        }
+    if (QAction* paste = standardAction(menu, QKeySequence::Paste)) {
+        paste->disconnect(txtDivideByN);
+        connect(paste, &QAction::triggered, this, [this] { this->paste(QClipboard::Clipboard); });
+        const QList<QAction*> actions = menu->actions();
+        menu->insertAction(actions.value(actions.indexOf(paste) + 1), copyWiringAction);
     }
+    offerCopyWiring();
     menu->popup(event->globalPos());
+}
+
+// Copying is offered only while the outputs are the wiring of the entry's N.
+void FrmSettings::offerCopyWiring() {
+    copyWiringAction->setEnabled(rules.wiringOnScreen().has_value());
+}
+
+void FrmSettings::copyWiring() {
+    if (const auto wiring = rules.wiringOnScreen()) {
+        QGuiApplication::clipboard()->setText(
+            fromStd(wiringText(wiring->n, wiring->settings, wiring->mode)));
+    }
 }
 
 // A drag from the entry itself only moves its characters; text from elsewhere is a paste at the

@@ -43,6 +43,7 @@ private:
     void showEntryMenu(const QContextMenuEvent* event);
     bool drop(QDropEvent* event);
     void copyWiring();
+    void offerCopyWiring();
 
     rules::WindowRules rules;
     bool activated = false;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Drives the real program on a real X server from outside, as a user would: types into the entry,
-# clicks a mode button and a K box, and presses Return to close each message box.
+# clicks a mode button and a K box, pastes through the context menu and with a middle click, and
+# presses Return to close each message box.
 # Usage: e2e_test.sh PATH/TO/corvell-settings
 set -uo pipefail
 binary=$1
@@ -21,6 +22,8 @@ check() { # description, expected, actual
 
 # Where a user clicks, in pixels from the window's top-left corner (the layout's twips / 15).
 ENTRY="134 105"
+ENTRY_END="172 105" # right of the text: a click there puts the cursor after the last digit
+OPTION_2="128 208"
 OPTION_10="128 304"
 KA="64 224"
 KB="64 256"
@@ -58,6 +61,14 @@ count_boxes() {
     echo "$count"
 }
 
+# Puts $2 on the X selection $1 (clipboard or primary), served by xclip until another client
+# takes the selection or the test ends.
+offer() {
+    printf '%s' "$2" | xclip -quiet -selection "$1" >/dev/null 2>&1 &
+    XVFB_CHILDREN=("$!" "${XVFB_CHILDREN[@]}")
+    sleep 0.3
+}
+
 check "the window title" "Corvell settings v. 1.0" "$(xdotool getwindowname "$WINDOW" | cut -c1-23)"
 
 type_n 20000
@@ -72,6 +83,23 @@ check "20000 in mode 10 is refused twice" 2 "$(count_boxes Overflow)"
 
 click "$KA"
 check "unchecking Ka in mode 10 is refused" 1 "$(count_boxes 'Errore MODE')"
+
+# Text that reaches the entry without a key is calculated too: the entry's context menu (Paste
+# is its P item) and a middle click with the primary selection.
+click "$OPTION_2"
+click "$ENTRY"
+xdotool key ctrl+a
+offer clipboard 20000
+click "$ENTRY" 3
+xdotool key p
+check "a context-menu Paste of 20000 in mode 2 is refused once" 1 "$(count_boxes Overflow)"
+
+click "$OPTION_10"
+check "mode 10 cuts the pasted-then-cut-back 15999" 1 "$(count_boxes Overflow)"
+type_n 8479
+offer primary 5
+click "$ENTRY_END" 2
+check "a middle click that makes 84795 in mode 10 is cut twice" 2 "$(count_boxes Overflow)"
 
 type_n 0
 check "0 asks for the divisor" 1 "$(count_boxes 'Errore Divide-By-N')"

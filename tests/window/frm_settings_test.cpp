@@ -6,15 +6,21 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
@@ -201,6 +207,35 @@ class FrmSettingsTest : public QObject {
     void clickMode(int mode) { QTest::mouseClick(opt(mode), Qt::LeftButton); }
 
     QPoint placeOf(int j) const { return ckJ(j)->pos(); }
+
+    // Opens the entry's context menu as a right click does and picks the action whose caption
+    // begins with `caption` ("&Undo", "&Redo", "Cu&t", "&Paste", "Delete").
+    void chooseFromEntryMenu(const QString& caption) const {
+        const QPoint at(5, entry()->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, entry()->mapToGlobal(at));
+        QApplication::sendEvent(entry(), &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        const QList<QAction*> actions = menu->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(), [&](QAction* a) {
+            return a->text().startsWith(caption);
+        });
+        QVERIFY2(found != actions.end() && (*found)->isEnabled(), qPrintable(caption));
+        QAction* action = *found;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    }
+
+    // A point in the entry to the right of its text, where a click puts the cursor at the end.
+    QPoint afterTheText() const { return {entry()->width() - 4, entry()->height() / 2}; }
+
+    void dropText(const QString& text) const {
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(afterTheText(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(entry(), &enter);
+        QDropEvent drop(afterTheText(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(entry(), &drop);
+    }
 
 private slots:
     void init() {
@@ -624,6 +659,161 @@ private slots:
             QCOMPARE(window->focusWidget(), entry());
         }
         QVERIFY(boxes->shown.size() > 20); // the run went through refusals too
+    }
+
+    // Text that reaches the entry without being typed is calculated as typing is. Each row starts
+    // from 8479 typed in its mode and changes the text by one path.
+    void everyEditPathCalculates_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("entryAfter");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("shownN");
+        QTest::newRow("menu Paste over the selection")
+            << 10 << "menu paste" << "1234" << "1234" << QStringList{} << 1234;
+        QTest::newRow("menu Delete of the whole text")
+            << 10 << "menu delete" << "" << "" << QStringList{kNoDivisor} << 8479;
+        QTest::newRow("menu Cut of the last digit")
+            << 10 << "menu cut" << "" << "847" << QStringList{} << 847;
+        QTest::newRow("menu Undo") << 10 << "menu undo" << "" << "1000" << QStringList{} << 1000;
+        QTest::newRow("menu Redo") << 10 << "menu redo" << "" << "8479" << QStringList{} << 8479;
+        QTest::newRow("menu Paste of 20000 in mode 2")
+            << 2 << "menu paste" << "20000" << "15999" << QStringList{kOver15999} << 15999;
+        QTest::newRow("drop onto the end")
+            << 10 << "drop" << "1" << "9999" << QStringList{kOver15999, kOver9999} << 9999;
+        QTest::newRow("Ctrl+V of a long number")
+            << 2 << "ctrl+v" << "123456" << "15999" << QStringList{kOver15999} << 15999;
+        QTest::newRow("Shift+Insert trims the white space")
+            << 10 << "shift+insert" << " 1234\n" << "1234" << QStringList{} << 1234;
+        QTest::newRow("Ctrl+V of long text that is no number")
+            << 10 << "ctrl+v" << "12ab56x" << "8479" << QStringList{kNoDivisor} << 8479;
+        QTest::newRow("Ctrl+V of a long run of leading zeros")
+            << 10 << "ctrl+v" << "000000001234" << "1234" << QStringList{} << 1234;
+        QTest::newRow("Ctrl+V of 0 asks once")
+            << 10 << "ctrl+v" << "0" << "0" << QStringList{kNoDivisor} << 8479;
+    }
+    void everyEditPathCalculates() {
+        QFETCH(int, mode);
+        QFETCH(QString, path);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, entryAfter);
+        QFETCH(QStringList, messages);
+        QFETCH(int, shownN);
+        clickMode(mode);
+        retype("8479");
+        QCOMPARE(outputs(), expectedOutputs(8479, mode));
+        QGuiApplication::clipboard()->setText(clipboard);
+        entry()->selectAll();
+        if (path == "menu paste" || path == "menu delete") {
+            chooseFromEntryMenu(path == "menu paste" ? "&Paste" : "Delete");
+        } else if (path == "menu cut") {
+            entry()->setSelection(3, 1);
+            chooseFromEntryMenu("Cu&t");
+        } else if (path == "menu undo" || path == "menu redo") {
+            chooseFromEntryMenu("&Undo");
+            if (path == "menu redo") {
+                chooseFromEntryMenu("&Redo");
+            }
+        } else if (path == "drop") {
+            dropText(clipboard);
+        } else if (path == "ctrl+v") {
+            QTest::keyClick(entry(), Qt::Key_V, Qt::ControlModifier);
+        } else if (path == "shift+insert") {
+            QTest::keyClick(entry(), Qt::Key_Insert, Qt::ShiftModifier);
+        }
+        QTest::qWait(20);
+        QCOMPARE(boxes->shown, messages);
+        QCOMPARE(entry()->text(), entryAfter);
+        QCOMPARE(outputs(), expectedOutputs(shownN, mode));
+        // Closing a menu on a platform without a window manager leaves the window inactive, so
+        // only the window's own focus is certain here.
+        QCOMPARE(window->focusWidget(), entry());
+    }
+
+    // A middle click pastes the primary selection where the platform has one (X11); elsewhere it
+    // changes nothing. Either way the outputs show the entry's N.
+    void aMiddleClickPastesThePrimarySelection() {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clickMode(10);
+        retype("8479");
+        clipboard->setText("5", QClipboard::Selection);
+        QTest::mouseClick(entry(), Qt::MiddleButton, {}, afterTheText());
+        QTest::qWait(20);
+        if (clipboard->supportsSelection()) {
+            QCOMPARE(boxes->shown, (QStringList{kOver15999, kOver9999}));
+            QCOMPARE(entry()->text(), "9999");
+            QCOMPARE(outputs(), expectedOutputs(9999, 10));
+        } else {
+            QVERIFY(boxes->shown.isEmpty());
+            QCOMPARE(entry()->text(), "8479");
+            QCOMPARE(outputs(), expectedOutputs(8479, 10));
+        }
+        expectFocusInEntry();
+    }
+
+    // A text change made by a key is calculated on the key's release, once: not at the change.
+    void aKeyCalculatesOnItsReleaseOnly() {
+        entry()->selectAll();
+        QTest::keyPress(entry(), Qt::Key_0);
+        QCOMPARE(entry()->text(), "0");
+        QVERIFY(boxes->shown.isEmpty());
+        QCOMPARE(outputs(), expectedOutputs(1000, 2));
+        QTest::keyRelease(entry(), Qt::Key_0);
+        QCOMPARE(boxes->shown, QStringList{kNoDivisor});
+    }
+
+    // Copy wiring puts on the clipboard what the console tool prints for the N and mode on screen,
+    // from the menu and from its shortcut; it is not offered while the outputs are not the entry's.
+    void copyWiringGivesTheConsoleToolsText_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("1000 in mode 2, menu") << 2 << "1000" << true;
+        QTest::newRow("8479 in mode 10, shortcut") << 10 << "8479" << false;
+        QTest::newRow("15999 in mode 4, menu") << 4 << "15999" << true;
+        QTest::newRow("1 in mode 5, shortcut") << 5 << "1" << false;
+        QTest::newRow("10000 in mode 8, shortcut") << 8 << "10000" << false;
+    }
+    void copyWiringGivesTheConsoleToolsText() {
+        QFETCH(int, mode);
+        QFETCH(QString, n);
+        QFETCH(bool, fromMenu);
+        clickMode(mode);
+        retype(n);
+        QGuiApplication::clipboard()->clear();
+        if (fromMenu) {
+            chooseFromEntryMenu("Copy wiring");
+        } else {
+            QTest::keyClick(entry(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        QProcess jam;
+        jam.start(CORVELL_JAM, {"--mode", QString::number(mode), n});
+        QVERIFY(jam.waitForFinished());
+        QCOMPARE(jam.exitCode(), 0);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8(jam.readAllStandardOutput()));
+        QVERIFY(boxes->shown.isEmpty());
+    }
+
+    void copyWiringIsOfferedOnlyForTheWiringOnScreen() {
+        const QList<QAction*> actions = window->actions();
+        const auto copy = std::find_if(actions.begin(), actions.end(),
+                                       [](QAction* a) { return a->text() == "Copy wiring"; });
+        QVERIFY(copy != actions.end());
+        const auto offered = [copy] { return (*copy)->isEnabled(); };
+        QVERIFY(offered());
+        retype("0");
+        QCOMPARE(boxes->shown, QStringList{kNoDivisor});
+        QVERIFY(!offered());
+        entry()->selectAll();
+        QTest::keyPress(entry(), Qt::Key_7);
+        QVERIFY(!offered()); // typed, not yet calculated
+        QTest::keyRelease(entry(), Qt::Key_7);
+        QVERIFY(offered());
+        QGuiApplication::clipboard()->setText("unchanged");
+        retype("0");
+        QTest::keyClick(entry(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), "unchanged");
     }
 
     void everyControlHasAnAccessibleName() {

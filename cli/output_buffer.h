@@ -1,0 +1,66 @@
+// Buffered output to a file descriptor: rows are put together in one large block and handed to the
+// system in one write, so that a table of thousands of rows costs a few system calls, and memory
+// stays the same however many rows there are.
+#pragma once
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstring>
+#include <span>
+#include <string_view>
+
+namespace corvell::cli {
+
+class OutputBuffer {
+public:
+    explicit OutputBuffer(int fd) : fd_(fd) {}
+
+    // The small writes a row is made of stay inline: a table is millions of them.
+    void add(std::string_view text) {
+        if (used_ + text.size() > kCapacity) {
+            addLong(text);
+            return;
+        }
+        std::memcpy(&data_[used_], text.data(), text.size());
+        used_ += text.size();
+    }
+    void add(char c) {
+        makeRoom(1);
+        data_[used_++] = c;
+    }
+    void addNumber(int value) {
+        constexpr std::size_t kLongestInt = 11;
+        makeRoom(kLongestInt);
+        const std::span<char> room = std::span(data_).subspan(used_, kLongestInt);
+        used_ += static_cast<std::size_t>(
+            std::to_chars(room.data(), room.data() + room.size(), value).ptr - room.data());
+    }
+    // The lowest `digits` hexadecimal digits of value, upper case, most significant first.
+    void addHex(unsigned value, int digits);
+    // Hands what is buffered to the system once it is more than half full.
+    void flushIfFull();
+    // Hands everything buffered to the system; false once any write has failed.
+    bool flush();
+
+    [[nodiscard]] bool failed() const { return error_ != 0; }
+    // The errno of the first failed write; 0 while none has failed.
+    [[nodiscard]] int error() const { return error_; }
+
+private:
+    void makeRoom(std::size_t bytes) {
+        if (used_ + bytes > kCapacity) {
+            flush();
+        }
+    }
+    void addLong(std::string_view text);
+    void writeAll(std::span<const char> data);
+
+    static constexpr std::size_t kCapacity = std::size_t{64} * 1024;
+    int fd_;
+    int error_ = 0;
+    std::size_t used_ = 0;
+    std::array<char, kCapacity> data_{};
+};
+
+} // namespace corvell::cli

@@ -1,0 +1,12 @@
+// Writes what a checked request asks for, row by row in argument order, into the output buffer.
+#pragma once
+
+#include "output_buffer.h"
+#include "request.h"
+
+namespace corvell::cli {
+
+// Stops at the first failed write; the buffer tells why.
+void writeTable(const Request& request, OutputBuffer& out);
+
+} // namespace corvell::cli

@@ -1,0 +1,18 @@
+// The wiring for one N as plain text: what the window shows, written out so that it can be pasted
+// next to a schematic or printed by the console tool.
+#pragma once
+
+#include "counter_modes.h"
+#include "jam_settings.h"
+
+#include <string>
+
+namespace corvell {
+
+// The block for N in the given mode with the settings the calculation gave for it: N, the mode and
+// the fifth section's divider, Ka Kb Kc, the preset, the remainder, the five section digits, then
+// one line per jam input with its pin, the section and bit it feeds and its level (H or L). Pure;
+// ends with a newline.
+std::string wiringText(int n, const JamSettings& settings, Mode mode);
+
+} // namespace corvell

@@ -1,0 +1,25 @@
+// Runs a real program with arguments and collects what it writes and how it ends.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace corvell::test {
+
+struct Finished {
+    int status = -1; // the exit status, or 128 + the signal that ended it
+    std::string out;
+    std::string err;
+};
+
+// Where the program's standard output goes.
+enum class Stdout {
+    Collected, // all of it, into Finished::out
+    FirstLine, // its first line is read, then the pipe is closed as `| head -1` does
+    DevFull,   // /dev/full, where every write fails
+};
+
+Finished runProgram(const std::string& program, const std::vector<std::string>& args,
+                    Stdout target = Stdout::Collected);
+
+} // namespace corvell::test

@@ -1,0 +1,249 @@
+// The window's rules on their own: action sequences and the effects they must give, as a view
+// would carry them out.
+#include "layout.h"
+#include "window_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace corvell;
+using namespace corvell::rules;
+
+namespace {
+
+// One action, written as a user would describe it: "option 10", "k 0 off", "press 48",
+// "release 48", "repeat 48" (an auto-repeated release), "edit 123", "edit" (emptied), "set 0"
+// (text set from code), "blur".
+Effects act(WindowRules& rules, const std::string& action) {
+    std::istringstream words(action);
+    std::string verb;
+    std::string arg;
+    std::string level;
+    words >> verb >> arg >> level;
+    if (verb == "option") {
+        return rules.optionClicked(static_cast<Mode>(std::stoi(arg)));
+    }
+    if (verb == "k") {
+        return rules.kBoxReleased(std::stoi(arg), level == "on");
+    }
+    if (verb == "press") {
+        return rules.keyPressed(std::stoi(arg));
+    }
+    if (verb == "release" || verb == "repeat") {
+        return rules.keyReleased(std::stoi(arg), verb == "repeat");
+    }
+    if (verb == "edit") {
+        return rules.entryEdited(arg);
+    }
+    if (verb == "set") {
+        rules.entrySet(arg);
+        return {};
+    }
+    if (verb == "blur") {
+        return rules.entryLostFocus();
+    }
+    ADD_FAILURE() << "unknown action " << action;
+    return {};
+}
+
+// The effects a user notices, in order: messages by outcome, "=TEXT" for a new entry text,
+// "focus"; redraws are left out.
+std::string noticed(const Effects& effects) {
+    static const char* const kOutcomes[] = {"ModeError", "NoDivisor", "Over15999", "Over9999"};
+    std::string out;
+    for (const Effect& e : effects) {
+        std::string word;
+        switch (e.kind) {
+        case EffectKind::Redraw:
+            continue;
+        case EffectKind::Message:
+            word = kOutcomes[static_cast<int>(e.refusal)];
+            break;
+        case EffectKind::SetEntry:
+            word = "=" + e.text;
+            break;
+        case EffectKind::FocusEntry:
+            word = "focus";
+            break;
+        }
+        out += (out.empty() ? "" : " ") + word;
+    }
+    return out;
+}
+
+struct Sequence {
+    const char* name;
+    std::vector<std::string> actions;
+    const char* lastEffects; // what the last action gives
+    const char* entry;       // the entry afterwards
+    const char* preset;      // the preset shown afterwards
+    const char* kLevels;     // Ka Kb Kc boxes afterwards
+};
+
+const Sequence kSequences[] = {
+    {"a key calculates on its release", {"press 49", "edit 1", "release 49"}, "", "1", "0", "111"},
+    {"a change waits for its key", {"press 48", "edit 0"}, "", "0", "500", "111"},
+    {"a refused key asks on its release", {"press 48", "edit 0", "release 48"}, "NoDivisor", "0",
+     "500", "111"},
+    {"an auto-repeat release counts not", {"press 48", "edit 0", "repeat 48"}, "", "0", "500",
+     "111"},
+    {"a key that changes nothing still calculates", {"set 0", "press 13", "release 13"},
+     "NoDivisor", "0", "500", "111"},
+    {"a release of a key pressed elsewhere counts not", {"set 0", "release 13"}, "", "0", "500",
+     "111"},
+    {"losing the focus calculates a waiting change", {"press 48", "edit 0", "blur"}, "NoDivisor",
+     "0", "500", "111"},
+    {"losing the focus forgets the keys held", {"set 0", "press 13", "blur", "release 13"}, "", "0",
+     "500", "111"},
+    {"a change with no key calculates at once", {"edit 8479"}, "", "8479", "4239", "111"},
+    {"an emptied entry asks for the divisor", {"edit"}, "NoDivisor", "", "500", "111"},
+    {"mode 2 cuts back once", {"edit 20000"}, "Over15999 =15999 focus", "15999", "7999", "111"},
+    {"mode 10 cuts back twice", {"option 10", "edit 20000"},
+     "Over15999 =15999 Over9999 =9999 focus focus", "9999", "999", "110"},
+    {"a mode click cuts back", {"set 12000", "option 5"}, "Over9999 =9999 focus", "9999", "1999",
+     "101"},
+    {"a long paste is calculated whole", {"edit 123456"}, "Over15999 =15999 focus", "15999",
+     "7999", "111"},
+    {"a long paste that is no number", {"edit 12ab56x"}, "NoDivisor", "1000", "500", "111"},
+    {"a long paste of leading zeros", {"edit 000000001234"}, "=1234", "1234", "617", "111"},
+    {"unchecking Ka in mode 10 is refused", {"option 10", "k 0 off"}, "ModeError focus", "1000",
+     "100", "110"},
+    {"checking Kc in mode 10 gives mode 2", {"option 10", "k 2 on"}, "focus", "1000", "500", "111"},
+    {"checking Ka in mode 8 gives mode 5", {"option 8", "k 0 on"}, "focus", "1000", "200", "101"},
+    {"a release that changes no box recalculates", {"set 0", "k 1 on"}, "NoDivisor focus", "0",
+     "500", "111"},
+    {"a K change that moves the option calculates twice", {"set 0", "k 0 off"},
+     "NoDivisor NoDivisor focus", "0", "500", "011"},
+};
+
+class ActionSequences : public testing::TestWithParam<Sequence> {};
+
+TEST_P(ActionSequences, GiveTheirEffects) {
+    const Sequence& s = GetParam();
+    WindowRules rules;
+    rules.startUp();
+    Effects last;
+    for (const std::string& action : s.actions) {
+        last = act(rules, action);
+    }
+    EXPECT_EQ(noticed(last), s.lastEffects);
+    EXPECT_EQ(rules.entry(), s.entry);
+    EXPECT_EQ(rules.view().preset, s.preset);
+    std::string k;
+    for (const bool high : rules.view().k) {
+        k += high ? '1' : '0';
+    }
+    EXPECT_EQ(k, s.kLevels);
+    // A mouse action on a K box always ends with the boxes, the labels and the mode in step.
+    EXPECT_EQ(modeOfKCode(kCodeOf({rules.view().k[0], rules.view().k[1], rules.view().k[2]})),
+              rules.view().modo);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(rules.view().kLabels[i], rules.view().k[i] ? "1" : "0");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowRules, ActionSequences, testing::ValuesIn(kSequences),
+                         [](const testing::TestParamInfo<Sequence>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name) {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+                             }
+                             return name;
+                         });
+
+TEST(WindowRules, StartUpShowsATenfoldOfMode2) {
+    WindowRules rules;
+    EXPECT_EQ(rules.entry(), "100"); // as the layout draws the entry
+    const Effects effects = rules.startUp();
+    EXPECT_EQ(noticed(effects), "=1000");
+    ASSERT_EQ(effects.back().kind, EffectKind::Redraw);
+    const View& v = effects.back().view;
+    EXPECT_EQ(v, rules.view());
+    EXPECT_EQ(v.modo, 2);
+    EXPECT_EQ(v.mode1, "2");
+    EXPECT_EQ(v.mode5, "8");
+    EXPECT_EQ(v.preset, "500");
+    EXPECT_EQ(v.remainder, "0");
+    EXPECT_EQ(v.digits, (std::array<std::string, 5>{"0", "0", "0", "5", "0"}));
+    std::array<bool, kJamInputs> high{};
+    high[12] = high[14] = true; // J13 and J15
+    EXPECT_EQ(v.jams, high);
+}
+
+// J1 to J4 go down the first-section column from the LSB row, then down the fifth's.
+TEST(WindowRules, SharedJamsStandInTheirSectionsColumns) {
+    const Place first{layout::kSectionLeft[0], 0};
+    const Place fifth{layout::kSectionLeft[4], 0};
+    const std::array<std::pair<Mode, std::array<Place, 4>>, 5> expected{{
+        {2, {{{first.left, 960}, {fifth.left, 960}, {fifth.left, 1320}, {fifth.left, 1680}}}},
+        {4, {{{first.left, 960}, {first.left, 1320}, {fifth.left, 960}, {fifth.left, 1320}}}},
+        {5, {{{first.left, 960}, {first.left, 1320}, {first.left, 1680}, {fifth.left, 960}}}},
+        {8, {{{first.left, 960}, {first.left, 1320}, {first.left, 1680}, {fifth.left, 960}}}},
+        {10, {{{first.left, 960}, {first.left, 1320}, {first.left, 1680}, {first.left, 2040}}}},
+    }};
+    WindowRules rules;
+    rules.startUp();
+    for (const auto& [mode, places] : expected) {
+        rules.optionClicked(mode);
+        EXPECT_EQ(rules.view().sharedJams, places) << "mode " << mode;
+    }
+}
+
+// Before the refusal's box the K label shows the click; after it, the undone level.
+TEST(WindowRules, ARefusedKClickIsShownThenUndone) {
+    WindowRules rules;
+    rules.startUp();
+    rules.optionClicked(10);
+    const Effects effects = rules.kBoxReleased(0, false);
+    ASSERT_EQ(effects.size(), 4U);
+    EXPECT_EQ(effects[0].kind, EffectKind::Redraw);
+    EXPECT_EQ(effects[0].view.kLabels[0], "0");
+    EXPECT_FALSE(effects[0].view.k[0]);
+    EXPECT_EQ(effects[1].kind, EffectKind::Message);
+    EXPECT_EQ(effects[2].view.kLabels[0], "1");
+    EXPECT_TRUE(effects[2].view.k[0]);
+    EXPECT_EQ(effects[3].kind, EffectKind::FocusEntry);
+}
+
+// The wiring to copy is there only while the outputs are those of the entry's N.
+TEST(WindowRules, TheWiringOnScreenFollowsTheEntry) {
+    WindowRules rules;
+    EXPECT_FALSE(rules.wiringOnScreen());
+    rules.startUp();
+    ASSERT_TRUE(rules.wiringOnScreen());
+    EXPECT_EQ(rules.wiringOnScreen()->n, 1000);
+    rules.keyPressed(50);
+    rules.entryEdited("12");
+    EXPECT_FALSE(rules.wiringOnScreen());
+    rules.keyReleased(50, false);
+    ASSERT_TRUE(rules.wiringOnScreen());
+    EXPECT_EQ(rules.wiringOnScreen()->n, 12);
+    rules.entryEdited("0");
+    EXPECT_FALSE(rules.wiringOnScreen());
+    rules.optionClicked(10);
+    rules.entryEdited("00077");
+    ASSERT_TRUE(rules.wiringOnScreen());
+    EXPECT_EQ(rules.wiringOnScreen()->n, 77);
+    EXPECT_EQ(rules.wiringOnScreen()->mode, 10);
+    EXPECT_EQ(rules.wiringOnScreen()->settings.remainder, 7);
+}
+
+TEST(WindowRules, PastedTextLosesTheSpaceAroundIt) {
+    EXPECT_EQ(pastedText(" 1234\n"), "1234");
+    EXPECT_EQ(pastedText("\t12 34\r\n"), "12 34");
+    EXPECT_EQ(pastedText(" \n"), "");
+    EXPECT_EQ(pastedText(""), "");
+}
+
+TEST(WindowRules, TheEntryCountsCharactersNotBytes) {
+    EXPECT_EQ(entryLength(), 5);
+    EXPECT_EQ(characters("12345"), 5);
+    EXPECT_EQ(characters("\xc3\xa9\xc3\xa9"), 2); // two accented letters in UTF-8
+}
+
+} // namespace
