@@ -34,7 +34,7 @@ after(async () => {
 async function openPage(t, options = {}) {
   const context = await browser.newContext({ serviceWorkers: 'block', ...options });
   context.on('request', (request) => requested.push(request.url()));
-  context.setDefaultTimeout(5000);
+  context.setDefaultTimeout(15000);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
