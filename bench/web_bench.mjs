@@ -10,13 +10,17 @@ import { launchChromium, serve } from '../tests/web/harness.mjs';
 const RUNS = Number(process.env.RUNS ?? 21);
 const KEYS = Number(process.env.KEYS ?? 400);
 
-// Notes the first frame that shows the start-up wiring (N 1000 in mode 2).
+// Notes when the first frame that shows the start-up wiring (N 1000 in mode 2) has been drawn:
+// a task queued from that frame's animation callback runs once its style, layout and paint are
+// done, fonts included, for the page and for its static twin alike.
 const WATCH_FIRST_WIRING = () => {
   const shown = () => document.getElementById('lblSec4')?.textContent === '5'
     && document.getElementById('ckJ_13')?.checked;
   const look = () => {
     if (shown()) {
-      window.firstWiring = performance.now();
+      setTimeout(() => {
+        window.firstWiring = performance.now();
+      });
     } else {
       requestAnimationFrame(look);
     }

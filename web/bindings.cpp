@@ -5,6 +5,7 @@
 #include "layout.h"
 #include "window_rules.h"
 
+#include <cmath>
 #include <emscripten/bind.h>
 #include <optional>
 #include <string>
@@ -111,7 +112,7 @@ std::string colour(std::optional<std::uint32_t> rgb) {
 std::string font(const layout::Font& f) {
     return Object()
         .add("family", quoted(f.family))
-        .add("pixels", std::to_string(static_cast<int>(f.points * 96.0 / 72.0 + 0.5)))
+        .add("pixels", std::to_string(std::lround(f.points * 96.0 / 72.0)))
         .add("bold", boolean(f.bold))
         .done();
 }
