@@ -240,6 +240,9 @@ function insertText(raw) {
 // Browsers repeat a held key with presses alone; the rules expect the window's pairs of an
 // automatic release and a press.
 entry.addEventListener('keydown', (event) => {
+  if (event.isComposing) {
+    return;
+  }
   if (event.repeat) {
     perform(rules.keyReleased(event.keyCode, true));
   }
@@ -252,9 +255,25 @@ entry.addEventListener('paste', (event) => {
   event.preventDefault();
   insertText(event.clipboardData.getData('text/plain'));
 });
+// A drag from the entry itself only moves its characters, natively; text from elsewhere is a paste
+// at the drop point.
+let draggingFromEntry = false;
+entry.addEventListener('dragstart', () => {
+  draggingFromEntry = true;
+});
+entry.addEventListener('dragend', () => {
+  draggingFromEntry = false;
+});
 entry.addEventListener('drop', (event) => {
+  if (draggingFromEntry) {
+    return;
+  }
   event.preventDefault();
   entry.focus();
+  const at = document.caretPositionFromPoint?.(event.clientX, event.clientY);
+  if (at?.offsetNode === entry) {
+    entry.setSelectionRange(at.offset, at.offset);
+  }
   insertText(event.dataTransfer.getData('text/plain'));
 });
 
@@ -278,6 +297,5 @@ perform(rules.startUp());
 entry.focus();
 document.documentElement.dataset.ready = 'true';
 
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js');
-}
+// Only offline use needs the service worker; the page works without one.
+navigator.serviceWorker?.register('sw.js').catch(() => {});
