@@ -107,8 +107,11 @@ try {
   }
   const page = median(times.page);
   const twin = median(times.static);
+  // Each pair ran back to back, so its own ratio shrugs off the machine's load changing.
+  const pairs = median(times.page.map((ms, run) => ms / times.static[run]));
   console.log(`First wiring on screen, median of ${RUNS}: page ${page.toFixed(1)} ms, `
-    + `static twin ${twin.toFixed(1)} ms, ratio ${(page / twin).toFixed(2)} (target under 1.5)`);
+    + `static twin ${twin.toFixed(1)} ms, ratio ${(page / twin).toFixed(2)}; `
+    + `median ratio of a pair ${pairs.toFixed(2)} (target under 1.5)`);
   const { handled, received } = await keystrokes(browser, server.url);
   const figures = (values) => `median ${median(values).toFixed(3)} ms, `
     + `95th percentile ${percentile(values, 0.95).toFixed(3)} ms`;
