@@ -1,9 +1,17 @@
 #include "frm_settings.h"
+#include "start_up.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    corvell::nameApplication();
+    if (const std::optional<int> answered = corvell::answerInformationRequest(argc, argv)) {
+        return *answered;
+    }
+    const corvell::Started started = corvell::startApplication(argc, argv);
+    if (!started.app) {
+        return started.exitStatus;
+    }
     corvell::FrmSettings window;
     window.show();
     return QApplication::exec();

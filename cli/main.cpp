@@ -20,6 +20,7 @@ using namespace corvell::cli;
 
 constexpr std::string_view kHelp =
     R"(Usage: corvell-jam [--mode 2|4|5|8|10 | --k KaKbKc] [--format FORMAT] N|FROM-TO ...
+       corvell-jam [--mode M | --k LLL] --format ihex [--byte low|high] N|FROM-TO
 
 Prints how to wire a five-section divide-by-N counter chip so that it divides by N:
 the levels of Ka, Kb and Kc, the preset, the remainder, the digit each section holds,

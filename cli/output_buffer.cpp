@@ -1,6 +1,7 @@
 #include "output_buffer.h"
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace corvell::cli {
@@ -13,7 +14,8 @@ void OutputBuffer::addLong(std::string_view text) {
         writeAll(text);
         return;
     }
-    add(text);
+    std::memcpy(data_.data(), text.data(), text.size());
+    used_ = text.size();
 }
 
 void OutputBuffer::addHex(unsigned value, int digits) {

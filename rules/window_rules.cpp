@@ -216,7 +216,7 @@ void WindowRules::calculate(std::string_view text, Effects& effects) {
     if (const int cutBack = cutBackValue(result.outcome); cutBack != 0) {
         entry_ = decimal(cutBack);
         effects.push_back(setEntry(entry_));
-        calculate(effects);
+        calculate(std::string(entry_), effects);
         effects.push_back(focusEntry());
     }
 }

@@ -9,9 +9,10 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev
                 fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core)
 # What the tests add: the test frameworks, a real X server driven from outside with its clipboard
-# filled by xclip, a JSON reader and srecord's Intel HEX reader for the console tool's output, and
-# man to check its manual page.
-TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool xclip nlohmann-json3-dev srecord man-db)
+# filled by xclip, a Wayland compositor with Qt's Wayland platform, a JSON reader and srecord's
+# Intel HEX reader for the console tool's output, and man to check its manual page.
+TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool xclip weston qt6-wayland
+               nlohmann-json3-dev srecord man-db)
 # What the page adds: emscripten and the parser it needs, GoogleTest's sources to compile for
 # WebAssembly, the minifier, the fonts it serves, and python3 to serve it.
 WEB_PACKAGES=(cmake make emscripten node-acorn googletest esbuild python3

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What CI checks beyond the test command: the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a bounded fuzzing run, the Debian package, and clang-tidy.
-# Run the test command first: the package and clang-tidy use its build.
+# UndefinedBehaviorSanitizer, a bounded fuzzing run, the Debian packages, and clang-tidy.
+# Run the test command first: clang-tidy uses its build (the packages are built in a tree of their
+# own, with Debian's flags).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang libclang-rt-14-dev clang-tidy
 
@@ -24,7 +25,7 @@ fi
 grep -E '^(Done|stat::number_of_executed_units)' "$log"
 rm -rf "$corpus" "$log"
 
-echo "== Debian package"
+echo "== Debian packages"
 bash "$ROOT/tools/check-package.sh"
 
 echo "== clang-tidy"

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cctype>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -120,6 +121,10 @@ const Sequence kSequences[] = {
     {"a K change that moves the option calculates twice", {"set 0", "k 0 off"},
      "NoDivisor NoDivisor focus", "0", "500", "011"},
 };
+
+void PrintTo(const Sequence& s, std::ostream* out) {
+    *out << s.name;
+}
 
 class ActionSequences : public testing::TestWithParam<Sequence> {};
 

@@ -242,7 +242,9 @@ private slots:
         boxes = std::make_unique<MessageBoxes>();
         window = std::make_unique<FrmSettings>();
         window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        // Qt's Wayland platform cannot activate a window itself, so qWaitForWindowActive only
+        // waits for the window to be exposed there; the compositor's activation comes later.
+        QTRY_VERIFY(window->isActiveWindow());
     }
 
     void cleanup() {
