@@ -221,7 +221,10 @@ void WindowRules::calculate(std::string_view text, Effects& effects) {
     }
 }
 
-void WindowRules::show(CalcOutcome refusal, Effects& effects) const {
+// A message box takes the keyboard: keys held in the entry before it are released into the box or
+// after it, and no longer count, whether or not the platform told the entry it lost the focus.
+void WindowRules::show(CalcOutcome refusal, Effects& effects) {
+    keysHeld_.clear();
     redraw(effects);
     Effect message = effectOf(EffectKind::Message);
     message.refusal = refusal;

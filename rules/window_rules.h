@@ -113,7 +113,7 @@ public:
 private:
     void calculate(Effects& effects);
     void calculate(std::string_view text, Effects& effects);
-    void show(CalcOutcome refusal, Effects& effects) const;
+    void show(CalcOutcome refusal, Effects& effects);
     void selectMode(Mode mode, Effects& effects);
     void selectOption(Mode mode, Effects& effects);
     void showMode();

@@ -99,6 +99,8 @@ const Sequence kSequences[] = {
      "111"},
     {"losing the focus calculates a waiting change", {"press 48", "edit 0", "blur"}, "NoDivisor",
      "0", "500", "111"},
+    {"a message forgets the keys held", {"press 17", "press 86", "edit 0", "release 86", "release 17"},
+     "", "0", "500", "111"},
     {"losing the focus forgets the keys held", {"set 0", "press 13", "blur", "release 13"}, "", "0",
      "500", "111"},
     {"a change with no key calculates at once", {"edit 8479"}, "", "8479", "4239", "111"},
