@@ -13,6 +13,13 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev
 # Intel HEX reader for the console tool's output, and man to check its manual page.
 TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool xclip weston qt6-wayland
                nlohmann-json3-dev srecord man-db)
+# What the page adds: emscripten and the parser it needs, GoogleTest's sources to compile for
+# WebAssembly, the minifier, the fonts it serves, and python3 to serve it.
+WEB_PACKAGES=(cmake make emscripten node-acorn googletest esbuild python3
+              fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core)
+# What the page's tests add: the browser they drive, and node with npm for its driver.
+PAGE_TEST_PACKAGES=(nodejs chromium)
+WEB_BUILD_DIR="$ROOT/build-web"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -35,4 +42,20 @@ need_packages() {
 build_tree() {
     cmake -S "$ROOT" -B "$BUILD_DIR" "$@"
     cmake --build "$BUILD_DIR" -j2
+}
+
+# The WebAssembly tree: the core, the rules and their tests, and the page in build-web/site.
+build_web_tree() {
+    # em++ finds acorn there; emscripten 3.1.6's loader fails with node 20's own fetch.
+    export NODE_PATH=/usr/share/nodejs
+    emcmake cmake -S "$ROOT" -B "$WEB_BUILD_DIR" -DCORVELL_WINDOW=OFF \
+        -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch"
+    cmake --build "$WEB_BUILD_DIR" -j2
+}
+
+# Debian's chromium and the browser driver pinned in tests/web, which never downloads a browser.
+need_page_driver() {
+    need_packages "${PAGE_TEST_PACKAGES[@]}"
+    command -v npm >/dev/null || need_packages npm
+    (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 }

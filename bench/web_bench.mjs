@@ -1,0 +1,125 @@
+// The page's figures in headless chromium: time from navigation to the first wiring on screen,
+// side by side with a static page holding the same elements, and a key release to the outputs
+// holding their new values. Usage: node web_bench.mjs SITE_FOLDER
+import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+import { launchChromium, serve } from '../tests/web/harness.mjs';
+
+const RUNS = Number(process.env.RUNS ?? 21);
+const KEYS = Number(process.env.KEYS ?? 400);
+
+// Notes when the first frame that shows the start-up wiring (N 1000 in mode 2) has been drawn:
+// a task queued from that frame's animation callback runs once its style, layout and paint are
+// done, fonts included, for the page and for its static twin alike.
+const WATCH_FIRST_WIRING = () => {
+  const shown = () => document.getElementById('lblSec4')?.textContent === '5'
+    && document.getElementById('ckJ_13')?.checked;
+  const look = () => {
+    if (shown()) {
+      setTimeout(() => {
+        window.firstWiring = performance.now();
+      });
+    } else {
+      requestAnimationFrame(look);
+    }
+  };
+  requestAnimationFrame(look);
+};
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.floor(values.length * p)];
+
+// The page as built, frozen into plain HTML: the same elements, styles and fonts, no script.
+async function writeStaticTwin(browser, url, folder) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready]');
+  const html = await page.evaluate(() => {
+    for (const input of document.querySelectorAll('input')) {
+      input.setAttribute('value', input.value);
+      input.toggleAttribute('checked', input.checked);
+    }
+    const scripts = 'script, link[rel=modulepreload], link[as=fetch], link[rel=manifest]';
+    for (const script of document.querySelectorAll(scripts)) {
+      script.remove();
+    }
+    delete document.documentElement.dataset.ready;
+    return `<!doctype html>\n${document.documentElement.outerHTML}`;
+  });
+  await page.close();
+  await writeFile(path.join(folder, 'static.html'), html);
+}
+
+async function firstWiring(browser, url) {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  await context.addInitScript(WATCH_FIRST_WIRING);
+  const page = await context.newPage();
+  await page.goto(url);
+  const ms = await (await page.waitForFunction(() => window.firstWiring)).jsonValue();
+  await context.close();
+  return ms;
+}
+
+async function keystrokes(browser, url) {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready]');
+  // From the release reaching the page to the page's own handler having written the outputs:
+  // the first listener notes the start, one added after the page's notes the end. Also from
+  // the browser taking the release, which adds its way through the browser's input pipeline.
+  await page.evaluate(() => {
+    window.releases = { handled: [], received: [] };
+    let start = 0;
+    window.addEventListener('keyup', () => {
+      start = performance.now();
+    }, { capture: true });
+    document.getElementById('txtDivideByN').addEventListener('keyup', (event) => {
+      const end = performance.now();
+      window.releases.handled.push(end - start);
+      window.releases.received.push(end - event.timeStamp);
+    });
+  });
+  await page.focus('#txtDivideByN');
+  for (let i = 0; i < KEYS / 2; ++i) {
+    await page.keyboard.press('Backspace');
+    await page.keyboard.press(String(i % 10));
+  }
+  const releases = await page.evaluate(() => window.releases);
+  await context.close();
+  return releases;
+}
+
+const site = process.argv[2];
+const folder = await mkdtemp(path.join(tmpdir(), 'corvell-bench-'));
+await cp(site, folder, { recursive: true });
+const server = await serve(folder);
+const browser = await launchChromium();
+try {
+  await writeStaticTwin(browser, server.url, folder);
+  const times = { page: [], static: [] };
+  // Alternating, so both see the same machine load.
+  for (let run = 0; run < RUNS; ++run) {
+    times.page.push(await firstWiring(browser, server.url));
+    times.static.push(await firstWiring(browser, `${server.url}static.html`));
+  }
+  const page = median(times.page);
+  const twin = median(times.static);
+  // Each pair ran back to back, so its own ratio shrugs off the machine's load changing.
+  const pairs = median(times.page.map((ms, run) => ms / times.static[run]));
+  console.log(`First wiring on screen, median of ${RUNS}: page ${page.toFixed(1)} ms, `
+    + `static twin ${twin.toFixed(1)} ms, ratio ${(page / twin).toFixed(2)}; `
+    + `median ratio of a pair ${pairs.toFixed(2)} (target under 1.5)`);
+  const { handled, received } = await keystrokes(browser, server.url);
+  const figures = (values) => `median ${median(values).toFixed(3)} ms, `
+    + `95th percentile ${percentile(values, 0.95).toFixed(3)} ms`;
+  console.log(`Key release in the page to updated outputs, ${handled.length} keys: ${figures(handled)}`
+    + ' (target: median under 1 ms)');
+  console.log(`The same from the browser taking the key: ${figures(received)}`);
+} finally {
+  await browser.close();
+  await server.stop();
+  await rm(folder, { recursive: true });
+}

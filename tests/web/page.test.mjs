@@ -1,0 +1,353 @@
+// The page in Debian's chromium, driven as a user drives it: keys, clicks, pastes, drops and the
+// message boxes' OK. The page is served from its build folder by a server the tests start here.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { launchChromium, serve } from './harness.mjs';
+
+const site = process.env.CORVELL_SITE;
+const screenshot = process.env.CORVELL_SCREENSHOT;
+assert.ok(site, 'CORVELL_SITE must name the built page folder');
+
+const ENTRY = '#txtDivideByN';
+const OVER_15999 = { title: 'Overflow', text: 'Max. divisione = 15999' };
+const OVER_9999 = { title: 'Overflow', text: 'Max. divisione = 9999\r\ncon MODE = 5 oppure 10' };
+const NO_DIVISOR = { title: 'Errore Divide-By-N', text: 'Inserire il valore del divisore' };
+const MODE_ERROR = { title: 'Errore MODE', text: 'Errore dati MODE' };
+
+let server;
+let browser;
+const requested = [];
+
+before(async () => {
+  server = await serve(site);
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+// A fresh page in its own context; it fails the test on any script error. Every request any page
+// or its service worker makes is kept for the last test.
+async function openPage(t, options = {}) {
+  const context = await browser.newContext({ serviceWorkers: 'block', ...options });
+  context.on('request', (request) => requested.push(request.url()));
+  context.setDefaultTimeout(15000);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+  t.after(async () => {
+    await context.close();
+    assert.deepEqual(errors, [], 'the page reported errors');
+  });
+  await page.goto(server.url);
+  await page.waitForSelector('html[data-ready]');
+  // Counts every message box the page raises, to prove none comes back after its OK.
+  await page.evaluate(() => {
+    window.messagesShown = 0;
+    new MutationObserver(() => {
+      window.messagesShown += document.getElementById('message').open ? 1 : 0;
+    }).observe(document.getElementById('message'), { attributes: true, attributeFilter: ['open'] });
+  });
+  return page;
+}
+
+function outputs(page) {
+  return page.evaluate(() => {
+    const byId = (id) => document.getElementById(id);
+    return {
+      entry: byId('txtDivideByN').value,
+      mode: document.querySelector('input[type=radio]:checked')?.id,
+      mode1: byId('lblMode1').textContent,
+      k: [1, 2, 3].map((i) => byId(`ckK_${i}`).checked),
+      kLabels: [1, 2, 3].map((i) => byId(`lblK_${i}`).textContent),
+      preset: byId('txtPreset').value,
+      remainder: byId('txtReminder').value,
+      digits: [1, 2, 3, 4, 5].map((s) => byId(`lblSec${s}`).textContent),
+      high: Array.from({ length: 16 }, (_, j) => j + 1).filter((j) => byId(`ckJ_${j}`).checked),
+      focus: document.activeElement.id,
+    };
+  });
+}
+
+// Selected without a key: every key released in the entry calculates, and an empty entry would
+// answer Control+A with a message.
+async function typeN(page, text) {
+  await page.locator(ENTRY).selectText();
+  if (text === '') {
+    await page.keyboard.press('Backspace');
+  } else {
+    await page.keyboard.type(text);
+  }
+}
+
+// Answers the message box on screen with Return, after checking what it says.
+async function answerMessage(page, expected) {
+  await page.waitForSelector('dialog#message[open]');
+  const shown = await page.evaluate(() => {
+    const dialog = document.getElementById('message');
+    return {
+      modal: dialog.matches(':modal'),
+      title: dialog.querySelector('h1').textContent,
+      text: dialog.querySelector('p').textContent,
+      lines: Math.round(dialog.querySelector('p').getBoundingClientRect().height
+        / parseFloat(getComputedStyle(dialog.querySelector('p')).lineHeight)),
+      buttons: [...dialog.querySelectorAll('button')].map((b) => b.textContent),
+      focus: document.activeElement.textContent,
+    };
+  });
+  assert.deepEqual(shown, {
+    modal: true, ...expected, lines: expected.text.split('\r\n').length, buttons: ['OK'], focus: 'OK',
+  });
+  const shownBefore = await page.evaluate(() => window.messagesShown);
+  await page.keyboard.press('Enter');
+  // Closed, or already showing the next message.
+  await page.waitForFunction((count) => !document.getElementById('message').open
+    || window.messagesShown > count, shownBefore);
+}
+
+async function messagesShown(page) {
+  // A message raised again by the Return's release would be open by the next frame.
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+  return page.evaluate(() => window.messagesShown);
+}
+
+test('start-up shows the wiring of 1000 in mode 2, focus in the entry', async (t) => {
+  const page = await openPage(t);
+  assert.equal(await page.title(), 'Corvell settings v. 1.0');
+  assert.deepEqual(await outputs(page), {
+    entry: '1000',
+    mode: 'Opt_2',
+    mode1: '2',
+    k: [true, true, true],
+    kLabels: ['1', '1', '1'],
+    preset: '500',
+    remainder: '0',
+    digits: ['0', '0', '0', '5', '0'],
+    high: [13, 15],
+    focus: 'txtDivideByN',
+  });
+  const names = await page.evaluate(() => ['txtPreset', 'lblSec1', 'ckJ_13', 'txtDivideByN', 'Opt_10']
+    .map((id) => document.getElementById(id).getAttribute('aria-label')));
+  assert.deepEqual(names, ['Preset value: 500', '1st section digit: 0',
+    'J13, pin 10, 4th section bit 0: high level', 'Divide by N', 'Mode 10']);
+  if (screenshot) {
+    await page.evaluate(() => document.fonts.ready);
+    await page.locator('#frmSettings').screenshot({ path: screenshot });
+  }
+});
+
+test('8479 in mode 10 gives preset 847 and remainder 9', async (t) => {
+  const page = await openPage(t);
+  await page.click('#Opt_10');
+  await typeN(page, '8479');
+  const shown = await outputs(page);
+  assert.deepEqual([shown.mode1, shown.k, shown.preset, shown.remainder, shown.digits, shown.focus],
+    ['10', [true, true, false], '847', '9', ['9', '7', '4', '8', '0'], 'txtDivideByN']);
+});
+
+test('refusals: their messages, in order, and the entry cut back', async (t) => {
+  const cases = [
+    { mode: 2, typed: '', messages: [NO_DIVISOR], entry: '' },
+    { mode: 2, typed: '12a', messages: [NO_DIVISOR], entry: '12a' },
+    { mode: 2, typed: '16000', messages: [OVER_15999], entry: '15999', preset: '7999' },
+    { mode: 4, typed: '99999', messages: [OVER_15999], entry: '15999', preset: '3999' },
+    { mode: 5, typed: '10000', messages: [OVER_9999], entry: '9999', preset: '1999' },
+    { mode: 5, typed: '20000', messages: [OVER_15999, OVER_9999], entry: '9999', preset: '1999' },
+    { mode: 10, typed: '20000', messages: [OVER_15999, OVER_9999], entry: '9999', preset: '999' },
+  ];
+  const page = await openPage(t);
+  for (const c of cases) {
+    await t.test(`${JSON.stringify(c.typed)} in mode ${c.mode}`, async () => {
+      await typeN(page, '1000');
+      await page.click(`#Opt_${c.mode}`);
+      const before = await page.evaluate(() => window.messagesShown);
+      await typeN(page, c.typed);
+      for (const message of c.messages) {
+        await answerMessage(page, message);
+      }
+      assert.equal(await messagesShown(page) - before, c.messages.length);
+      const shown = await outputs(page);
+      assert.equal(shown.entry, c.entry);
+      assert.equal(shown.focus, 'txtDivideByN');
+      if (c.preset) {
+        assert.equal(shown.preset, c.preset);
+      }
+    });
+  }
+});
+
+test('a K box click: a mode the chip has is taken, a code it lacks is refused', async (t) => {
+  const cases = [
+    { mode: 2, box: 3, messages: [], k: [true, true, false], option: 'Opt_10' },
+    { mode: 10, box: 1, messages: [MODE_ERROR], k: [true, true, false], option: 'Opt_10' },
+    { mode: 2, box: 1, messages: [], k: [false, true, true], option: 'Opt_4' },
+  ];
+  const page = await openPage(t);
+  for (const c of cases) {
+    await t.test(`K${'abc'[c.box - 1]} in mode ${c.mode}`, async () => {
+      await page.click(`#Opt_${c.mode}`);
+      await page.click(`#ckK_${c.box}`);
+      for (const message of c.messages) {
+        await answerMessage(page, message);
+      }
+      const shown = await outputs(page);
+      assert.deepEqual([shown.k, shown.kLabels, shown.mode, shown.focus],
+        [c.k, c.k.map((high) => (high ? '1' : '0')), c.option, 'txtDivideByN']);
+    });
+  }
+});
+
+test('Return closes a message for good, and keys reach the entry again', async (t) => {
+  const page = await openPage(t);
+  await typeN(page, '');
+  await answerMessage(page, NO_DIVISOR);
+  assert.equal(await messagesShown(page), 1);
+  await page.keyboard.type('5');
+  const shown = await outputs(page);
+  assert.deepEqual([shown.entry, shown.preset, shown.remainder], ['5', '2', '1']);
+});
+
+test('while a message is open the page takes no input', async (t) => {
+  const page = await openPage(t);
+  await typeN(page, '16000');
+  await page.waitForSelector('dialog#message[open]');
+  await page.keyboard.type('7');
+  await page.mouse.click(5, 5);
+  assert.equal(await page.inputValue(ENTRY), '16000');
+  await answerMessage(page, OVER_15999);
+  assert.equal(await page.inputValue(ENTRY), '15999');
+});
+
+test('J1 to J4 stand in the section and bit row each mode gives them', async (t) => {
+  // [section, bit] of J1 .. J4 by mode.
+  const places = {
+    2: [[1, 0], [5, 0], [5, 1], [5, 2]],
+    4: [[1, 0], [1, 1], [5, 0], [5, 1]],
+    5: [[1, 0], [1, 1], [1, 2], [5, 0]],
+    8: [[1, 0], [1, 1], [1, 2], [5, 0]],
+    10: [[1, 0], [1, 1], [1, 2], [1, 3]],
+  };
+  const ordinals = ['1st', '2nd', '3rd', '4th', '5th'];
+  const page = await openPage(t);
+  for (const [mode, jams] of Object.entries(places)) {
+    await t.test(`mode ${mode}`, async () => {
+      await page.click(`#Opt_${mode}`);
+      // A section's column is its digit's; a bit's row is that of the second section's jam
+      // boxes, which never move.
+      const seen = await page.evaluate(() => {
+        const box = (id) => document.getElementById(id).getBoundingClientRect();
+        return {
+          columns: [1, 2, 3, 4, 5].map((s) => box(`lblSec${s}`).left),
+          rows: [5, 6, 7, 8].map((j) => box(`ckJ_${j}`).top),
+          jams: [1, 2, 3, 4].map((j) => ({
+            left: box(`ckJ_${j}`).left,
+            top: box(`ckJ_${j}`).top,
+            name: document.getElementById(`ckJ_${j}`).getAttribute('aria-label'),
+          })),
+        };
+      });
+      jams.forEach(([section, bit], j) => {
+        assert.equal(seen.jams[j].left, seen.columns[section - 1], `J${j + 1} column`);
+        assert.equal(seen.jams[j].top, seen.rows[bit], `J${j + 1} row`);
+        assert.match(seen.jams[j].name, new RegExp(`^J${j + 1}, pin \\d+, ${ordinals[section - 1]} section bit ${bit}: `));
+      });
+    });
+  }
+});
+
+test('a paste or a drop goes in trimmed, or is calculated whole when it does not fit', async (t) => {
+  const cases = [
+    { how: 'paste', text: ' 1234\n', entry: '1234', preset: '617', messages: [] },
+    { how: 'paste', text: '123456', entry: '15999', preset: '7999', messages: [OVER_15999] },
+    { how: 'drop', text: '\t4242 ', entry: '4242', preset: '2121', messages: [] },
+    { how: 'drop', text: '99999 ', entry: '15999', preset: '7999', messages: [OVER_15999] },
+  ];
+  const page = await openPage(t, { permissions: ['clipboard-read', 'clipboard-write'] });
+  for (const c of cases) {
+    await t.test(`${c.how} ${JSON.stringify(c.text)}`, async () => {
+      await typeN(page, '1000');
+      await page.keyboard.press('Control+A');
+      if (c.how === 'paste') {
+        await page.evaluate((text) => navigator.clipboard.writeText(text), c.text);
+        await page.keyboard.press('Control+V');
+      } else {
+        const data = await page.evaluateHandle((text) => {
+          const transfer = new DataTransfer();
+          transfer.setData('text/plain', text);
+          return transfer;
+        }, c.text);
+        await page.dispatchEvent(ENTRY, 'drop', { dataTransfer: data });
+      }
+      for (const message of c.messages) {
+        await answerMessage(page, message);
+      }
+      const shown = await outputs(page);
+      assert.deepEqual([shown.entry, shown.preset, shown.focus], [c.entry, c.preset, 'txtDivideByN']);
+    });
+  }
+  await t.test('Undo takes a paste back and calculates again', async () => {
+    await typeN(page, '1000');
+    await page.keyboard.press('Control+A');
+    await page.evaluate(() => navigator.clipboard.writeText('36'));
+    await page.keyboard.press('Control+V');
+    assert.equal(await page.inputValue('#txtPreset'), '18');
+    await page.keyboard.press('Control+Z');
+    const shown = await outputs(page);
+    assert.deepEqual([shown.entry, shown.preset], ['1000', '500']);
+  });
+});
+
+test('every control stands within 1 px of its place in the layout table', async (t) => {
+  const page = await openPage(t);
+  const misplaced = await page.evaluate(async () => {
+    const corvell = await (await import('./corvell.js')).default();
+    const table = JSON.parse(corvell.layoutTable());
+    const px = (twips) => Math.round(twips / table.twipsPerPixel);
+    const rect = (id) => document.getElementById(id).getBoundingClientRect();
+    const wrong = [];
+    for (const c of table.controls) {
+      // J1 to J4 move with the mode; their own test checks where.
+      if (/^ckJ_[1-4]$/.test(c.name)) {
+        continue;
+      }
+      const extra = c.kind === 'line' ? 1 : 0;
+      const origin = rect(c.container ?? 'frmSettings');
+      const box = rect(c.name);
+      const seen = [box.left - origin.left, box.top - origin.top, box.width, box.height];
+      const wanted = [px(c.left), px(c.top), px(c.width) + extra, px(c.height) + extra];
+      if (seen.some((v, i) => Math.abs(v - wanted[i]) > 1)) {
+        wrong.push({ name: c.name, seen, wanted });
+      }
+    }
+    return wrong;
+  });
+  assert.deepEqual(misplaced, []);
+});
+
+test('the page opens offline once it has been visited, and is installable', async (t) => {
+  const page = await openPage(t, { serviceWorkers: 'allow' });
+  const manifest = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const link = document.querySelector('link[rel=manifest]');
+    const body = await (await fetch(link.href)).json();
+    const icons = await Promise.all(body.icons.map(async (icon) => (await fetch(icon.src)).ok));
+    return { name: body.name, display: body.display, icons };
+  });
+  assert.deepEqual(manifest, { name: 'Corvell settings', display: 'standalone', icons: Array(6).fill(true) });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await page.context().setOffline(true);
+  await page.reload();
+  await page.waitForSelector('html[data-ready]');
+  const shown = await outputs(page);
+  assert.deepEqual([shown.entry, shown.preset], ['1000', '500']);
+  assert.ok(await page.evaluate(() => document.fonts.check('bold 32px Calibri')));
+});
+
+test('nothing was requested from anywhere but the page\'s own folder', () => {
+  assert.ok(requested.length > 0);
+  assert.deepEqual(requested.filter((url) => !url.startsWith(server.url)), []);
+});

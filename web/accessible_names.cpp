@@ -1,0 +1,51 @@
+#include "accessible_names.h"
+
+#include "counter_modes.h"
+
+#include <array>
+#include <optional>
+
+namespace corvell::web {
+namespace {
+
+constexpr std::array<const char*, 5> kSections{"1st", "2nd", "3rd", "4th", "5th"};
+constexpr std::array<const char*, 3> kInputs{"Ka", "Kb", "Kc"};
+
+std::string numbered(const char* array, std::size_t index) {
+    return std::string(array) + "_" + std::to_string(index + 1);
+}
+
+// A shared jam input says which section it serves in the current mode.
+std::string jamName(const rules::View& view, std::size_t j) {
+    const int jam = static_cast<int>(j) + 1;
+    const std::optional<JamPlace> place = jamPlace(view.modo, jam);
+    const char* section = place ? kSections.at(static_cast<std::size_t>(place->section - 1)) : "no";
+    return "J" + std::to_string(jam) + ", pin " + std::to_string(kJamPins.at(j)) + ", " + section +
+           " section bit " + std::to_string(place ? place->bit : 0) + ": " +
+           (view.jams.at(j) ? "high level" : "low level");
+}
+
+} // namespace
+
+std::vector<ReadOutName> readOutNames(const rules::View& view) {
+    std::vector<ReadOutName> names{
+        {"txtPreset", "Preset value: " + view.preset},
+        {"txtReminder", "Reminder value (1st section): " + view.remainder},
+        {"lblMode1", "Mode for 1st section: " + view.mode1},
+        {"lblMode5", "Divider for 5th section: " + view.mode5},
+    };
+    for (std::size_t s = 0; s < view.digits.size(); ++s) {
+        names.push_back({"lblSec" + std::to_string(s + 1),
+                         std::string(kSections.at(s)) + " section digit: " + view.digits.at(s)});
+    }
+    for (std::size_t i = 0; i < view.kLabels.size(); ++i) {
+        names.push_back(
+            {numbered("lblK", i), std::string(kInputs.at(i)) + " level: " + view.kLabels.at(i)});
+    }
+    for (std::size_t j = 0; j < view.jams.size(); ++j) {
+        names.push_back({numbered("ckJ", j), jamName(view, j)});
+    }
+    return names;
+}
+
+} // namespace corvell::web

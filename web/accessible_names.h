@@ -1,0 +1,19 @@
+// What a screen reader calls the results and levels on screen: each with what it is and its value,
+// as the window names them ("Preset value: 500", "J13, pin 10, 4th section bit 0: high level").
+#pragma once
+
+#include "window_rules.h"
+
+#include <string>
+#include <vector>
+
+namespace corvell::web {
+
+struct ReadOutName {
+    std::string control;
+    std::string name;
+};
+
+std::vector<ReadOutName> readOutNames(const rules::View& view);
+
+} // namespace corvell::web

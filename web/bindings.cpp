@@ -1,0 +1,252 @@
+// What the page gets from C++: the layout table, the window rules and the texts a screen reader
+// reads, so the page draws and behaves as the window does without holding any of it twice.
+#include "accessible_names.h"
+#include "jam_settings.h"
+#include "layout.h"
+#include "window_rules.h"
+
+#include <cmath>
+#include <emscripten/bind.h>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvell::web {
+namespace {
+
+// Everything crosses to the page as one JSON text per call: far cheaper than building the
+// objects field by field across the wasm boundary, and it keeps a key's handling well under a
+// millisecond.
+std::string quoted(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += kHex[byte >> 4U];
+            out += kHex[byte & 0xFU];
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+std::string boolean(bool value) {
+    return value ? "true" : "false";
+}
+
+class Object {
+public:
+    Object& add(std::string_view key, const std::string& json) {
+        text_ += text_.size() > 1 ? "," : "";
+        text_ += quoted(key) + ":" + json;
+        return *this;
+    }
+    [[nodiscard]] std::string done() const { return text_ + "}"; }
+
+private:
+    std::string text_ = "{";
+};
+
+template <class Range, class Convert> std::string list(const Range& range, Convert convert) {
+    std::string out = "[";
+    for (const auto& item : range) {
+        out += out.size() > 1 ? "," : "";
+        out += convert(item);
+    }
+    return out + "]";
+}
+
+const char* kindName(layout::Kind kind) {
+    switch (kind) {
+    case layout::Kind::Label:
+        return "label";
+    case layout::Kind::Entry:
+        return "entry";
+    case layout::Kind::OutputBox:
+        return "output";
+    case layout::Kind::Frame:
+        return "frame";
+    case layout::Kind::CheckBox:
+        return "checkbox";
+    case layout::Kind::Option:
+        return "option";
+    case layout::Kind::Line:
+        break;
+    }
+    return "line";
+}
+
+const char* alignName(layout::Align align) {
+    switch (align) {
+    case layout::Align::Centre:
+        return "center";
+    case layout::Align::Right:
+        return "right";
+    case layout::Align::Left:
+        break;
+    }
+    return "left";
+}
+
+// Colours as CSS writes them; null where the control keeps the window's own.
+std::string colour(std::optional<std::uint32_t> rgb) {
+    if (!rgb) {
+        return "null";
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string css = "\"#000000\"";
+    for (std::size_t i = 0; i < 6; ++i) {
+        css[7 - i] = kHex[(*rgb >> (4 * i)) & 0xFU];
+    }
+    return css;
+}
+
+// Pixel size at 96 dots per inch, as the window takes it, so text keeps its size relative to the
+// controls.
+std::string font(const layout::Font& f) {
+    return Object()
+        .add("family", quoted(f.family))
+        .add("pixels", std::to_string(std::lround(f.points * 96.0 / 72.0)))
+        .add("bold", boolean(f.bold))
+        .done();
+}
+
+std::string control(const layout::Control& c) {
+    return Object()
+        .add("name", quoted(c.name))
+        .add("kind", quoted(kindName(c.kind)))
+        .add("container", c.container == nullptr ? "null" : quoted(c.container))
+        .add("left", std::to_string(c.left))
+        .add("top", std::to_string(c.top))
+        .add("width", std::to_string(c.width))
+        .add("height", std::to_string(c.height))
+        .add("caption", quoted(c.caption))
+        .add("background", colour(c.background))
+        .add("color", colour(c.textColour))
+        .add("font", font(c.font.value_or(layout::kWindowFont)))
+        .add("align", quoted(alignName(c.align)))
+        .add("border", boolean((c.flags & layout::kBorder) != 0))
+        .add("disabled", boolean((c.flags & layout::kDisabled) != 0))
+        .add("hidden", boolean((c.flags & layout::kHidden) != 0))
+        .add("checked", boolean((c.flags & layout::kChecked) != 0))
+        .add("maxLength", std::to_string(c.maxLength))
+        .done();
+}
+
+std::string layoutTable() {
+    Object names;
+    for (const layout::AccessibleName& a : layout::accessibleNames()) {
+        names.add(a.control, quoted(a.name));
+    }
+    return Object()
+        .add("twipsPerPixel", std::to_string(layout::kTwipsPerPixel))
+        .add("width", std::to_string(layout::kClientWidth))
+        .add("height", std::to_string(layout::kClientHeight))
+        .add("windowFont", font(layout::kWindowFont))
+        .add("controls", list(layout::controls(), control))
+        .add("accessibleNames", names.done())
+        .done();
+}
+
+std::string place(const rules::Place& p) {
+    return Object().add("left", std::to_string(p.left)).add("top", std::to_string(p.top)).done();
+}
+
+std::string view(const rules::View& v) {
+    Object names;
+    for (const ReadOutName& n : readOutNames(v)) {
+        names.add(n.control, quoted(n.name));
+    }
+    return Object()
+        .add("mode", std::to_string(v.modo))
+        .add("k", list(v.k, boolean))
+        .add("kLabels", list(v.kLabels, quoted))
+        .add("mode1", quoted(v.mode1))
+        .add("mode5", quoted(v.mode5))
+        .add("preset", quoted(v.preset))
+        .add("remainder", quoted(v.remainder))
+        .add("digits", list(v.digits, quoted))
+        .add("jams", list(v.jams, boolean))
+        .add("sharedJams", list(v.sharedJams, place))
+        .add("accessibleNames", names.done())
+        .done();
+}
+
+std::string effect(const rules::Effect& e) {
+    switch (e.kind) {
+    case rules::EffectKind::Redraw:
+        return Object().add("kind", quoted("redraw")).add("view", view(e.view)).done();
+    case rules::EffectKind::Message: {
+        const RefusalMessage message = refusalMessage(e.refusal);
+        return Object()
+            .add("kind", quoted("message"))
+            .add("title", quoted(message.title))
+            .add("text", quoted(message.text))
+            .done();
+    }
+    case rules::EffectKind::SetEntry:
+        return Object().add("kind", quoted("setEntry")).add("text", quoted(e.text)).done();
+    case rules::EffectKind::FocusEntry:
+        break;
+    }
+    return Object().add("kind", quoted("focusEntry")).done();
+}
+
+std::string effects(const rules::Effects& all) {
+    return list(all, effect);
+}
+
+// The rules' calls, each answering with its effects.
+std::string startUp(rules::WindowRules& r) {
+    return effects(r.startUp());
+}
+std::string keyPressed(rules::WindowRules& r, int key) {
+    return effects(r.keyPressed(key));
+}
+std::string keyReleased(rules::WindowRules& r, int key, bool autoRepeat) {
+    return effects(r.keyReleased(key, autoRepeat));
+}
+std::string entryEdited(rules::WindowRules& r, const std::string& text) {
+    return effects(r.entryEdited(text));
+}
+std::string entryLostFocus(rules::WindowRules& r) {
+    return effects(r.entryLostFocus());
+}
+std::string optionClicked(rules::WindowRules& r, int mode) {
+    return effects(r.optionClicked(static_cast<Mode>(mode)));
+}
+std::string kBoxReleased(rules::WindowRules& r, int i, bool high) {
+    return effects(r.kBoxReleased(i, high));
+}
+std::string pastedText(const std::string& clipboard) {
+    return rules::pastedText(clipboard);
+}
+int characters(const std::string& text) {
+    return rules::characters(text);
+}
+
+} // namespace
+} // namespace corvell::web
+
+EMSCRIPTEN_BINDINGS(corvell) {
+    namespace web = corvell::web;
+    emscripten::function("layoutTable", &web::layoutTable);
+    emscripten::function("entryLength", &corvell::rules::entryLength);
+    emscripten::function("characters", &web::characters);
+    emscripten::function("pastedText", &web::pastedText);
+    emscripten::class_<corvell::rules::WindowRules>("WindowRules")
+        .constructor<>()
+        .function("startUp", &web::startUp)
+        .function("keyPressed", &web::keyPressed)
+        .function("keyReleased", &web::keyReleased)
+        .function("entryEdited", &web::entryEdited)
+        .function("entryLostFocus", &web::entryLostFocus)
+        .function("optionClicked", &web::optionClicked)
+        .function("kBoxReleased", &web::kBoxReleased);
+}

@@ -1,0 +1,301 @@
+// The settings window in a browser. The controls come from the layout table and every user action
+// goes to the window rules, both compiled from the window's own C++; this file only turns events
+// into the rules' calls and carries out the effects they answer with, in their order.
+import loadCorvell from './corvell.js';
+
+const corvell = await loadCorvell();
+const table = JSON.parse(corvell.layoutTable());
+const rules = new corvell.WindowRules();
+const surface = document.getElementById('frmSettings');
+const dialog = document.getElementById('message');
+const byName = (name) => document.getElementById(name);
+
+const pixels = (twips) => Math.round(twips / table.twipsPerPixel);
+
+function cssFont(font) {
+  return `${font.bold ? 'bold' : 'normal'} ${font.pixels}px "${font.family}"`;
+}
+
+function place(element, left, top) {
+  element.style.left = `${pixels(left)}px`;
+  element.style.top = `${pixels(top)}px`;
+}
+
+// A line is one pixel thick and includes both of its end points.
+function size(element, control) {
+  const extra = control.kind === 'line' ? 1 : 0;
+  element.style.width = `${pixels(control.width) + extra}px`;
+  element.style.height = `${pixels(control.height) + extra}px`;
+}
+
+// A box or an option: the real input, named as the control, with its caption over it.
+function toggle(control, type) {
+  const holder = document.createElement('div');
+  const input = document.createElement('input');
+  input.type = type;
+  input.id = control.name;
+  input.checked = control.checked;
+  input.disabled = control.disabled;
+  if (type === 'radio') {
+    input.name = control.container;
+  }
+  const caption = document.createElement('label');
+  caption.htmlFor = control.name;
+  caption.textContent = control.caption;
+  holder.append(input, caption);
+  return holder;
+}
+
+function field(control) {
+  const input = document.createElement('input');
+  input.type = 'text';
+  input.id = control.name;
+  input.value = control.caption;
+  input.disabled = control.disabled;
+  input.spellcheck = false;
+  input.autocomplete = 'off';
+  if (control.maxLength > 0) {
+    input.maxLength = control.maxLength;
+  }
+  return input;
+}
+
+function element(control) {
+  switch (control.kind) {
+    case 'entry':
+    case 'output':
+      return field(control);
+    case 'checkbox':
+      return toggle(control, 'checkbox');
+    case 'option':
+      return toggle(control, 'radio');
+    case 'frame': {
+      const frame = document.createElement('div');
+      frame.id = control.name;
+      frame.setAttribute('role', 'group');
+      const caption = document.createElement('span');
+      caption.className = 'caption';
+      caption.id = `${control.name}Caption`;
+      caption.textContent = control.caption;
+      frame.setAttribute('aria-labelledby', caption.id);
+      frame.append(caption);
+      return frame;
+    }
+    default: {
+      const plain = document.createElement('div');
+      plain.id = control.name;
+      plain.textContent = control.caption;
+      return plain;
+    }
+  }
+}
+
+function style(box, control) {
+  box.classList.add('control', control.kind);
+  box.classList.toggle('border', control.border);
+  place(box, control.left, control.top);
+  size(box, control);
+  box.style.font = cssFont(control.font);
+  box.style.textAlign = control.align;
+  if (control.background) {
+    box.style.backgroundColor = control.background;
+  }
+  if (control.color) {
+    box.style.color = control.color;
+  }
+  if (control.hidden) {
+    box.style.visibility = 'hidden';
+  }
+}
+
+function buildControls() {
+  surface.style.width = `${pixels(table.width)}px`;
+  surface.style.height = `${pixels(table.height)}px`;
+  surface.style.font = cssFont(table.windowFont);
+  surface.setAttribute('aria-label', document.title);
+  for (const control of table.controls) {
+    const box = element(control);
+    style(box, control);
+    (control.container ? byName(control.container) : surface).append(box);
+  }
+  for (const [name, label] of Object.entries(table.accessibleNames)) {
+    byName(name).setAttribute('aria-label', label);
+  }
+}
+
+buildControls();
+
+const entry = byName('txtDivideByN');
+const modes = [...document.querySelectorAll('input[type=radio]')];
+const kBoxes = [1, 2, 3].map((i) => byName(`ckK_${i}`));
+const jams = Array.from({ length: 16 }, (_, j) => byName(`ckJ_${j + 1}`));
+
+// Effects are carried out in order; a message is modal, so the effects after it wait until it is
+// closed, and effects answered meanwhile wait behind them.
+const pending = [];
+let carryingOut = false;
+
+// Only what changed is written, so a key that changes one digit costs one digit's redraw.
+function setText(name, text) {
+  const node = byName(name);
+  if (node.textContent !== text) {
+    node.textContent = text;
+  }
+}
+
+function setValue(name, value) {
+  const node = byName(name);
+  if (node.value !== value) {
+    node.value = value;
+  }
+}
+
+function setLabel(name, label) {
+  const node = byName(name);
+  if (node.getAttribute('aria-label') !== label) {
+    node.setAttribute('aria-label', label);
+  }
+}
+
+function showView(view) {
+  for (const option of modes) {
+    option.checked = option.id === `Opt_${view.mode}`;
+  }
+  view.k.forEach((high, i) => {
+    kBoxes[i].checked = high;
+    setText(`lblK_${i + 1}`, view.kLabels[i]);
+  });
+  setText('lblMode1', view.mode1);
+  setText('lblMode5', view.mode5);
+  setValue('txtPreset', view.preset);
+  setValue('txtReminder', view.remainder);
+  view.digits.forEach((digit, s) => setText(`lblSec${s + 1}`, digit));
+  view.jams.forEach((high, j) => {
+    jams[j].checked = high;
+  });
+  view.sharedJams.forEach((at, j) => place(jams[j].parentElement, at.left, at.top));
+  for (const [name, label] of Object.entries(view.accessibleNames)) {
+    setLabel(name, label);
+  }
+}
+
+// A click beside the OK button leaves the keyboard with it, as in the window's message boxes.
+dialog.addEventListener('mousedown', (event) => {
+  if (event.target.tagName !== 'BUTTON') {
+    event.preventDefault();
+  }
+});
+
+function showMessage(effect) {
+  byName('messageTitle').textContent = effect.title;
+  byName('messageText').textContent = effect.text;
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', resolve, { once: true });
+    dialog.showModal();
+  });
+}
+
+const carryOut = {
+  redraw: (effect) => showView(effect.view),
+  setEntry: (effect) => {
+    entry.value = effect.text;
+  },
+  focusEntry: () => entry.focus(),
+};
+
+async function carryOutPending() {
+  carryingOut = true;
+  while (pending.length > 0) {
+    const effect = pending.shift();
+    if (effect.kind === 'message') {
+      await showMessage(effect);
+    } else {
+      carryOut[effect.kind](effect);
+    }
+  }
+  carryingOut = false;
+}
+
+// Each of the rules' calls answers with its effects as JSON.
+function perform(effects) {
+  pending.push(...JSON.parse(effects));
+  if (!carryingOut) {
+    carryOutPending();
+  }
+}
+
+// What a paste or a drop brings goes in as typing would, so Undo takes it back; a text too long
+// for the entry is calculated whole and never put in cut short.
+function insertText(raw) {
+  const text = corvell.pastedText(raw);
+  const { selectionStart: start, selectionEnd: end, value } = entry;
+  const result = value.slice(0, start) + text + value.slice(end);
+  if (corvell.characters(result) <= corvell.entryLength()) {
+    document.execCommand('insertText', false, text);
+  } else {
+    perform(rules.entryEdited(result));
+  }
+}
+
+// Browsers repeat a held key with presses alone; the rules expect the window's pairs of an
+// automatic release and a press.
+entry.addEventListener('keydown', (event) => {
+  if (event.isComposing) {
+    return;
+  }
+  if (event.repeat) {
+    perform(rules.keyReleased(event.keyCode, true));
+  }
+  perform(rules.keyPressed(event.keyCode));
+});
+entry.addEventListener('keyup', (event) => perform(rules.keyReleased(event.keyCode, false)));
+entry.addEventListener('input', () => perform(rules.entryEdited(entry.value)));
+entry.addEventListener('blur', () => perform(rules.entryLostFocus()));
+entry.addEventListener('paste', (event) => {
+  event.preventDefault();
+  insertText(event.clipboardData.getData('text/plain'));
+});
+// A drag from the entry itself only moves its characters, natively; text from elsewhere is a paste
+// at the drop point.
+let draggingFromEntry = false;
+entry.addEventListener('dragstart', () => {
+  draggingFromEntry = true;
+});
+entry.addEventListener('dragend', () => {
+  draggingFromEntry = false;
+});
+entry.addEventListener('drop', (event) => {
+  if (draggingFromEntry) {
+    return;
+  }
+  event.preventDefault();
+  entry.focus();
+  const at = document.caretPositionFromPoint?.(event.clientX, event.clientY);
+  if (at?.offsetNode === entry) {
+    entry.setSelectionRange(at.offset, at.offset);
+  }
+  insertText(event.dataTransfer.getData('text/plain'));
+});
+
+for (const option of modes) {
+  option.addEventListener('click', () => perform(rules.optionClicked(Number(option.value))));
+  option.value = option.id.slice('Opt_'.length);
+}
+kBoxes.forEach((box, i) => {
+  box.addEventListener('click', () => perform(rules.kBoxReleased(i, box.checked)));
+});
+
+// The jam boxes only show results: a click changes nothing and the focus stays in the entry.
+for (const jam of jams) {
+  jam.tabIndex = -1;
+  jam.addEventListener('mousedown', (event) => event.preventDefault());
+  jam.addEventListener('click', (event) => event.preventDefault());
+}
+
+perform(rules.startUp());
+// The window takes the keys in its entry from the moment it is shown.
+entry.focus();
+document.documentElement.dataset.ready = 'true';
+
+// Only offline use needs the service worker; the page works without one.
+navigator.serviceWorker?.register('sw.js').catch(() => {});
