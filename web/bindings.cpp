@@ -160,7 +160,7 @@ std::string place(const rules::Place& p) {
 
 std::string view(const rules::View& v) {
     Object names;
-    for (const ReadOutName& n : readOutNames(v)) {
+    for (const rules::ReadOutName& n : rules::readOutNames(v)) {
         names.add(n.control, quoted(n.name));
     }
     return Object()

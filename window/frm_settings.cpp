@@ -5,6 +5,7 @@
 
 #include "controls.h"
 #include "layout.h"
+#include "accessible_names.h"
 #include "release_aware.h"
 #include "wiring_text.h"
 
@@ -196,7 +197,7 @@ void FrmSettings::showView(const rules::View& view) {
         ckJ[j]->move(pixels(view.sharedJams[j].left), pixels(view.sharedJams[j].top));
     }
     offerCopyWiring();
-    describeForScreenReaders();
+    describeForScreenReaders(view);
 }
 
 bool FrmSettings::eventFilter(QObject* watched, QEvent* event) {
@@ -328,34 +329,16 @@ void FrmSettings::showRefusal(CalcOutcome outcome) {
     activateWindow();
 }
 
-// Results and levels are read out with what they are: a jam box with its input, pin, section, bit
-// and level, a digit with its section, a value with its caption.
-void FrmSettings::describeForScreenReaders() {
-    static const std::array<const char*, 5> sections{"1st", "2nd", "3rd", "4th", "5th"};
-    static const std::array<const char*, 3> kInputs{"Ka", "Kb", "Kc"};
-    txtPreset->setAccessibleName(tr("Preset value: %1").arg(txtPreset->text()));
-    txtReminder->setAccessibleName(tr("Reminder value (1st section): %1").arg(txtReminder->text()));
-    lblMode1->setAccessibleName(tr("Mode for 1st section: %1").arg(lblMode1->text()));
-    lblMode5->setAccessibleName(tr("Divider for 5th section: %1").arg(lblMode5->text()));
-    for (std::size_t s = 0; s < lblSec.size(); ++s) {
-        lblSec[s]->setAccessibleName(
-            tr("%1 section digit: %2").arg(QLatin1String(sections[s]), lblSec[s]->text()));
+// Results and levels are read out with what they are and their value, as the rules name them.
+void FrmSettings::describeForScreenReaders(const rules::View& view) {
+    const std::vector<rules::ReadOutName> names = rules::readOutNames(view);
+    if (readOutControls.empty()) {
+        for (const rules::ReadOutName& name : names) {
+            readOutControls.push_back(child<QWidget>(this, fromStd(name.control)));
+        }
     }
-    for (std::size_t i = 0; i < lblK.size(); ++i) {
-        lblK[i]->setAccessibleName(
-            tr("%1 level: %2").arg(QLatin1String(kInputs[i]), lblK[i]->text()));
-    }
-    for (std::size_t j = 0; j < ckJ.size(); ++j) {
-        const auto jam = static_cast<int>(j) + 1;
-        const std::optional<JamPlace> place = jamPlace(rules.view().modo, jam);
-        ckJ[j]->setAccessibleName(
-            tr("J%1, pin %2, %3 section bit %4: %5")
-                .arg(jam)
-                .arg(kJamPins[j])
-                .arg(QLatin1String(place ? sections[static_cast<std::size_t>(place->section - 1)]
-                                         : "no"))
-                .arg(place ? place->bit : 0)
-                .arg(ckJ[j]->isChecked() ? tr("high level") : tr("low level")));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        readOutControls[i]->setAccessibleName(fromStd(names[i].name));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -36,7 +37,7 @@ private:
     void showView(const rules::View& view);
     void showRefusal(CalcOutcome outcome);
     void focusEntry();
-    void describeForScreenReaders();
+    void describeForScreenReaders(const rules::View& view);
     bool filterEntry(QEvent* event);
     void insertPasted(const QString& pasted);
     void paste(QClipboard::Mode mode);
@@ -59,6 +60,7 @@ private:
     std::array<QLabel*, 3> lblK{};
     QButtonGroup* Opt = nullptr;
     QAction* copyWiringAction = nullptr;
+    std::vector<QWidget*> readOutControls; // in the order the rules name them
 };
 
 } // namespace corvell

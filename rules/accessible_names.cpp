@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-namespace corvell::web {
+namespace corvell::rules {
 namespace {
 
 constexpr std::array<const char*, 5> kSections{"1st", "2nd", "3rd", "4th", "5th"};
@@ -16,7 +16,7 @@ std::string numbered(const char* array, std::size_t index) {
 }
 
 // A shared jam input says which section it serves in the current mode.
-std::string jamName(const rules::View& view, std::size_t j) {
+std::string jamName(const View& view, std::size_t j) {
     const int jam = static_cast<int>(j) + 1;
     const std::optional<JamPlace> place = jamPlace(view.modo, jam);
     const char* section = place ? kSections.at(static_cast<std::size_t>(place->section - 1)) : "no";
@@ -27,7 +27,7 @@ std::string jamName(const rules::View& view, std::size_t j) {
 
 } // namespace
 
-std::vector<ReadOutName> readOutNames(const rules::View& view) {
+std::vector<ReadOutName> readOutNames(const View& view) {
     std::vector<ReadOutName> names{
         {"txtPreset", "Preset value: " + view.preset},
         {"txtReminder", "Reminder value (1st section): " + view.remainder},
@@ -48,4 +48,4 @@ std::vector<ReadOutName> readOutNames(const rules::View& view) {
     return names;
 }
 
-} // namespace corvell::web
+} // namespace corvell::rules

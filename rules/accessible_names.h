@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-namespace corvell::web {
+namespace corvell::rules {
 
 struct ReadOutName {
     std::string control;
     std::string name;
 };
 
-std::vector<ReadOutName> readOutNames(const rules::View& view);
+std::vector<ReadOutName> readOutNames(const View& view);
 
-} // namespace corvell::web
+} // namespace corvell::rules
