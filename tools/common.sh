@@ -6,10 +6,11 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 # What building and running the tool needs on Debian 12.
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
                 fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core)
-# What the tests add: the test frameworks and a real X server driven from outside.
-TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool)
+# What the tests add: the test frameworks, a real X server driven from outside, and a window
+# manager whose offers to the window are read back.
+TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool openbox x11-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

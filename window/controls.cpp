@@ -3,12 +3,14 @@
 #include "layout.h"
 #include "release_aware.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <cmath>
 
 namespace corvell {
@@ -54,6 +56,30 @@ Qt::Alignment alignmentOf(layout::Align align) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
+constexpr const char* kReadOnlyProperty = "corvellReadOnly";
+
+// A box that shows a result: read out as a check box the user cannot change, with no action to
+// toggle it.
+class ReadOnlyBoxAccessible : public QAccessibleWidget {
+public:
+    explicit ReadOnlyBoxAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = static_cast<const QCheckBox*>(widget())->isChecked();
+        state.readOnly = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* readOnlyBoxes(const QString& className, QObject* object) {
+    if (className == QLatin1String("QCheckBox") && object->property(kReadOnlyProperty).toBool()) {
+        return new ReadOnlyBoxAccessible(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
 QWidget* create(const Control& c, QWidget* parent) {
     const QString caption = QString::fromUtf8(c.caption);
     switch (c.kind) {
@@ -69,6 +95,7 @@ QWidget* create(const Control& c, QWidget* parent) {
     case Kind::Entry:
     case Kind::OutputBox: {
         auto* box = new QLineEdit(caption, parent);
+        box->setReadOnly(c.kind == Kind::OutputBox);
         if (c.maxLength > 0) {
             box->setMaxLength(c.maxLength);
         }
@@ -79,15 +106,17 @@ QWidget* create(const Control& c, QWidget* parent) {
     case Kind::CheckBox: {
         auto* box = new ReleaseAware<QCheckBox>(caption, parent);
         box->setChecked(c.flags & layout::kChecked);
+        box->setProperty(kReadOnlyProperty, (c.flags & layout::kReadOnly) != 0);
         return box;
     }
     case Kind::Option:
         return new ReleaseAware<QRadioButton>(caption, parent);
     case Kind::Line: {
+        // Filled rather than stroked: at a fractional scale a one-pixel pen can fall between two
+        // rows of device pixels and vanish, where a filled strip one pixel wide always covers one.
         auto* line = new QFrame(parent);
-        line->setFrameShape(c.width == 0 ? QFrame::VLine : QFrame::HLine);
-        line->setFrameShadow(QFrame::Plain);
-        line->setLineWidth(1);
+        line->setAutoFillBackground(true);
+        line->setBackgroundRole(QPalette::WindowText);
         return line;
     }
     }
@@ -117,6 +146,9 @@ void style(QWidget* w, const Control& c) {
     }
     w->setPalette(palette);
     w->setEnabled(!(c.flags & layout::kDisabled));
+    if (c.flags & (layout::kDisabled | layout::kReadOnly)) {
+        w->setFocusPolicy(Qt::NoFocus);
+    }
     if (c.flags & layout::kHidden) {
         w->hide();
     }
@@ -125,6 +157,12 @@ void style(QWidget* w, const Control& c) {
 } // namespace
 
 void buildControls(QWidget* window) {
+    static const bool readOnlyBoxesRegistered = (QAccessible::installFactory(&readOnlyBoxes), true);
+    Q_UNUSED(readOnlyBoxesRegistered);
+    // The fixed colours of the controls were chosen against the style's own light palette; a
+    // dark desktop palette would put white text on the pale bands and black captions on dark
+    // grey, so the window keeps that light palette whatever the desktop's.
+    window->setPalette(window->style()->standardPalette());
     window->setFont(fontOf(layout::kWindowFont));
     for (const Control& c : layout::controls()) {
         QWidget* parent =
