@@ -106,7 +106,13 @@ QWidget* create(const Control& c, QWidget* parent) {
     case Kind::CheckBox: {
         auto* box = new ReleaseAware<QCheckBox>(caption, parent);
         box->setChecked(c.flags & layout::kChecked);
-        box->setProperty(kReadOnlyProperty, (c.flags & layout::kReadOnly) != 0);
+        if (c.flags & layout::kReadOnly) {
+            box->setProperty(kReadOnlyProperty, true);
+            // Its reader view was made while it was built, as a box the user can change; drop it
+            // so that the next one is made as read-only.
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::uniqueId(QAccessible::queryAccessibleInterface(box)));
+        }
         return box;
     }
     case Kind::Option:
