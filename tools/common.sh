@@ -10,7 +10,7 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
                 fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core)
 # What the tests add: the test frameworks, a real X server driven from outside, and a window
 # manager whose offers to the window are read back.
-TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool openbox x11-utils)
+TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool openbox x11-utils wmctrl)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

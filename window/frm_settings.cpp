@@ -57,7 +57,7 @@ FrmSettings::FrmSettings(QWidget* parent) : QWidget(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(pixels(layout::kClientWidth), pixels(layout::kClientHeight));
-    offerOnlyMoveAndClose(this);
+    keepFrameFixed(this);
     QIcon icon;
     // Title bars and task switchers use the small sizes; the menu takes the rest from the theme.
     for (const int size : {16, 32, 48}) {

@@ -1,5 +1,6 @@
 #include "window_frame.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <array>
@@ -30,8 +31,6 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name) {
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-} // namespace
-
 // Qt writes these hints itself, but any function it lists comes with resizing, which the window's
 // fixed size does not allow; so they are written again once the native window exists.
 void offerOnlyMoveAndClose(QWidget* window) {
@@ -51,6 +50,36 @@ void offerOnlyMoveAndClose(QWidget* window) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
                         static_cast<xcb_window_t>(window->winId()), hintsAtom, hintsAtom, 32,
                         static_cast<std::uint32_t>(hints.size()), hints.data());
+}
+
+// Some window managers offer full screen to every window whatever its hints say (openbox does);
+// a window of fixed size would only sit in a corner of the screen, so it goes back at once.
+class ShrinksBack : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto* window = static_cast<QWidget*>(watched);
+            const Qt::WindowStates grown =
+                window->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized);
+            if (grown != Qt::WindowNoState) {
+                QMetaObject::invokeMethod(
+                    window,
+                    [window, grown] { window->setWindowState(window->windowState() & ~grown); },
+                    Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void keepFrameFixed(QWidget* window) {
+    offerOnlyMoveAndClose(window);
+    window->installEventFilter(new ShrinksBack(window));
 }
 
 } // namespace corvell

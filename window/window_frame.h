@@ -4,8 +4,9 @@ class QWidget;
 
 namespace corvell {
 
-// Tells an X window manager that the window can be moved and closed, and nothing else: no resize
-// handle, no minimise or maximise. Does nothing on other platforms, where the fixed size says it.
-void offerOnlyMoveAndClose(QWidget* window);
+// Keeps the window's frame fixed: tells an X window manager that the window can be moved and
+// closed, and nothing else (no resize handle, no minimise or maximise), and takes the window back
+// to its own size should a window manager make it full screen or maximise it all the same.
+void keepFrameFixed(QWidget* window);
 
 } // namespace corvell
