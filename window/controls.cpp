@@ -4,13 +4,17 @@
 #include "release_aware.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
+#include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace corvell {
@@ -22,10 +26,36 @@ int pixels(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / layout::kTwipsPerPixel));
 }
 
+namespace {
+
+// The family each font the layout names is drawn in: the first of its stand-ins installed, or the
+// named font itself when none is.
+QHash<QString, QString>& standIns() {
+    static QHash<QString, QString> families;
+    return families;
+}
+
+} // namespace
+
+// Asked for a font it does not have, Qt first has fontconfig sort every installed font for the
+// closest one, several milliseconds at start-up for each family; so the window asks for the
+// stand-ins by their own names.
 void registerFontStandIns() {
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"});
-    QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Bitstream Vera Sans"});
-    QFont::insertSubstitutions("Calibri", {"Carlito"});
+    if (!standIns().isEmpty()) {
+        return;
+    }
+    const QStringList installed = QFontDatabase::families();
+    const std::pair<const char*, QStringList> candidates[] = {
+        {"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+        {"Verdana", {"DejaVu Sans", "Bitstream Vera Sans"}},
+        {"Calibri", {"Carlito"}},
+    };
+    for (const auto& [design, families] : candidates) {
+        const auto found = std::find_if(families.begin(), families.end(),
+                                        [&](const QString& f) { return installed.contains(f); });
+        standIns().insert(QLatin1String(design),
+                          found != families.end() ? *found : QLatin1String(design));
+    }
 }
 
 namespace {
@@ -33,10 +63,12 @@ namespace {
 // Point sizes are taken at 96 dots per inch, as the twips are, so text keeps its size relative
 // to the controls; high-DPI scaling then scales both together.
 QFont fontOf(const layout::Font& f) {
-    QFont font(QString::fromLatin1(f.family));
+    const QString family = QString::fromLatin1(f.family);
+    QFont font(standIns().value(family, family));
     font.setPixelSize(static_cast<int>(std::lround(f.points * 96.0 / 72.0)));
     font.setWeight(f.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
@@ -169,7 +201,10 @@ void buildControls(QWidget* window) {
     // dark desktop palette would put white text on the pale bands and black captions on dark
     // grey, so the window keeps that light palette whatever the desktop's.
     window->setPalette(window->style()->standardPalette());
-    window->setFont(fontOf(layout::kWindowFont));
+    // An entry lays its text out in the application's font before it takes its window's; were
+    // that Qt's default, the entry would load a font the window never shows.
+    QApplication::setFont(fontOf(layout::kWindowFont));
+    window->setFont(QApplication::font());
     for (const Control& c : layout::controls()) {
         QWidget* parent =
             c.container ? window->findChild<QWidget*>(QString::fromLatin1(c.container)) : window;
