@@ -9,11 +9,11 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
-#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -68,7 +68,6 @@ QFont fontOf(const layout::Font& f) {
     font.setPixelSize(static_cast<int>(std::lround(f.points * 96.0 / 72.0)));
     font.setWeight(f.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);
-    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

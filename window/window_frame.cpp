@@ -65,10 +65,7 @@ protected:
             const Qt::WindowStates grown =
                 window->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized);
             if (grown != Qt::WindowNoState) {
-                QMetaObject::invokeMethod(
-                    window,
-                    [window, grown] { window->setWindowState(window->windowState() & ~grown); },
-                    Qt::QueuedConnection);
+                window->setWindowState(window->windowState() & ~grown);
             }
         }
         return false;

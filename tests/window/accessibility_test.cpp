@@ -82,8 +82,8 @@ private slots:
         QAccessibleInterface* reader = readerView(QStringLiteral("ckJ_13"));
         QVERIFY(reader->state().checkable);
         QCOMPARE(bool(reader->state().checked), box->isChecked());
-        QVERIFY(reader->text(QAccessible::Name).endsWith(box->isChecked() ? "high level"
-                                                                            : "low level"));
+        QVERIFY(reader->text(QAccessible::Name)
+                    .endsWith(box->isChecked() ? "high level" : "low level"));
         const QAccessibleActionInterface* actions = reader->actionInterface();
         const QStringList offered = actions != nullptr ? actions->actionNames() : QStringList();
         QVERIFY2(!offered.contains(QAccessibleActionInterface::toggleAction()) &&

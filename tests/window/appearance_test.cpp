@@ -64,8 +64,7 @@ double luminance(QColor c) {
     const auto channel = [](double v) {
         return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-           0.0722 * channel(c.blueF());
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
 double contrast(QColor a, QColor b) {
@@ -167,8 +166,7 @@ private slots:
                 continue;
             }
             const QRect area = devicePixels(window.get(), find(c.name));
-            const int gaps =
-                gapsAlong(image, area, c.height == 0, colourOf(*c.textColour).rgb());
+            const int gaps = gapsAlong(image, area, c.height == 0, colourOf(*c.textColour).rgb());
             QVERIFY2(gaps == 0, qPrintable(QStringLiteral("%1: %2 device pixels missing")
                                                .arg(QLatin1String(c.name))
                                                .arg(gaps)));
@@ -203,11 +201,11 @@ private slots:
         auto dark = std::make_unique<FrmSettings>();
         const QImage onDark = picture(dark.get());
         for (const char* name : {"lblm1", "ckJ_1", "txtPreset", "txtReminder", "lblPreset"}) {
-            const double ratio = textContrast(
-                onDark, devicePixels(dark.get(), dark->findChild<QWidget*>(name)));
-            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: contrast %2")
-                                                  .arg(QLatin1String(name))
-                                                  .arg(ratio)));
+            const double ratio =
+                textContrast(onDark, devicePixels(dark.get(), dark->findChild<QWidget*>(name)));
+            QVERIFY2(
+                ratio >= 4.5,
+                qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(name)).arg(ratio)));
         }
         dark.reset();
         QApplication::setPalette(desktop);
