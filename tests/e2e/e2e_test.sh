@@ -5,19 +5,8 @@
 set -uo pipefail
 binary=$1
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 start_xvfb || exit 1
-
-passed=0
-failed=0
-check() { # description, expected, actual
-    if [ "$2" == "$3" ]; then
-        passed=$((passed + 1))
-        echo "ok: $1"
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $1: expected '$2', got '$3'"
-    fi
-}
 
 # Where a user clicks, in pixels from the window's top-left corner (the layout's twips / 15).
 ENTRY="134 105"
@@ -25,7 +14,7 @@ OPTION_10="128 304"
 KA="64 224"
 KB="64 256"
 
-launch_and_wait '^Corvell settings' "$binary" || { echo "FAILED: the window did not appear"; echo "0 passed, 1 failed"; exit 1; }
+launch_and_wait '^Corvell settings' "$binary" || give_up "the window did not appear"
 
 click() { xdotool mousemove --window "$WINDOW" $1 click "${2:-1}"; sleep 0.3; }
 
@@ -80,5 +69,4 @@ check "0 asks for the divisor" 1 "$(count_boxes 'Errore Divide-By-N')"
 click "$KB" 3
 check "a right click on Kb recalculates" 1 "$(count_boxes 'Errore Divide-By-N')"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report

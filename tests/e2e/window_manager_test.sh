@@ -8,19 +8,8 @@
 set -uo pipefail
 binary=$1
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 start_xvfb || exit 1
-
-passed=0
-failed=0
-check() { # description, expected, actual
-    if [ "$2" == "$3" ]; then
-        passed=$((passed + 1))
-        echo "ok: $1"
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $1: expected '$2', got '$3'"
-    fi
-}
 
 # Waits up to 10 s for command "$@" to succeed.
 wait_for() {
@@ -34,11 +23,11 @@ wait_for() {
 openbox --sm-disable >/dev/null 2>&1 &
 XVFB_CHILDREN=("$!" "${XVFB_CHILDREN[@]}")
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for wm_running || { echo "FAILED: openbox did not start"; echo "0 passed, 1 failed"; exit 1; }
+wait_for wm_running || give_up "openbox did not start"
 
-launch_and_wait '^Corvell settings' "$binary" || { echo "FAILED: the window did not appear"; echo "0 passed, 1 failed"; exit 1; }
+launch_and_wait '^Corvell settings' "$binary" || give_up "the window did not appear"
 managed() { xprop -id "$WINDOW" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE; }
-wait_for managed || { echo "FAILED: openbox did not manage the window"; echo "0 passed, 1 failed"; exit 1; }
+wait_for managed || give_up "openbox did not manage the window"
 
 # The Motif hints: flags (functions and decorations given), functions (move and close), and
 # decorations (border, title and window menu: no resize handle, no minimise or maximise button).
@@ -62,5 +51,4 @@ for request in fullscreen maximized_horz,maximized_vert; do
     check "asked for $request, the window's state stays normal" "" "$(state)"
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report
