@@ -16,7 +16,8 @@ inline constexpr int kClientHeight = 6480;
 enum class Kind { Label, Entry, OutputBox, Frame, CheckBox, Option, Line };
 enum class Align { Left, Centre, Right };
 
-enum Flag : unsigned { kBorder = 1, kDisabled = 2, kHidden = 4, kChecked = 8 };
+// kReadOnly: shows a result the user cannot change.
+enum Flag : unsigned { kBorder = 1, kDisabled = 2, kHidden = 4, kChecked = 8, kReadOnly = 16 };
 
 struct Font {
     const char* family;

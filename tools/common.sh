@@ -6,13 +6,14 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 # What building and running the tool needs on Debian 12.
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
                 fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core)
 # What the tests add: the test frameworks, a real X server driven from outside with its clipboard
-# filled by xclip, a Wayland compositor with Qt's Wayland platform, a JSON reader and srecord's
-# Intel HEX reader for the console tool's output, and man to check its manual page.
-TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool xclip weston qt6-wayland
-               nlohmann-json3-dev srecord man-db)
+# filled by xclip, a window manager whose offers to the window are read back, a Wayland compositor
+# with Qt's Wayland platform, a JSON reader and srecord's Intel HEX reader for the console tool's
+# output, and man to check its manual page.
+TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool xclip openbox x11-utils wmctrl weston
+               qt6-wayland nlohmann-json3-dev srecord man-db)
 # What the page adds: emscripten and the parser it needs, GoogleTest's sources to compile for
 # WebAssembly, the minifier, the fonts it serves, and python3 to serve it.
 WEB_PACKAGES=(cmake make emscripten node-acorn googletest esbuild python3

@@ -3,12 +3,18 @@
 #include "layout.h"
 #include "release_aware.h"
 
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace corvell {
@@ -20,10 +26,36 @@ int pixels(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / layout::kTwipsPerPixel));
 }
 
+namespace {
+
+// The family each font the layout names is drawn in: the first of its stand-ins installed, or the
+// named font itself when none is.
+QHash<QString, QString>& standIns() {
+    static QHash<QString, QString> families;
+    return families;
+}
+
+} // namespace
+
+// Asked for a font it does not have, Qt first has fontconfig sort every installed font for the
+// closest one, several milliseconds at start-up for each family; so the window asks for the
+// stand-ins by their own names.
 void registerFontStandIns() {
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"});
-    QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Bitstream Vera Sans"});
-    QFont::insertSubstitutions("Calibri", {"Carlito"});
+    if (!standIns().isEmpty()) {
+        return;
+    }
+    const QStringList installed = QFontDatabase::families();
+    const std::pair<const char*, QStringList> candidates[] = {
+        {"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+        {"Verdana", {"DejaVu Sans", "Bitstream Vera Sans"}},
+        {"Calibri", {"Carlito"}},
+    };
+    for (const auto& [design, families] : candidates) {
+        const auto found = std::find_if(families.begin(), families.end(),
+                                        [&](const QString& f) { return installed.contains(f); });
+        standIns().insert(QLatin1String(design),
+                          found != families.end() ? *found : QLatin1String(design));
+    }
 }
 
 namespace {
@@ -31,7 +63,8 @@ namespace {
 // Point sizes are taken at 96 dots per inch, as the twips are, so text keeps its size relative
 // to the controls; high-DPI scaling then scales both together.
 QFont fontOf(const layout::Font& f) {
-    QFont font(QString::fromLatin1(f.family));
+    const QString family = QString::fromLatin1(f.family);
+    QFont font(standIns().value(family, family));
     font.setPixelSize(static_cast<int>(std::lround(f.points * 96.0 / 72.0)));
     font.setWeight(f.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);
@@ -54,6 +87,30 @@ Qt::Alignment alignmentOf(layout::Align align) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
+constexpr const char* kReadOnlyProperty = "corvellReadOnly";
+
+// A box that shows a result: read out as a check box the user cannot change, with no action to
+// toggle it.
+class ReadOnlyBoxAccessible : public QAccessibleWidget {
+public:
+    explicit ReadOnlyBoxAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = static_cast<const QCheckBox*>(widget())->isChecked();
+        state.readOnly = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* readOnlyBoxes(const QString& className, QObject* object) {
+    if (className == QLatin1String("QCheckBox") && object->property(kReadOnlyProperty).toBool()) {
+        return new ReadOnlyBoxAccessible(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
 QWidget* create(const Control& c, QWidget* parent) {
     const QString caption = QString::fromUtf8(c.caption);
     switch (c.kind) {
@@ -69,6 +126,7 @@ QWidget* create(const Control& c, QWidget* parent) {
     case Kind::Entry:
     case Kind::OutputBox: {
         auto* box = new QLineEdit(caption, parent);
+        box->setReadOnly(c.kind == Kind::OutputBox);
         if (c.maxLength > 0) {
             box->setMaxLength(c.maxLength);
         }
@@ -79,15 +137,23 @@ QWidget* create(const Control& c, QWidget* parent) {
     case Kind::CheckBox: {
         auto* box = new ReleaseAware<QCheckBox>(caption, parent);
         box->setChecked(c.flags & layout::kChecked);
+        if (c.flags & layout::kReadOnly) {
+            box->setProperty(kReadOnlyProperty, true);
+            // Its reader view was made while it was built, as a box the user can change; drop it
+            // so that the next one is made as read-only.
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::uniqueId(QAccessible::queryAccessibleInterface(box)));
+        }
         return box;
     }
     case Kind::Option:
         return new ReleaseAware<QRadioButton>(caption, parent);
     case Kind::Line: {
+        // Filled rather than stroked: at a fractional scale a one-pixel pen can fall between two
+        // rows of device pixels and vanish, where a filled strip one pixel wide always covers one.
         auto* line = new QFrame(parent);
-        line->setFrameShape(c.width == 0 ? QFrame::VLine : QFrame::HLine);
-        line->setFrameShadow(QFrame::Plain);
-        line->setLineWidth(1);
+        line->setAutoFillBackground(true);
+        line->setBackgroundRole(QPalette::WindowText);
         return line;
     }
     }
@@ -117,6 +183,9 @@ void style(QWidget* w, const Control& c) {
     }
     w->setPalette(palette);
     w->setEnabled(!(c.flags & layout::kDisabled));
+    if (c.flags & (layout::kDisabled | layout::kReadOnly)) {
+        w->setFocusPolicy(Qt::NoFocus);
+    }
     if (c.flags & layout::kHidden) {
         w->hide();
     }
@@ -125,7 +194,16 @@ void style(QWidget* w, const Control& c) {
 } // namespace
 
 void buildControls(QWidget* window) {
-    window->setFont(fontOf(layout::kWindowFont));
+    static const bool readOnlyBoxesRegistered = (QAccessible::installFactory(&readOnlyBoxes), true);
+    Q_UNUSED(readOnlyBoxesRegistered);
+    // The fixed colours of the controls were chosen against the style's own light palette; a
+    // dark desktop palette would put white text on the pale bands and black captions on dark
+    // grey, so the window keeps that light palette whatever the desktop's.
+    window->setPalette(window->style()->standardPalette());
+    // An entry lays its text out in the application's font before it takes its window's; were
+    // that Qt's default, the entry would load a font the window never shows.
+    QApplication::setFont(fontOf(layout::kWindowFont));
+    window->setFont(QApplication::font());
     for (const Control& c : layout::controls()) {
         QWidget* parent =
             c.container ? window->findChild<QWidget*>(QString::fromLatin1(c.container)) : window;

@@ -7,6 +7,7 @@
 #include "layout.h"
 #include "accessible_names.h"
 #include "release_aware.h"
+#include "window_frame.h"
 #include "wiring_text.h"
 
 #include <QAction>
@@ -74,6 +75,7 @@ FrmSettings::FrmSettings(QWidget* parent) : QWidget(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(pixels(layout::kClientWidth), pixels(layout::kClientHeight));
+    keepFrameFixed(this);
     QIcon icon;
     // Title bars and task switchers use the small sizes; the menu takes the rest from the theme.
     for (const int size : {16, 32, 48}) {
