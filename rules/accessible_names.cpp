@@ -20,9 +20,11 @@ std::string jamName(const View& view, std::size_t j) {
     const int jam = static_cast<int>(j) + 1;
     const std::optional<JamPlace> place = jamPlace(view.modo, jam);
     const char* section = place ? kSections.at(static_cast<std::size_t>(place->section - 1)) : "no";
-    return "J" + std::to_string(jam) + ", pin " + std::to_string(kJamPins.at(j)) + ", " + section +
-           " section bit " + std::to_string(place ? place->bit : 0) + ": " +
-           (view.jams.at(j) ? "high level" : "low level");
+    std::string name = "J";
+    name.append(std::to_string(jam)).append(", pin ").append(std::to_string(kJamPins.at(j)));
+    name.append(", ").append(section).append(" section bit ");
+    name.append(std::to_string(place ? place->bit : 0)).append(": ");
+    return name.append(view.jams.at(j) ? "high level" : "low level");
 }
 
 } // namespace
