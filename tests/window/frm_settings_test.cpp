@@ -521,9 +521,10 @@ private slots:
     void tabVisitsOnlyTheInputs() {
         const QStringList expected = {"ckK_1", "ckK_2", "ckK_3", "Opt_2", "txtDivideByN"};
         QStringList visited;
+        // The window's own focus: a compositor may take the window's activation away for a moment.
         for (int i = 0; i < expected.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+            visited << window->focusWidget()->objectName();
         }
         QCOMPARE(visited, expected);
     }
