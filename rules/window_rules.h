@@ -24,11 +24,11 @@ struct Place {
 
 // Everything the window shows apart from the entry, which the user edits in place.
 struct View {
-    Mode modo = 0;                     // the mode, and so the selected option (0: none yet)
-    std::array<bool, 3> k{};           // Ka, Kb, Kc boxes
+    Mode modo = 0;                      // the mode, and so the selected option (0: none yet)
+    std::array<bool, 3> k{};            // Ka, Kb, Kc boxes
     std::array<std::string, 3> kLabels; // the levels written beside them
-    std::string mode1;                 // lblMode1
-    std::string mode5;                 // lblMode5 (never visible)
+    std::string mode1;                  // lblMode1
+    std::string mode5;                  // lblMode5 (never visible)
     std::string preset;
     std::string remainder;
     std::array<std::string, 5> digits; // lblSec1 .. lblSec5
@@ -46,9 +46,9 @@ enum class EffectKind {
 
 struct Effect {
     EffectKind kind = EffectKind::Redraw;
-    View view;                                      // Redraw
-    CalcOutcome refusal = CalcOutcome::Settings;    // Message
-    std::string text;                               // SetEntry
+    View view;                                   // Redraw
+    CalcOutcome refusal = CalcOutcome::Settings; // Message
+    std::string text;                            // SetEntry
     friend bool operator==(const Effect&, const Effect&) = default;
 };
 

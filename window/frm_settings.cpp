@@ -3,9 +3,9 @@
 // holds the handler until it is closed, so what follows it waits as well.
 #include "frm_settings.h"
 
+#include "accessible_names.h"
 #include "controls.h"
 #include "layout.h"
-#include "accessible_names.h"
 #include "release_aware.h"
 #include "window_frame.h"
 #include "wiring_text.h"

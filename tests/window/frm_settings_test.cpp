@@ -216,9 +216,8 @@ class FrmSettingsTest : public QObject {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
         const QList<QAction*> actions = menu->actions();
-        const auto found = std::find_if(actions.begin(), actions.end(), [&](QAction* a) {
-            return a->text().startsWith(caption);
-        });
+        const auto found = std::find_if(actions.begin(), actions.end(),
+                                        [&](QAction* a) { return a->text().startsWith(caption); });
         QVERIFY2(found != actions.end() && (*found)->isEnabled(), qPrintable(caption));
         QAction* action = *found;
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
@@ -671,28 +670,44 @@ private slots:
         QTest::addColumn<QString>("entryAfter");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("shownN");
-        QTest::newRow("menu Paste over the selection")
-            << 10 << "menu paste" << "1234" << "1234" << QStringList{} << 1234;
-        QTest::newRow("menu Delete of the whole text")
-            << 10 << "menu delete" << "" << "" << QStringList{kNoDivisor} << 8479;
-        QTest::newRow("menu Cut of the last digit")
-            << 10 << "menu cut" << "" << "847" << QStringList{} << 847;
-        QTest::newRow("menu Undo") << 10 << "menu undo" << "" << "1000" << QStringList{} << 1000;
-        QTest::newRow("menu Redo") << 10 << "menu redo" << "" << "8479" << QStringList{} << 8479;
+        QTest::newRow("menu Paste over the selection") << 10 << "menu paste"
+                                                       << "1234"
+                                                       << "1234" << QStringList{} << 1234;
+        QTest::newRow("menu Delete of the whole text") << 10 << "menu delete"
+                                                       << ""
+                                                       << "" << QStringList{kNoDivisor} << 8479;
+        QTest::newRow("menu Cut of the last digit") << 10 << "menu cut"
+                                                    << ""
+                                                    << "847" << QStringList{} << 847;
+        QTest::newRow("menu Undo") << 10 << "menu undo"
+                                   << ""
+                                   << "1000" << QStringList{} << 1000;
+        QTest::newRow("menu Redo") << 10 << "menu redo"
+                                   << ""
+                                   << "8479" << QStringList{} << 8479;
         QTest::newRow("menu Paste of 20000 in mode 2")
-            << 2 << "menu paste" << "20000" << "15999" << QStringList{kOver15999} << 15999;
-        QTest::newRow("drop onto the end")
-            << 10 << "drop" << "1" << "9999" << QStringList{kOver15999, kOver9999} << 9999;
-        QTest::newRow("Ctrl+V of a long number")
-            << 2 << "ctrl+v" << "123456" << "15999" << QStringList{kOver15999} << 15999;
-        QTest::newRow("Shift+Insert trims the white space")
-            << 10 << "shift+insert" << " 1234\n" << "1234" << QStringList{} << 1234;
+            << 2 << "menu paste"
+            << "20000"
+            << "15999" << QStringList{kOver15999} << 15999;
+        QTest::newRow("drop onto the end") << 10 << "drop"
+                                           << "1"
+                                           << "9999" << QStringList{kOver15999, kOver9999} << 9999;
+        QTest::newRow("Ctrl+V of a long number") << 2 << "ctrl+v"
+                                                 << "123456"
+                                                 << "15999" << QStringList{kOver15999} << 15999;
+        QTest::newRow("Shift+Insert trims the white space") << 10 << "shift+insert"
+                                                            << " 1234\n"
+                                                            << "1234" << QStringList{} << 1234;
         QTest::newRow("Ctrl+V of long text that is no number")
-            << 10 << "ctrl+v" << "12ab56x" << "8479" << QStringList{kNoDivisor} << 8479;
-        QTest::newRow("Ctrl+V of a long run of leading zeros")
-            << 10 << "ctrl+v" << "000000001234" << "1234" << QStringList{} << 1234;
-        QTest::newRow("Ctrl+V of 0 asks once")
-            << 10 << "ctrl+v" << "0" << "0" << QStringList{kNoDivisor} << 8479;
+            << 10 << "ctrl+v"
+            << "12ab56x"
+            << "8479" << QStringList{kNoDivisor} << 8479;
+        QTest::newRow("Ctrl+V of a long run of leading zeros") << 10 << "ctrl+v"
+                                                               << "000000001234"
+                                                               << "1234" << QStringList{} << 1234;
+        QTest::newRow("Ctrl+V of 0 asks once") << 10 << "ctrl+v"
+                                               << "0"
+                                               << "0" << QStringList{kNoDivisor} << 8479;
     }
     void everyEditPathCalculates() {
         QFETCH(int, mode);
@@ -730,6 +745,18 @@ private slots:
         // Closing a menu on a platform without a window manager leaves the window inactive, so
         // only the window's own focus is certain here.
         QCOMPARE(window->focusWidget(), entry());
+    }
+
+    // The window keeps the cut-back text as the entry's, though Qt reports the paste's change of
+    // text after the calculation that cut it back: the next mode click sees 15999, not 20000.
+    void aCutBackPasteStaysCutBack() {
+        QGuiApplication::clipboard()->setText("20000");
+        entry()->selectAll();
+        chooseFromEntryMenu("&Paste");
+        clickMode(10);
+        QCOMPARE(boxes->shown, (QStringList{kOver15999, kOver9999}));
+        QCOMPARE(entry()->text(), "9999");
+        QCOMPARE(outputs(), expectedOutputs(9999, 10));
     }
 
     // A middle click pastes the primary selection where the platform has one (X11); elsewhere it
@@ -792,7 +819,8 @@ private slots:
         jam.start(CORVELL_JAM, {"--mode", QString::number(mode), n});
         QVERIFY(jam.waitForFinished());
         QCOMPARE(jam.exitCode(), 0);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8(jam.readAllStandardOutput()));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromUtf8(jam.readAllStandardOutput()));
         QVERIFY(boxes->shown.isEmpty());
     }
 
