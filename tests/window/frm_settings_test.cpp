@@ -223,6 +223,13 @@ class FrmSettingsTest : public QObject {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     }
 
+    // Puts text on the clipboard and waits until the clipboard gives it back: a Wayland
+    // compositor answers a new selection only after a round trip.
+    static void offer(const QString& text, QClipboard::Mode mode = QClipboard::Clipboard) {
+        QGuiApplication::clipboard()->setText(text, mode);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(mode), text);
+    }
+
     // A point in the entry to the right of its text, where a click puts the cursor at the end.
     QPoint afterTheText() const { return {entry()->width() - 4, entry()->height() / 2}; }
 
@@ -719,7 +726,7 @@ private slots:
         clickMode(mode);
         retype("8479");
         QCOMPARE(outputs(), expectedOutputs(8479, mode));
-        QGuiApplication::clipboard()->setText(clipboard);
+        offer(clipboard);
         entry()->selectAll();
         if (path == "menu paste" || path == "menu delete") {
             chooseFromEntryMenu(path == "menu paste" ? "&Paste" : "Delete");
@@ -750,7 +757,7 @@ private slots:
     // The window keeps the cut-back text as the entry's, though Qt reports the paste's change of
     // text after the calculation that cut it back: the next mode click sees 15999, not 20000.
     void aCutBackPasteStaysCutBack() {
-        QGuiApplication::clipboard()->setText("20000");
+        offer("20000");
         entry()->selectAll();
         chooseFromEntryMenu("&Paste");
         clickMode(10);
@@ -765,7 +772,9 @@ private slots:
         QClipboard* clipboard = QGuiApplication::clipboard();
         clickMode(10);
         retype("8479");
-        clipboard->setText("5", QClipboard::Selection);
+        if (clipboard->supportsSelection()) {
+            offer("5", QClipboard::Selection);
+        }
         QTest::mouseClick(entry(), Qt::MiddleButton, {}, afterTheText());
         QTest::qWait(20);
         if (clipboard->supportsSelection()) {
@@ -809,7 +818,7 @@ private slots:
         QFETCH(bool, fromMenu);
         clickMode(mode);
         retype(n);
-        QGuiApplication::clipboard()->clear();
+        offer("");
         if (fromMenu) {
             chooseFromEntryMenu("Copy wiring");
         } else {
@@ -819,8 +828,8 @@ private slots:
         jam.start(CORVELL_JAM, {"--mode", QString::number(mode), n});
         QVERIFY(jam.waitForFinished());
         QCOMPARE(jam.exitCode(), 0);
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QString::fromUtf8(jam.readAllStandardOutput()));
+        const QString printed = QString::fromUtf8(jam.readAllStandardOutput());
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), printed);
         QVERIFY(boxes->shown.isEmpty());
     }
 
@@ -839,10 +848,10 @@ private slots:
         QVERIFY(!offered()); // typed, not yet calculated
         QTest::keyRelease(entry(), Qt::Key_7);
         QVERIFY(offered());
-        QGuiApplication::clipboard()->setText("unchanged");
+        offer("unchanged");
         retype("0");
         QTest::keyClick(entry(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), "unchanged");
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), "unchanged");
     }
 
     void everyControlHasAnAccessibleName() {
