@@ -818,10 +818,13 @@ private slots:
         QFETCH(bool, fromMenu);
         clickMode(mode);
         retype(n);
-        offer("");
+        offer("before the copy");
         if (fromMenu) {
             chooseFromEntryMenu("Copy wiring");
         } else {
+            // A shortcut reaches the window that has the platform's focus; a compositor may hand
+            // it over a moment after the window shows itself active.
+            QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
             QTest::keyClick(entry(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         }
         QProcess jam;
