@@ -1,6 +1,6 @@
 // What a screen reader is told about the window's boxes: clean names, and states that say which
 // boxes the user can change and which take the focus.
-#include "frm_settings.h"
+#include "shown_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -10,10 +10,8 @@
 
 using namespace corvell;
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public ShownWindow {
     Q_OBJECT
-
-    std::unique_ptr<FrmSettings> window;
 
     QAccessibleInterface* readerView(const QString& name) const {
         QWidget* w = window->findChild<QWidget*>(name);
@@ -22,14 +20,6 @@ class AccessibilityTest : public QObject {
     }
 
 private slots:
-    void init() {
-        window = std::make_unique<FrmSettings>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    void cleanup() { window.reset(); }
-
     void boxesAreDescribedAsTheyBehave_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QAccessible::Role>("role");

@@ -1,8 +1,8 @@
 // The window as drawn: every line in its colour and every control whole at the desktop's scale
 // (CTest runs this once per scale from 100% to 200%, through QT_SCALE_FACTOR), and the same
 // picture on a dark desktop palette as on the light one.
-#include "frm_settings.h"
 #include "layout.h"
+#include "shown_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -108,10 +108,8 @@ QPalette darkDesktopPalette() {
 
 } // namespace
 
-class AppearanceTest : public QObject {
+class AppearanceTest : public ShownWindow {
     Q_OBJECT
-
-    std::unique_ptr<FrmSettings> window;
 
     template <class W = QWidget> W* find(const char* name) const {
         W* w = window->findChild<W*>(QString::fromLatin1(name));
@@ -146,14 +144,6 @@ class AppearanceTest : public QObject {
     }
 
 private slots:
-    void init() {
-        window = std::make_unique<FrmSettings>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    void cleanup() { window.reset(); }
-
     void drawsAtTheScaleAsked() {
         QCOMPARE(window->devicePixelRatioF(),
                  qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
