@@ -28,8 +28,8 @@ int pixels(int twips) {
 
 namespace {
 
-// The family each font the layout names is drawn in: the first of its stand-ins installed, or the
-// named font itself when none is.
+// The family each font the layout names is drawn in: the named font where it is installed, else
+// the first of its stand-ins installed, else the name, left to fontconfig.
 QHash<QString, QString>& standIns() {
     static QHash<QString, QString> families;
     return families;
@@ -38,8 +38,8 @@ QHash<QString, QString>& standIns() {
 } // namespace
 
 // Asked for a font it does not have, Qt first has fontconfig sort every installed font for the
-// closest one, several milliseconds at start-up for each family; so the window asks for the
-// stand-ins by their own names.
+// closest one, several milliseconds at start-up for each family; so where a named font is missing
+// the window asks for an installed stand-in by its own name.
 void registerFontStandIns() {
     if (!standIns().isEmpty()) {
         return;
@@ -51,10 +51,11 @@ void registerFontStandIns() {
         {"Calibri", {"Carlito"}},
     };
     for (const auto& [design, families] : candidates) {
+        const QString named = QLatin1String(design);
         const auto found = std::find_if(families.begin(), families.end(),
                                         [&](const QString& f) { return installed.contains(f); });
-        standIns().insert(QLatin1String(design),
-                          found != families.end() ? *found : QLatin1String(design));
+        const bool drawnAsNamed = installed.contains(named) || found == families.end();
+        standIns().insert(named, drawnAsNamed ? named : *found);
     }
 }
 

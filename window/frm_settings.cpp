@@ -6,6 +6,7 @@
 #include "accessible_names.h"
 #include "controls.h"
 #include "layout.h"
+#include "refusal_box.h"
 #include "release_aware.h"
 #include "window_frame.h"
 #include "wiring_text.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QRadioButton>
 
@@ -322,9 +322,7 @@ bool FrmSettings::drop(QDropEvent* event) {
 
 void FrmSettings::showRefusal(CalcOutcome outcome) {
     const RefusalMessage message = refusalMessage(outcome);
-    QMessageBox box(QMessageBox::Warning, fromView(message.title), fromView(message.text),
-                    QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
+    RefusalBox box(fromView(message.title), fromView(message.text), this);
     box.exec();
     // A window manager gives the activation back when the box closes; on a bare X server or a
     // platform without one, nothing would, and keys would no longer reach the entry.
