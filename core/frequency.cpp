@@ -225,7 +225,7 @@ std::optional<Tuning> tuning(Int n, Frequency wanted, const Loop& loop) {
     if (!ppm) {
         return std::nullopt;
     }
-    return Tuning{n, given.channel, {*error}, {*ppm}, checkN(n, loop.mode)};
+    return Tuning{n, given.channel, given.vco, {*error}, {*ppm}, checkN(n, loop.mode)};
 }
 
 } // namespace

@@ -96,6 +96,7 @@ enum class PlanStatus {
 struct Tuning {
     std::int64_t n = 0;
     Frequency achieved; // the channel frequency this N gives
+    Frequency vco;      // P * N * f_ref, what the oscillator runs at with this N
     Frequency error;    // achieved - wanted
     Ppm errorPpm;       // error in ppm of the wanted channel frequency
     // As the window checks N: Settings when the loop's mode takes it, else why not.

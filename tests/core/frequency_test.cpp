@@ -333,6 +333,7 @@ TEST(PlanChannel, WorkedChannels) {
             const ChannelOfN back = channelOfN(tuning->n, loop);
             EXPECT_EQ(back.status, PlanStatus::Whole);
             EXPECT_EQ(back.channel, tuning->achieved);
+            EXPECT_EQ(back.vco, tuning->vco);
         }
     }
 }
@@ -405,6 +406,7 @@ TEST(PlanChannel, RandomChannelsLieBetweenTheirNeighbours) {
         ASSERT_GT((plan.lower.n + 1) * step, vco);
         ASSERT_EQ(plan.upper.n, plan.lower.n + (plan.status == PlanStatus::Whole ? 0 : 1));
         for (const Tuning* t : {&plan.lower, &plan.upper}) {
+            ASSERT_EQ(t->vco.microhertz, t->n * step);
             ASSERT_EQ(t->achieved.microhertz, t->n * step - loop.offset.microhertz);
             ASSERT_EQ(t->error.microhertz, t->achieved.microhertz - wanted.microhertz);
             // |ppm * wanted - error * 10^9| <= wanted / 2, the half going away from zero.
