@@ -75,6 +75,13 @@ int run(const Parsed& parsed) {
         complain(failure->message);
         return failure->status;
     }
+    // Raw bytes on a terminal would only garble it.
+    if (const auto* request = std::get_if<Request>(&parsed);
+        request != nullptr && request->format == Format::Bin && ::isatty(STDOUT_FILENO) == 1) {
+        complain("--format bin writes raw bytes: send them to a file or a pipe, not to a "
+                 "terminal; try 'corvell-jam --help'");
+        return kExitUsage;
+    }
     OutputBuffer out(STDOUT_FILENO);
     if (const auto* info = std::get_if<Info>(&parsed)) {
         out.add(*info == Info::Help ? kHelp : "corvell-jam " CORVELL_VERSION "\n");
