@@ -112,7 +112,7 @@ std::string channelOfNText(std::optional<int> nOnScreen, const LoopReading& loop
     if (!nOnScreen) {
         return "No N on screen";
     }
-    const std::string head = nText(*nOnScreen) + " on screen";
+    std::string head = nText(*nOnScreen) + " on screen";
     if (!loop.problem.empty()) {
         return head;
     }

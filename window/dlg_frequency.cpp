@@ -25,50 +25,61 @@ constexpr std::array<const char*, rules::kFrequencyFields> kFieldNames{"txtChann
 } // namespace
 
 DlgFrequency::DlgFrequency(rules::FrequencyDialog& rules, QWidget* parent)
-    : ClosesAfterLastFrame(parent), rules(rules) {
-    buildDialog(this, layout::frequencyDialog());
-    lblVco = named<QLabel>(this, "lblVco");
-    lblN = named<QLabel>(this, "lblN");
-    lblAchieved = named<QLabel>(this, "lblAchieved");
-    lblError = named<QLabel>(this, "lblError");
-    lblLower = named<QLabel>(this, "lblLower");
-    lblUpper = named<QLabel>(this, "lblUpper");
-    lblResult = named<QLabel>(this, "lblResult");
-    lblChannelOfN = named<QLabel>(this, "lblChannelOfN");
-    cmdUseN = named<QPushButton>(this, "cmdUseN");
-    cmdUseLower = named<QPushButton>(this, "cmdUseLower");
-    cmdUseUpper = named<QPushButton>(this, "cmdUseUpper");
-    cmdCancel = named<QPushButton>(this, "cmdCancel");
-    // Return is Use N, from every field.
-    cmdUseN->setDefault(true);
+    : ClosesAfterLastFrame(parent), rules(rules), ui(build(this)) {
+    connectControls();
+}
 
+DlgFrequency::Controls DlgFrequency::build(QDialog* dialog) {
+    buildDialog(dialog, layout::frequencyDialog());
+    Controls c;
+    for (std::size_t i = 0; i < c.fields.size(); ++i) {
+        c.fields[i] = named<QLineEdit>(dialog, kFieldNames[i]);
+    }
+    c.lblVco = named<QLabel>(dialog, "lblVco");
+    c.lblN = named<QLabel>(dialog, "lblN");
+    c.lblAchieved = named<QLabel>(dialog, "lblAchieved");
+    c.lblError = named<QLabel>(dialog, "lblError");
+    c.lblLower = named<QLabel>(dialog, "lblLower");
+    c.lblUpper = named<QLabel>(dialog, "lblUpper");
+    c.lblResult = named<QLabel>(dialog, "lblResult");
+    c.lblChannelOfN = named<QLabel>(dialog, "lblChannelOfN");
+    c.cmdUseN = named<QPushButton>(dialog, "cmdUseN");
+    c.cmdUseLower = named<QPushButton>(dialog, "cmdUseLower");
+    c.cmdUseUpper = named<QPushButton>(dialog, "cmdUseUpper");
+    c.cmdCancel = named<QPushButton>(dialog, "cmdCancel");
+    // Return is Use N, from every field.
+    c.cmdUseN->setDefault(true);
+    return c;
+}
+
+// The Tab key visits the fields in their order, then the buttons.
+void DlgFrequency::connectControls() {
     QWidget* previous = nullptr;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        fields[i] = named<QLineEdit>(this, kFieldNames[i]);
+    for (std::size_t i = 0; i < ui.fields.size(); ++i) {
         const auto field = static_cast<rules::FrequencyField>(i);
-        connect(fields[i], &QLineEdit::textEdited, this, [this, field](const QString& text) {
+        connect(ui.fields[i], &QLineEdit::textEdited, this, [this, field](const QString& text) {
             showView(this->rules.edited(field, text.toStdString()));
         });
         if (previous != nullptr) {
-            setTabOrder(previous, fields[i]);
+            setTabOrder(previous, ui.fields[i]);
         }
-        previous = fields[i];
+        previous = ui.fields[i];
     }
-    for (QWidget* button : {cmdUseN, cmdUseLower, cmdUseUpper, cmdCancel}) {
+    for (QWidget* button : {ui.cmdUseN, ui.cmdUseLower, ui.cmdUseUpper, ui.cmdCancel}) {
         setTabOrder(previous, button);
         previous = button;
     }
-    connect(cmdUseN, &QPushButton::clicked, this, [this] { take(this->rules.useN()); });
-    connect(cmdUseLower, &QPushButton::clicked, this, [this] { take(this->rules.useLower()); });
-    connect(cmdUseUpper, &QPushButton::clicked, this, [this] { take(this->rules.useUpper()); });
-    connect(cmdCancel, &QPushButton::clicked, this, &DlgFrequency::reject);
+    connect(ui.cmdUseN, &QPushButton::clicked, this, [this] { take(this->rules.useN()); });
+    connect(ui.cmdUseLower, &QPushButton::clicked, this, [this] { take(this->rules.useLower()); });
+    connect(ui.cmdUseUpper, &QPushButton::clicked, this, [this] { take(this->rules.useUpper()); });
+    connect(ui.cmdCancel, &QPushButton::clicked, this, &DlgFrequency::reject);
 }
 
 std::optional<int> DlgFrequency::choose(Mode mode, std::optional<int> nOnScreen) {
     showView(rules.open(mode, nOnScreen));
     chosen.reset();
-    fields[0]->setFocus(Qt::OtherFocusReason);
-    fields[0]->selectAll();
+    ui.fields[0]->setFocus(Qt::OtherFocusReason);
+    ui.fields[0]->selectAll();
     exec();
     return chosen;
 }
@@ -86,27 +97,27 @@ void DlgFrequency::take(std::optional<int> n) {
 }
 
 void DlgFrequency::showView(const rules::FrequencyDialogView& view) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+    for (std::size_t i = 0; i < ui.fields.size(); ++i) {
         const QString text = fromStd(view.fields[i]);
-        if (fields[i]->text() != text) {
-            fields[i]->setText(text);
+        if (ui.fields[i]->text() != text) {
+            ui.fields[i]->setText(text);
         }
     }
-    lblVco->setText(fromStd(view.vco));
-    lblN->setText(fromStd(view.n));
-    lblAchieved->setText(fromStd(view.achieved));
-    lblError->setText(fromStd(view.error));
-    lblLower->setText(fromStd(view.lower.text));
-    lblUpper->setText(fromStd(view.upper.text));
-    cmdUseLower->setEnabled(view.lower.usable);
-    cmdUseUpper->setEnabled(view.upper.usable);
-    cmdUseN->setEnabled(view.useN);
-    lblChannelOfN->setText(fromStd(view.channelOfN));
+    ui.lblVco->setText(fromStd(view.vco));
+    ui.lblN->setText(fromStd(view.n));
+    ui.lblAchieved->setText(fromStd(view.achieved));
+    ui.lblError->setText(fromStd(view.error));
+    ui.lblLower->setText(fromStd(view.lower.text));
+    ui.lblUpper->setText(fromStd(view.upper.text));
+    ui.cmdUseLower->setEnabled(view.lower.usable);
+    ui.cmdUseUpper->setEnabled(view.upper.usable);
+    ui.cmdUseN->setEnabled(view.useN);
+    ui.lblChannelOfN->setText(fromStd(view.channelOfN));
     const QString result = fromStd(view.result);
-    if (lblResult->text() != result) {
-        lblResult->setText(result);
+    if (ui.lblResult->text() != result) {
+        ui.lblResult->setText(result);
         // The result line is what a screen reader says after each edit.
-        QAccessibleEvent changed(lblResult, QAccessible::NameChanged);
+        QAccessibleEvent changed(ui.lblResult, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
 }

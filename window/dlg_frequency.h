@@ -30,21 +30,28 @@ private:
     void showView(const rules::FrequencyDialogView& view);
     void take(std::optional<int> n);
 
+    // The controls the dialog reads and writes, found once it is built.
+    struct Controls {
+        std::array<QLineEdit*, rules::kFrequencyFields> fields{};
+        QLabel* lblVco = nullptr;
+        QLabel* lblN = nullptr;
+        QLabel* lblAchieved = nullptr;
+        QLabel* lblError = nullptr;
+        QLabel* lblLower = nullptr;
+        QLabel* lblUpper = nullptr;
+        QLabel* lblResult = nullptr;
+        QLabel* lblChannelOfN = nullptr;
+        QPushButton* cmdUseN = nullptr;
+        QPushButton* cmdUseLower = nullptr;
+        QPushButton* cmdUseUpper = nullptr;
+        QPushButton* cmdCancel = nullptr;
+    };
+    static Controls build(QDialog* dialog);
+    void connectControls();
+
     rules::FrequencyDialog& rules;
     std::optional<int> chosen;
-    std::array<QLineEdit*, rules::kFrequencyFields> fields{};
-    QLabel* lblVco = nullptr;
-    QLabel* lblN = nullptr;
-    QLabel* lblAchieved = nullptr;
-    QLabel* lblError = nullptr;
-    QLabel* lblLower = nullptr;
-    QLabel* lblUpper = nullptr;
-    QLabel* lblResult = nullptr;
-    QLabel* lblChannelOfN = nullptr;
-    QPushButton* cmdUseN = nullptr;
-    QPushButton* cmdUseLower = nullptr;
-    QPushButton* cmdUseUpper = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    Controls ui;
 };
 
 } // namespace corvell
