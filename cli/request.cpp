@@ -9,8 +9,8 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 
 namespace corvell::cli {
 namespace {
@@ -19,7 +19,7 @@ using namespace std::string_literals;
 
 // The options that take a value, and those that stand alone.
 constexpr std::array<std::string_view, 11> kValueOptions{
-    "--mode",   "--k",      "--format",        "--byte",    "--ref",  "--prescaler",
+    "--mode",   "--k",       "--format",        "--byte", "--ref",  "--prescaler",
     "--offset", "--address", "--first-channel", "--fill", "--size",
 };
 constexpr std::array<std::string_view, 3> kFlags{"--nearest", "--from-n", "--invert"};
@@ -257,8 +257,9 @@ std::optional<Failure> readImage(const Words& words, Request& request) {
     if (const std::optional<std::string_view> size = words.value("--size")) {
         const std::optional<std::uint64_t> bytes = memorySize(*size);
         if (!bytes) {
-            return usage("--size takes the memory's bytes from 1 to 4096M, such as 2K or 8192, not " +
-                         quoted(*size));
+            return usage(
+                "--size takes the memory's bytes from 1 to 4096M, such as 2K or 8192, not " +
+                quoted(*size));
         }
         image.size = *bytes;
         image.sizeGiven = true;
@@ -383,8 +384,7 @@ std::optional<Failure> readBand(std::string_view arg, Request& request) {
         start = colon + 1;
     }
     if (parts.size() != 1 && parts.size() != 3) {
-        return usage("a channel plan is FROM:TO:STEP, such as 144M:146M:12.5k, not " +
-                     quoted(arg));
+        return usage("a channel plan is FROM:TO:STEP, such as 144M:146M:12.5k, not " + quoted(arg));
     }
     std::array<Frequency, 3> values{};
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -527,8 +527,8 @@ Parsed parseCommandLine(std::span<const char* const> args) {
     }
     const Words& words = std::get<Words>(sorted);
     Request request;
-    for (const auto step : {readMode, readFormat, readImage, readLoop, readFirstChannel,
-                            readOperands, checkRows}) {
+    for (const auto step :
+         {readMode, readFormat, readImage, readLoop, readFirstChannel, readOperands, checkRows}) {
         if (std::optional<Failure> failure = step(words, request)) {
             return std::move(*failure);
         }

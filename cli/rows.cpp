@@ -28,8 +28,7 @@ std::string tooLarge() {
 
 std::string tuningText(const Tuning& tuning) {
     return "N " + std::to_string(tuning.n) + " gives " + formatWithUnit(tuning.achieved) +
-           " (error " + formatWithUnit(tuning.error) + ", " + formatPpm(tuning.errorPpm) +
-           " ppm)";
+           " (error " + formatWithUnit(tuning.error) + ", " + formatPpm(tuning.errorPpm) + " ppm)";
 }
 
 // Why a planned channel has no row; nothing when it has one.
