@@ -2,8 +2,8 @@
 # corvell-jam writing to /dev/null, side by side with cat writing the same bytes from files to
 # /dev/null, five processes each way, the median of RUNS batches taken in turns: the whole table
 # (every N each mode takes, in all five modes) in each table format, then a 1,000-channel plan in
-# every format, images included, and the start-up alone. Then the peak memory of one row and of a whole mode's table,
-# which should not differ.
+# every format, images included, and the start-up alone. Then the peak memory of one row and of
+# a whole mode's table, which should not differ.
 # Usage: bench/jam_table.sh [CORVELL_JAM]   (without it, builds the release tree in build-bench)
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 need_packages time

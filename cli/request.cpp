@@ -399,7 +399,7 @@ std::optional<Failure> readBand(std::string_view arg, Request& request) {
         request.bands.push_back({from, from, 1});
         return std::nullopt;
     }
-    if (from > to) {
+    if (to < from) {
         return usage("the plan " + quoted(arg) + " runs backwards; write it as " +
                      std::string(parts[1]) + ":" + std::string(parts[0]) + ":" +
                      std::string(parts[2]));
@@ -484,7 +484,7 @@ std::optional<Failure> placeRows(Request& request) {
 
 // Every row worked out once before anything is written: frequencies that no N the chip takes
 // gives, and channels past the image's end, are refused here.
-std::optional<Failure> checkRows(const Words&, Request& request) {
+std::optional<Failure> checkRows(const Words& /*words*/, Request& request) {
     if (isImage(request.format)) {
         return placeRows(request);
     }

@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -153,33 +152,31 @@ FrequencyReading valueOf(const Shape& shape) {
     return {FrequencyStatus::Ok, {shape.negative ? -*value : *value}};
 }
 
-// value / 10^decimals as an exact decimal, without trailing zeros after the point, put together in
-// one buffer, as tables print it for every row.
+// value / 10^decimals as an exact decimal, without trailing zeros after the point; no stream and
+// no temporary strings, as tables print it for every row.
 std::string formatDecimal(Int value, int decimals) {
-    std::array<char, 48> text{};
-    char* end = text.data();
-    if (value < 0) {
-        *end++ = '-';
-    }
+    std::array<char, 24> digits{};
+    const auto digitsOf = [&digits](Unsigned number) {
+        return std::string_view(digits.begin(),
+                                std::to_chars(digits.begin(), digits.end(), number).ptr);
+    };
     const auto scale = static_cast<Unsigned>(powerOfTen(decimals));
     const Unsigned all = magnitude(value);
-    end = std::to_chars(end, text.end(), all / scale).ptr;
+    std::string text = value < 0 ? "-" : "";
+    text += digitsOf(all / scale);
     Unsigned below = all % scale;
-    if (below != 0) {
-        int places = decimals;
-        for (; below % 10 == 0; below /= 10) {
-            --places;
-        }
-        *end++ = '.';
-        // below's digits, after as many zeros as its places leave over.
-        char* const point = end;
-        end = std::to_chars(end, text.end(), below).ptr;
-        const auto zeros = static_cast<std::size_t>(places - (end - point));
-        std::memmove(point + zeros, point, static_cast<std::size_t>(end - point));
-        std::memset(point, '0', zeros);
-        end += zeros;
+    if (below == 0) {
+        return text;
     }
-    return {text.data(), end};
+    int places = decimals;
+    for (; below % 10 == 0; below /= 10) {
+        --places;
+    }
+    const std::string_view fraction = digitsOf(below);
+    text += '.';
+    text.append(static_cast<std::size_t>(places) - fraction.size(), '0');
+    text += fraction;
+    return text;
 }
 
 constexpr Unsigned kLargestUnsigned = std::numeric_limits<Unsigned>::max();
