@@ -7,17 +7,16 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace corvell {
 namespace {
 
+using test::Args;
 using test::Finished;
 using test::jam;
 using test::linesOf;
-using Args = std::vector<std::string>;
 
 struct ImageOptions {
     const char* byte = nullptr; // low, high, or the whole word
@@ -61,11 +60,7 @@ std::vector<ChannelWord> channelWords(const std::string& csv, std::int64_t first
     const std::vector<std::string> lines = linesOf(csv);
     const bool numbered = !lines.empty() && lines[0].rfind("channel,", 0) == 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        std::vector<std::string> fields;
-        std::istringstream in(lines[i]);
-        for (std::string field; std::getline(in, field, ',');) {
-            fields.push_back(field);
-        }
+        const std::vector<std::string> fields = test::fieldsOf(lines[i]);
         ChannelWord row{
             numbered ? std::stoll(fields[0]) : firstChannel + static_cast<std::int64_t>(i - 1), 0};
         for (unsigned j = 0; j < 16; ++j) {

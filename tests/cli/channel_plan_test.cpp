@@ -12,26 +12,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace corvell {
 namespace {
 
+using test::Args;
+using test::fieldsOf;
 using test::Finished;
 using test::jam;
 using test::linesOf;
-using Args = std::vector<std::string>;
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string field; std::getline(in, field, ',');) {
-        fields.push_back(field);
-    }
-    return fields;
-}
 
 // channel,frequency_hz,vco_hz,achieved_hz,error_hz,error_ppm,n of each CSV row.
 constexpr std::size_t kPlanFields = 7;

@@ -9,9 +9,14 @@
 
 namespace corvell::test {
 
+using Args = std::vector<std::string>;
+
 Finished jam(const std::vector<std::string>& args, Stdout target = Stdout::Collected);
 
 std::vector<std::string> linesOf(const std::string& text);
+
+// The fields of a CSV line.
+std::vector<std::string> fieldsOf(const std::string& line);
 
 std::string readFile(const std::string& path);
 
