@@ -157,8 +157,8 @@ FrequencyReading valueOf(const Shape& shape) {
 std::string formatDecimal(Int value, int decimals) {
     std::array<char, 24> digits{};
     const auto digitsOf = [&digits](Unsigned number) {
-        return std::string_view(digits.begin(),
-                                std::to_chars(digits.begin(), digits.end(), number).ptr);
+        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+        return std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
     };
     const auto scale = static_cast<Unsigned>(powerOfTen(decimals));
     const Unsigned all = magnitude(value);
