@@ -462,15 +462,15 @@ std::optional<Failure> placeRows(Request& request) {
     std::uint64_t end = 0;
     std::optional<Failure> failure = forEachRow(request, [&](const Row& row) {
         const std::optional<std::uint64_t> address = imageAddress(row.channel, image);
+        const auto refuse = [&](const std::string& why) {
+            refusal = Failure{kExitRefused, "channel " + std::to_string(row.channel) +
+                                                " refused: its address " + why};
+        };
         if (!address) {
-            refusal = Failure{kExitRefused, "channel " + std::to_string(row.channel) +
-                                                " refused: its address is past the 4 GiB an "
-                                                "image holds"};
+            refuse("is past the 4 GiB an image holds");
         } else if (image.sizeGiven && *address + bytes > image.size) {
-            refusal = Failure{kExitRefused, "channel " + std::to_string(row.channel) +
-                                                " refused: its address " + hexAddress(*address) +
-                                                " is past the memory's last one, " +
-                                                hexAddress(image.size - 1)};
+            refuse(hexAddress(*address) + " is past the memory's last one, " +
+                   hexAddress(image.size - 1));
         } else {
             end = *address + bytes;
         }
