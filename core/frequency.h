@@ -24,8 +24,6 @@ struct Frequency {
     }
 };
 
-inline constexpr std::int64_t kMicrohertzPerHertz = 1'000'000;
-
 // What a frequency may be: channel frequencies, references and plan steps are above zero and
 // take no sign; an offset takes a sign and may be zero.
 enum class FrequencyKind { Positive, Signed };
