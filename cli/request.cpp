@@ -9,8 +9,8 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 
 namespace corvell::cli {
 namespace {
@@ -19,7 +19,7 @@ using namespace std::string_literals;
 
 // The options that take a value, and those that stand alone.
 constexpr std::array<std::string_view, 11> kValueOptions{
-    "--mode",   "--k",      "--format",        "--byte",    "--ref",  "--prescaler",
+    "--mode",   "--k",       "--format",        "--byte", "--ref",  "--prescaler",
     "--offset", "--address", "--first-channel", "--fill", "--size",
 };
 constexpr std::array<std::string_view, 3> kFlags{"--nearest", "--from-n", "--invert"};
@@ -257,8 +257,9 @@ std::optional<Failure> readImage(const Words& words, Request& request) {
     if (const std::optional<std::string_view> size = words.value("--size")) {
         const std::optional<std::uint64_t> bytes = memorySize(*size);
         if (!bytes) {
-            return usage("--size takes the memory's bytes from 1 to 4096M, such as 2K or 8192, not " +
-                         quoted(*size));
+            return usage(
+                "--size takes the memory's bytes from 1 to 4096M, such as 2K or 8192, not " +
+                quoted(*size));
         }
         image.size = *bytes;
         image.sizeGiven = true;
@@ -383,8 +384,7 @@ std::optional<Failure> readBand(std::string_view arg, Request& request) {
         start = colon + 1;
     }
     if (parts.size() != 1 && parts.size() != 3) {
-        return usage("a channel plan is FROM:TO:STEP, such as 144M:146M:12.5k, not " +
-                     quoted(arg));
+        return usage("a channel plan is FROM:TO:STEP, such as 144M:146M:12.5k, not " + quoted(arg));
     }
     std::array<Frequency, 3> values{};
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -399,7 +399,7 @@ std::optional<Failure> readBand(std::string_view arg, Request& request) {
         request.bands.push_back({from, from, 1});
         return std::nullopt;
     }
-    if (from > to) {
+    if (to < from) {
         return usage("the plan " + quoted(arg) + " runs backwards; write it as " +
                      std::string(parts[1]) + ":" + std::string(parts[0]) + ":" +
                      std::string(parts[2]));
@@ -462,15 +462,15 @@ std::optional<Failure> placeRows(Request& request) {
     std::uint64_t end = 0;
     std::optional<Failure> failure = forEachRow(request, [&](const Row& row) {
         const std::optional<std::uint64_t> address = imageAddress(row.channel, image);
+        const auto refuse = [&](const std::string& why) {
+            refusal = Failure{kExitRefused, "channel " + std::to_string(row.channel) +
+                                                " refused: its address " + why};
+        };
         if (!address) {
-            refusal = Failure{kExitRefused, "channel " + std::to_string(row.channel) +
-                                                " refused: its address is past the 4 GiB an "
-                                                "image holds"};
+            refuse("is past the 4 GiB an image holds");
         } else if (image.sizeGiven && *address + bytes > image.size) {
-            refusal = Failure{kExitRefused, "channel " + std::to_string(row.channel) +
-                                                " refused: its address " + hexAddress(*address) +
-                                                " is past the memory's last one, " +
-                                                hexAddress(image.size - 1)};
+            refuse(hexAddress(*address) + " is past the memory's last one, " +
+                   hexAddress(image.size - 1));
         } else {
             end = *address + bytes;
         }
@@ -484,7 +484,7 @@ std::optional<Failure> placeRows(Request& request) {
 
 // Every row worked out once before anything is written: frequencies that no N the chip takes
 // gives, and channels past the image's end, are refused here.
-std::optional<Failure> checkRows(const Words&, Request& request) {
+std::optional<Failure> checkRows(const Words& /*words*/, Request& request) {
     if (isImage(request.format)) {
         return placeRows(request);
     }
@@ -527,8 +527,8 @@ Parsed parseCommandLine(std::span<const char* const> args) {
     }
     const Words& words = std::get<Words>(sorted);
     Request request;
-    for (const auto step : {readMode, readFormat, readImage, readLoop, readFirstChannel,
-                            readOperands, checkRows}) {
+    for (const auto step :
+         {readMode, readFormat, readImage, readLoop, readFirstChannel, readOperands, checkRows}) {
         if (std::optional<Failure> failure = step(words, request)) {
             return std::move(*failure);
         }

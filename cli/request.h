@@ -67,7 +67,8 @@ struct Request {
     std::int64_t firstChannel = 0;
     std::optional<Loop> loop; // with --ref
     bool nearest = false;
-    // The operands: N and ranges without --ref or with --from-n, else channel frequencies and plans.
+    // The operands: N and ranges without --ref or with --from-n, else channel frequencies and
+    // plans.
     std::vector<Span> spans;
     std::vector<Band> bands;
 };

@@ -8,15 +8,6 @@
 namespace corvell::cli {
 namespace {
 
-// The settings of an N the request's mode takes, from the window's own calculation.
-JamSettings settingsOf(int n, const Request& request) {
-    std::array<char, 8> digits{};
-    const char* end = std::to_chars(digits.begin(), digits.end(), n).ptr;
-    return ComputeJamSettings({digits.data(), static_cast<std::size_t>(end - digits.data())},
-                              kCodeOf(request.k), request.mode)
-        .settings;
-}
-
 std::string channelNamed(std::int64_t channel, Frequency wanted) {
     return "channel " + std::to_string(channel) + " (" + formatWithUnit(wanted) + ") refused: ";
 }
@@ -28,8 +19,7 @@ std::string tooLarge() {
 
 std::string tuningText(const Tuning& tuning) {
     return "N " + std::to_string(tuning.n) + " gives " + formatWithUnit(tuning.achieved) +
-           " (error " + formatWithUnit(tuning.error) + ", " + formatPpm(tuning.errorPpm) +
-           " ppm)";
+           " (error " + formatWithUnit(tuning.error) + ", " + formatPpm(tuning.errorPpm) + " ppm)";
 }
 
 // Why a planned channel has no row; nothing when it has one.
@@ -52,9 +42,16 @@ std::optional<std::string> planRefusal(const ChannelPlan& plan, const Request& r
 
 } // namespace
 
+JamSettings settingsOf(int n, const Request& request) {
+    std::array<char, 8> digits{};
+    const char* end = std::to_chars(digits.begin(), digits.end(), n).ptr;
+    return ComputeJamSettings({digits.data(), static_cast<std::size_t>(end - digits.data())},
+                              kCodeOf(request.k), request.mode)
+        .settings;
+}
+
 std::optional<Failure> setRowOfN(Row& row, int n, const Request& request) {
     row.n = n;
-    row.settings = settingsOf(n, request);
     row.tuned = request.loop.has_value();
     if (!row.tuned) {
         return std::nullopt;
@@ -80,7 +77,6 @@ std::optional<Failure> setRowOfFrequency(Row& row, Frequency wanted, const Reque
                                          refusalReason(n, tuning.check, request)};
     }
     row.n = static_cast<int>(tuning.n);
-    row.settings = settingsOf(row.n, request);
     row.tuned = true;
     row.wanted = wanted;
     row.tuning = tuning;

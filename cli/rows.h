@@ -1,6 +1,7 @@
-// The rows of a request, in the order they are written: each with its channel number, its N and
-// the chip's settings for it, and with --ref the channel frequency and what its N gives. The check
-// before writing and the writing itself walk the same rows, so what is checked is what is written.
+// The rows of a request, in the order they are written: each with its channel number and its N,
+// and with --ref the channel frequency and what its N gives. The check before writing and the
+// writing itself walk the same rows, so what is checked is what is written; the chip's settings
+// for each N are worked out only when it is written.
 #pragma once
 
 #include "frequency.h"
@@ -16,11 +17,13 @@ namespace corvell::cli {
 struct Row {
     std::int64_t channel = 0;
     int n = 0;
-    JamSettings settings;
     bool tuned = false; // with --ref: wanted and tuning hold the frequencies
     Frequency wanted;   // the channel frequency asked for
     Tuning tuning;      // what the row's N gives
 };
+
+// The settings of an N the request's mode takes, from the window's own calculation.
+JamSettings settingsOf(int n, const Request& request);
 
 // Fill in row for N (checked when the command line was read), with --from-n its channel's
 // frequencies; the refusal when those leave the range a Frequency holds.

@@ -18,11 +18,11 @@
 namespace corvell::cli {
 namespace {
 
-// Calls write(row) for every row of the request, in order, until a write fails. Every row was
-// checked when the request was read, so none is refused here.
+// Calls write(row, settings) for every row of the request, in order, until a write fails. Every
+// row was checked when the request was read, so none is refused here.
 template <class Write> void writeRows(const Request& request, OutputBuffer& out, Write write) {
     forEachRow(request, [&](const Row& row) {
-        write(row);
+        write(row, settingsOf(row.n, request));
         out.flushIfFull();
         return !out.failed();
     });
@@ -75,7 +75,8 @@ void addCsvHeader(OutputBuffer& out, const Request& request) {
     out.add(kCsvHeader);
 }
 
-void addCsvRow(OutputBuffer& out, const Row& row, const Request& request) {
+void addCsvRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
+               const Request& request) {
     if (row.tuned) {
         for (const FrequencyField& field : kFrequencyFields) {
             out.add(field.value(row));
@@ -84,19 +85,20 @@ void addCsvRow(OutputBuffer& out, const Row& row, const Request& request) {
     }
     for (const int value :
          {row.n, static_cast<int>(request.mode), request.k.ka, request.k.kb, request.k.kc,
-          static_cast<int>(row.settings.preset), static_cast<int>(row.settings.remainder)}) {
+          static_cast<int>(settings.preset), static_cast<int>(settings.remainder)}) {
         out.addNumber(value);
         out.add(',');
     }
-    for (const int digit : row.settings.digits) {
+    for (const int digit : settings.digits) {
         out.addNumber(digit);
         out.add(',');
     }
-    addLevels(out, row.settings, ',');
+    addLevels(out, settings, ',');
     out.add('\n');
 }
 
-void addJsonRow(OutputBuffer& out, const Row& row, const Request& request) {
+void addJsonRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
+                const Request& request) {
     out.add('{');
     if (row.tuned) {
         for (const FrequencyField& field : kFrequencyFields) {
@@ -113,29 +115,29 @@ void addJsonRow(OutputBuffer& out, const Row& row, const Request& request) {
         {",\"ka\":", request.k.ka},
         {",\"kb\":", request.k.kb},
         {",\"kc\":", request.k.kc},
-        {",\"preset\":", row.settings.preset},
-        {",\"remainder\":", row.settings.remainder},
+        {",\"preset\":", settings.preset},
+        {",\"remainder\":", settings.remainder},
     }};
     for (const auto& [key, value] : numbers) {
         out.add(key);
         out.addNumber(value);
     }
     out.add(",\"digits\":[");
-    for (std::size_t s = 0; s < row.settings.digits.size(); ++s) {
+    for (std::size_t s = 0; s < settings.digits.size(); ++s) {
         if (s > 0) {
             out.add(',');
         }
-        out.addNumber(row.settings.digits[s]);
+        out.addNumber(settings.digits[s]);
     }
     out.add("],\"jams\":[");
-    addLevels(out, row.settings, ',');
+    addLevels(out, settings, ',');
     out.add("]}\n");
 }
 
-void addHexRow(OutputBuffer& out, const Row& row) {
+void addHexRow(OutputBuffer& out, const Row& row, const JamSettings& settings) {
     out.addNumber(row.n);
     out.add(' ');
-    out.addHex(jamWord(row.settings), 4);
+    out.addHex(jamWord(settings), 4);
     out.add('\n');
 }
 
@@ -190,8 +192,8 @@ void addTextHeader(OutputBuffer& out, const FrequencyWidths* widths) {
     out.add('\n');
 }
 
-void addTextRow(OutputBuffer& out, const Row& row, const Request& request,
-                const FrequencyWidths* widths) {
+void addTextRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
+                const Request& request, const FrequencyWidths* widths) {
     for (std::size_t f = 0; widths != nullptr && f < kFrequencyFields.size(); ++f) {
         addRightAligned(out, kFrequencyFields[f].value(row), (*widths)[f],
                         f == 0 ? 0 : kFrequencyGap);
@@ -203,13 +205,13 @@ void addTextRow(OutputBuffer& out, const Row& row, const Request& request,
         request.k.ka,
         request.k.kb,
         request.k.kc,
-        row.settings.preset,
-        row.settings.remainder,
-        row.settings.digits[0],
-        row.settings.digits[1],
-        row.settings.digits[2],
-        row.settings.digits[3],
-        row.settings.digits[4],
+        settings.preset,
+        settings.remainder,
+        settings.digits[0],
+        settings.digits[1],
+        settings.digits[2],
+        settings.digits[3],
+        settings.digits[4],
     };
     std::array<char, 8> digits{};
     for (std::size_t c = 0; c < values.size(); ++c) {
@@ -218,11 +220,11 @@ void addTextRow(OutputBuffer& out, const Row& row, const Request& request,
                         kTextColumns[c].gap);
     }
     addSpaces(out, static_cast<std::size_t>(kTextColumns.back().gap));
-    for (std::size_t j = 0; j < row.settings.jams.size(); ++j) {
+    for (std::size_t j = 0; j < settings.jams.size(); ++j) {
         if (j > 0 && j % 4 == 0) {
             out.add(' ');
         }
-        out.add(row.settings.jams[j] != 0 ? 'H' : 'L');
+        out.add(settings.jams[j] != 0 ? 'H' : 'L');
     }
     out.add('\n');
 }
@@ -242,24 +244,29 @@ FrequencyWidths frequencyWidths(const Request& request) {
 }
 
 // One row: the block the window's "Copy wiring" copies, with --ref below the frequency chain.
-void addTextBlock(OutputBuffer& out, const Row& row, const Request& request) {
+void addTextBlock(OutputBuffer& out, const Row& row, const JamSettings& settings,
+                  const Request& request) {
     if (row.tuned) {
         out.add(frequencyChainText(row.channel, row.wanted, *request.loop, row.tuning));
         out.add('\n');
     }
-    out.add(wiringText(row.n, row.settings, request.mode));
+    out.add(wiringText(row.n, settings, request.mode));
 }
 
 void writeText(const Request& request, OutputBuffer& out) {
     if (rowCount(request) == 1) {
-        writeRows(request, out, [&](const Row& row) { addTextBlock(out, row, request); });
+        writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
+            addTextBlock(out, row, settings, request);
+        });
         return;
     }
     const std::optional<FrequencyWidths> widths =
         request.loop ? std::optional(frequencyWidths(request)) : std::nullopt;
     const FrequencyWidths* shownWidths = widths ? &*widths : nullptr;
     addTextHeader(out, shownWidths);
-    writeRows(request, out, [&](const Row& row) { addTextRow(out, row, request, shownWidths); });
+    writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
+        addTextRow(out, row, settings, request, shownWidths);
+    });
 }
 
 // Raw bytes, as a programmer's binary file holds them.
@@ -286,9 +293,9 @@ void writeImageWith(Writer writer, const Request& request, OutputBuffer& out) {
             out.flushIfFull();
         }
     };
-    writeRows(request, out, [&](const Row& row) {
+    writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
         fillTo(*imageAddress(row.channel, image));
-        const std::uint16_t word = jamWord(row.settings);
+        const std::uint16_t word = jamWord(settings);
         const auto low = static_cast<std::uint8_t>(word & 0xffU);
         const auto high = static_cast<std::uint8_t>(word >> 8U);
         if (image.lane != ByteLane::High) {
@@ -313,13 +320,19 @@ void writeTable(const Request& request, OutputBuffer& out) {
         break;
     case Format::Csv:
         addCsvHeader(out, request);
-        writeRows(request, out, [&](const Row& row) { addCsvRow(out, row, request); });
+        writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
+            addCsvRow(out, row, settings, request);
+        });
         break;
     case Format::Json:
-        writeRows(request, out, [&](const Row& row) { addJsonRow(out, row, request); });
+        writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
+            addJsonRow(out, row, settings, request);
+        });
         break;
     case Format::Hex:
-        writeRows(request, out, [&](const Row& row) { addHexRow(out, row); });
+        writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
+            addHexRow(out, row, settings);
+        });
         break;
     case Format::Ihex:
         writeImageWith(IntelHexWriter(out), request, out);

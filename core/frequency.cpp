@@ -1,6 +1,7 @@
 #include "frequency.h"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -151,20 +152,64 @@ FrequencyReading valueOf(const Shape& shape) {
     return {FrequencyStatus::Ok, {shape.negative ? -*value : *value}};
 }
 
-// value / 10^decimals as an exact decimal, without trailing zeros after the point.
+// value / 10^decimals as an exact decimal, without trailing zeros after the point; no stream and
+// no temporary strings, as tables print it for every row.
 std::string formatDecimal(Int value, int decimals) {
-    const Unsigned scale = static_cast<Unsigned>(powerOfTen(decimals));
+    std::array<char, 24> digits{};
+    const auto digitsOf = [&digits](Unsigned number) {
+        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+        return std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    };
+    const auto scale = static_cast<Unsigned>(powerOfTen(decimals));
     const Unsigned all = magnitude(value);
-    std::string out = value < 0 ? "-" : "";
-    out += std::to_string(all / scale);
-    const Unsigned below = all % scale;
+    std::string text = value < 0 ? "-" : "";
+    text += digitsOf(all / scale);
+    Unsigned below = all % scale;
     if (below == 0) {
-        return out;
+        return text;
     }
-    std::string digits = std::to_string(below);
-    digits.insert(0, static_cast<std::size_t>(decimals) - digits.size(), '0');
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return out + '.' + digits;
+    int places = decimals;
+    for (; below % 10 == 0; below /= 10) {
+        --places;
+    }
+    const std::string_view fraction = digitsOf(below);
+    text += '.';
+    text.append(static_cast<std::size_t>(places) - fraction.size(), '0');
+    text += fraction;
+    return text;
+}
+
+constexpr Unsigned kLargestUnsigned = std::numeric_limits<Unsigned>::max();
+
+// The next digits of remainder / divisor: how many of them at once (count), their value, and the
+// remainder left. As many as remainder * 10^count leaves within 64 bits; when not even one does
+// (a divisor over 1.8 * 10^18), one digit found by adding the remainder ten times, each partial
+// sum staying below 2 * divisor.
+struct Digits {
+    int count = 1;
+    Unsigned value = 0;
+    Unsigned remainder = 0;
+};
+
+Digits nextDigits(Unsigned remainder, Unsigned divisor, int wanted) {
+    Digits next;
+    for (next.count = wanted; next.count > 0; --next.count) {
+        const auto scale = static_cast<Unsigned>(powerOfTen(next.count));
+        if (remainder <= kLargestUnsigned / scale) {
+            next.value = remainder * scale / divisor;
+            next.remainder = remainder * scale % divisor;
+            return next;
+        }
+    }
+    next.count = 1;
+    for (int k = 0; k < 10; ++k) {
+        next.remainder += remainder;
+        if (next.remainder >= divisor) {
+            next.remainder -= divisor;
+            ++next.value;
+        }
+    }
+    return next;
 }
 
 // num * 10^digits / den rounded half away from zero, by long division so that nothing wider
@@ -177,21 +222,12 @@ std::optional<Int> roundedScaledQuotient(Int num, Int den, int digits) {
     }
     std::optional<Int> quotient = static_cast<Int>(all / divisor);
     Unsigned remainder = all % divisor;
-    for (int i = 0; i < digits && quotient; ++i) {
-        // The next digit is 10 * remainder / divisor, found by adding the remainder ten times:
-        // each partial sum stays below 2 * divisor, so within 64 bits.
-        Int digit = 0;
-        Unsigned next = 0;
-        for (int k = 0; k < 10; ++k) {
-            next += remainder;
-            if (next >= divisor) {
-                next -= divisor;
-                ++digit;
-            }
-        }
-        remainder = next;
-        quotient = checkedMul(*quotient, 10);
-        quotient = quotient ? checkedAdd(*quotient, digit) : std::nullopt;
+    while (digits > 0 && quotient) {
+        const Digits next = nextDigits(remainder, divisor, digits);
+        quotient = checkedMul(*quotient, powerOfTen(next.count));
+        quotient = quotient ? checkedAdd(*quotient, static_cast<Int>(next.value)) : std::nullopt;
+        remainder = next.remainder;
+        digits -= next.count;
     }
     if (quotient && remainder >= divisor - remainder) {
         quotient = checkedAdd(*quotient, 1);

@@ -18,10 +18,11 @@ namespace corvell {
 // exactly, and sums, differences and whole multiples stay exact. Up to about 9.2 THz either way.
 struct Frequency {
     std::int64_t microhertz = 0;
-    friend constexpr auto operator<=>(const Frequency&, const Frequency&) = default;
+    friend constexpr bool operator==(const Frequency&, const Frequency&) = default;
+    friend constexpr bool operator<(Frequency a, Frequency b) {
+        return a.microhertz < b.microhertz;
+    }
 };
-
-inline constexpr std::int64_t kMicrohertzPerHertz = 1'000'000;
 
 // What a frequency may be: channel frequencies, references and plan steps are above zero and
 // take no sign; an offset takes a sign and may be zero.
