@@ -1,7 +1,12 @@
 // The page in Debian's chromium, driven as a user drives it: keys, clicks, pastes, drops and the
 // message boxes' OK. The page is served from its build folder by a server the tests start here.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { execFile } from 'node:child_process';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, afterEach, before, test } from 'node:test';
+import { promisify } from 'node:util';
 
 import { launchChromium, serve } from './harness.mjs';
 
@@ -18,6 +23,10 @@ const MODE_ERROR = { title: 'Errore MODE', text: 'Errore dati MODE' };
 let server;
 let browser;
 const requested = [];
+// What the pages of the test under way said on their consoles, printed when it fails.
+const consoleLines = [];
+// Lines of console kept back for a failing test's evidence.
+const CONSOLE_LINES = 60;
 
 before(async () => {
   server = await serve(site);
@@ -29,16 +38,35 @@ after(async () => {
   await server?.stop();
 });
 
-// A fresh page in its own context; it fails the test on any script error. Every request any page
-// or its service worker makes is kept for the last test.
-async function openPage(t, options = {}) {
-  const context = await browser.newContext({ serviceWorkers: 'block', ...options });
+// A failing test (or one of its cases) shows why, before its page closes: the page's console and the
+// server's last requests.
+afterEach((t) => {
+  if (!t.passed) {
+    console.log([`Evidence for "${t.name}": the page's console`, ...consoleLines.slice(-CONSOLE_LINES),
+      'The HTTP server\'s log', server.log()].join('\n'));
+  }
+});
+
+// A fresh page in its own context (of `inBrowser`, the tests' browser unless given); it fails the
+// test on any script error. Every request any page or its service worker makes is kept for the
+// last test.
+async function openPage(t, options = {}, inBrowser = browser) {
+  const context = await inBrowser.newContext({ serviceWorkers: 'block', ...options });
   context.on('request', (request) => requested.push(request.url()));
   context.setDefaultTimeout(15000);
   const page = await context.newPage();
   const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+  consoleLines.length = 0;
+  page.on('pageerror', (error) => {
+    errors.push(error.message);
+    consoleLines.push(`pageerror: ${error.message}`);
+  });
+  page.on('console', (message) => {
+    consoleLines.push(`${message.type()}: ${message.text()}`);
+    if (message.type() === 'error') {
+      errors.push(message.text());
+    }
+  });
   t.after(async () => {
     await context.close();
     assert.deepEqual(errors, [], 'the page reported errors');
@@ -55,7 +83,15 @@ async function openPage(t, options = {}) {
   return page;
 }
 
-function outputs(page) {
+// Waits until the page has carried out every effect of the last action, or shows a message that
+// holds the rest back: the effects after a message come with its close event, a task after its OK.
+function settled(page) {
+  return page.waitForFunction(() => document.documentElement.hasAttribute('data-settled')
+    || document.getElementById('message').open);
+}
+
+async function outputs(page) {
+  await settled(page);
   return page.evaluate(() => {
     const byId = (id) => document.getElementById(id);
     return {
@@ -104,14 +140,16 @@ async function answerMessage(page, expected) {
   });
   const shownBefore = await page.evaluate(() => window.messagesShown);
   await page.keyboard.press('Enter');
-  // Closed, or already showing the next message.
+  // Closed, or already showing the next message; what follows the box comes with its close event.
   await page.waitForFunction((count) => !document.getElementById('message').open
     || window.messagesShown > count, shownBefore);
+  await settled(page);
 }
 
+// The Return's release has reached the page by the time its press is done, so a message it raised
+// again would be open by now.
 async function messagesShown(page) {
-  // A message raised again by the Return's release would be open by the next frame.
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+  await settled(page);
   return page.evaluate(() => window.messagesShown);
 }
 
@@ -236,6 +274,7 @@ test('J1 to J4 stand in the section and bit row each mode gives them', async (t)
   for (const [mode, jams] of Object.entries(places)) {
     await t.test(`mode ${mode}`, async () => {
       await page.click(`#Opt_${mode}`);
+      await settled(page);
       // A section's column is its digit's; a bit's row is that of the second section's jam
       // boxes, which never move.
       const seen = await page.evaluate(() => {
@@ -294,7 +333,7 @@ test('a paste or a drop goes in trimmed, or is calculated whole when it does not
     await page.keyboard.press('Control+A');
     await page.evaluate(() => navigator.clipboard.writeText('36'));
     await page.keyboard.press('Control+V');
-    assert.equal(await page.inputValue('#txtPreset'), '18');
+    assert.equal((await outputs(page)).preset, '18');
     await page.keyboard.press('Control+Z');
     const shown = await outputs(page);
     assert.deepEqual([shown.entry, shown.preset], ['1000', '500']);
@@ -345,6 +384,112 @@ test('the page opens offline once it has been visited, and is installable', asyn
   const shown = await outputs(page);
   assert.deepEqual([shown.entry, shown.preset], ['1000', '500']);
   assert.ok(await page.evaluate(() => document.fonts.check('bold 32px Calibri')));
+});
+
+// The design's faces as they are named where they are installed, and the stand-in each is made of
+// here: the file the page serves in its place and that file's own PostScript name.
+const DESIGN_FACES = [
+  { family: 'MS Sans Serif', style: 'Regular', full: 'MS Sans Serif', postscript: 'MSSansSerif',
+    standIn: 'LiberationSans-Regular', standInPostscript: 'LiberationSans' },
+  { family: 'MS Sans Serif', style: 'Bold', full: 'MS Sans Serif Bold', postscript: 'MSSansSerif-Bold',
+    standIn: 'LiberationSans-Bold', standInPostscript: 'LiberationSans-Bold' },
+  { family: 'Verdana', style: 'Bold', full: 'Verdana Bold', postscript: 'Verdana-Bold',
+    standIn: 'DejaVuSans-Bold', standInPostscript: 'DejaVuSans-Bold' },
+  { family: 'Calibri', style: 'Bold', full: 'Calibri Bold', postscript: 'Calibri-Bold',
+    standIn: 'Carlito-Bold', standInPostscript: 'Carlito-Bold' },
+];
+
+// Fonts of the design's names, made from Debian's stand-ins with fontTools, in a private folder that
+// a fonts.conf of its own adds to the machine's; answers that file, for FONTCONFIG_FILE.
+async function installDesignFonts(t) {
+  const standIns = (process.env.CORVELL_STANDIN_FONTS ?? '').split(':');
+  const faces = DESIGN_FACES.map((face) => {
+    const file = standIns.find((name) => path.basename(name, '.ttf') === face.standIn);
+    assert.ok(file, `CORVELL_STANDIN_FONTS must list ${face.standIn}.ttf`);
+    return { ...face, file };
+  });
+  const folder = await mkdtemp(path.join(tmpdir(), 'corvell-fonts-'));
+  t.after(() => rm(folder, { recursive: true, force: true }));
+  // Debian's python has fontTools; another python3 on PATH may not.
+  await promisify(execFile)('/usr/bin/python3',
+    [path.join(import.meta.dirname, 'design_fonts.py'), folder, JSON.stringify(faces)]);
+  const config = path.join(folder, 'fonts.conf');
+  await writeFile(config, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="no">/etc/fonts/fonts.conf</include>
+  <dir>${folder}</dir>
+  <cachedir>${folder}/cache</cachedir>
+</fontconfig>
+`);
+  return config;
+}
+
+// Every visible text on the page, a message box's included, with the face its style asks for and
+// the platform fonts chromium says it is drawn in.
+async function drawnTexts(page) {
+  const texts = await page.evaluate(() => {
+    const ownText = (node) => [...node.childNodes].some((child) => child.nodeType === Node.TEXT_NODE
+      && child.textContent.trim() !== '');
+    const holdsText = (node) => (node.tagName === 'INPUT' ? node.type === 'text' && node.value !== '' : ownText(node));
+    return [...document.querySelectorAll('body *')]
+      .filter((node) => node.checkVisibility({ visibilityProperty: true }) && holdsText(node))
+      .map((node, i) => {
+        node.dataset.probe = i;
+        const style = getComputedStyle(node);
+        return {
+          text: node.value || node.textContent,
+          family: style.fontFamily.split(',')[0].replaceAll('"', '').trim(),
+          bold: Number(style.fontWeight) >= 700,
+        };
+      });
+  });
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('DOM.enable');
+  await cdp.send('CSS.enable');
+  const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+  for (const [i, text] of texts.entries()) {
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: `[data-probe="${i}"]` });
+    text.fonts = (await cdp.send('CSS.getPlatformFontsForNode', { nodeId })).fonts;
+  }
+  return texts;
+}
+
+test('every text is drawn in the design\'s font where it is installed, else in the served stand-in', async (t) => {
+  const cases = [
+    { name: 'the design\'s fonts installed', installed: true },
+    { name: 'only Debian\'s fonts', installed: false },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, async (s) => {
+      let inBrowser = browser;
+      if (c.installed) {
+        inBrowser = await launchChromium({ FONTCONFIG_FILE: await installDesignFonts(s) });
+        s.after(() => inBrowser.close());
+      }
+      const page = await openPage(s, {}, inBrowser);
+      // Refused, so the entry keeps a letter and a message box is open.
+      await typeN(page, '12a');
+      await page.waitForSelector('dialog#message[open]');
+      await page.evaluate(() => document.fonts.ready);
+      const texts = await drawnTexts(page);
+      const wrong = [];
+      const facesSeen = new Set();
+      for (const text of texts) {
+        const face = DESIGN_FACES.find((f) => f.family === text.family && (f.style === 'Bold') === text.bold);
+        facesSeen.add(face?.postscript);
+        const wanted = [{ postScriptName: c.installed ? face?.postscript : face?.standInPostscript,
+          isCustomFont: !c.installed }];
+        const drawn = text.fonts.map((f) => ({ postScriptName: f.postScriptName, isCustomFont: f.isCustomFont }));
+        if (JSON.stringify(drawn) !== JSON.stringify(wanted)) {
+          wrong.push({ text: text.text, drawn, wanted });
+        }
+      }
+      assert.deepEqual(wrong, []);
+      assert.deepEqual([...facesSeen].sort(), DESIGN_FACES.map((f) => f.postscript).sort(),
+        'every face the page names is drawn somewhere');
+    });
+  }
 });
 
 test('nothing was requested from anywhere but the page\'s own folder', () => {

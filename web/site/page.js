@@ -135,6 +135,23 @@ const jams = Array.from({ length: 16 }, (_, j) => byName(`ckJ_${j + 1}`));
 const pending = [];
 let carryingOut = false;
 
+// Work the page has taken on and not yet finished, such as effects waiting behind a message, whose
+// close comes a task after its OK. Once none is left the page says so with html[data-settled]:
+// until then what it shows may still change without any further action.
+let unfinished = 0;
+
+function begin() {
+  unfinished += 1;
+  delete document.documentElement.dataset.settled;
+}
+
+function finish() {
+  unfinished -= 1;
+  if (unfinished === 0) {
+    document.documentElement.dataset.settled = '';
+  }
+}
+
 // Only what changed is written, so a key that changes one digit costs one digit's redraw.
 function setText(name, text) {
   const node = byName(name);
@@ -205,6 +222,7 @@ const carryOut = {
 
 async function carryOutPending() {
   carryingOut = true;
+  begin();
   while (pending.length > 0) {
     const effect = pending.shift();
     if (effect.kind === 'message') {
@@ -214,6 +232,7 @@ async function carryOutPending() {
     }
   }
   carryingOut = false;
+  finish();
 }
 
 // Each of the rules' calls answers with its effects as JSON.
