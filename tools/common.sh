@@ -15,9 +15,10 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
 TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool xclip openbox x11-utils wmctrl weston
                qt6-wayland nlohmann-json3-dev srecord man-db)
 # What the page adds: emscripten and the parser it needs, GoogleTest's sources to compile for
-# WebAssembly, the minifier, the fonts it serves, and python3 to serve it.
-WEB_PACKAGES=(cmake make emscripten node-acorn googletest esbuild python3
-              fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core)
+# WebAssembly, the minifier, the fonts it serves with fontTools and brotli to cut them down to WOFF2
+# (fontTools also makes the font test's fonts of the design's names), and python3 to serve it.
+WEB_PACKAGES=(cmake make emscripten node-acorn googletest esbuild python3 python3-fonttools
+              python3-brotli fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core)
 # What the page's tests add: the browser they drive, and node with npm for its driver.
 PAGE_TEST_PACKAGES=(nodejs chromium)
 WEB_BUILD_DIR="$ROOT/build-web"
