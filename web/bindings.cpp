@@ -4,6 +4,7 @@
 #include "jam_settings.h"
 #include "layout.h"
 #include "window_rules.h"
+#include "wiring_text.h"
 
 #include <cmath>
 #include <emscripten/bind.h>
@@ -224,6 +225,12 @@ std::string optionClicked(rules::WindowRules& r, int mode) {
 std::string kBoxReleased(rules::WindowRules& r, int i, bool high) {
     return effects(r.kBoxReleased(i, high));
 }
+// The block "Copy wiring" copies, the same `corvell-jam` prints for one N; empty while the outputs
+// are not the wiring of the entry's N.
+std::string wiringOnScreen(const rules::WindowRules& r) {
+    const auto wiring = r.wiringOnScreen();
+    return wiring ? wiringText(wiring->n, wiring->settings, wiring->mode) : std::string();
+}
 std::string pastedText(const std::string& clipboard) {
     return rules::pastedText(clipboard);
 }
@@ -248,5 +255,6 @@ EMSCRIPTEN_BINDINGS(corvell) {
         .function("entryEdited", &web::entryEdited)
         .function("entryLostFocus", &web::entryLostFocus)
         .function("optionClicked", &web::optionClicked)
-        .function("kBoxReleased", &web::kBoxReleased);
+        .function("kBoxReleased", &web::kBoxReleased)
+        .function("wiringOnScreen", &web::wiringOnScreen);
 }
