@@ -46,12 +46,14 @@ build_tree() {
     cmake --build "$BUILD_DIR" -j2
 }
 
-# The WebAssembly tree: the core, the rules and their tests, and the page in build-web/site.
+# The WebAssembly tree: the core, the rules and their tests, and the page in build-web/site. The
+# page's tests check Copy wiring against the native tree's corvell-jam.
 build_web_tree() {
     # em++ finds acorn there; emscripten 3.1.6's loader fails with node 20's own fetch.
     export NODE_PATH=/usr/share/nodejs
     emcmake cmake -S "$ROOT" -B "$WEB_BUILD_DIR" -DCORVELL_WINDOW=OFF \
-        -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch"
+        -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" \
+        "-DCORVELL_JAM=$BUILD_DIR/cli/corvell-jam"
     cmake --build "$WEB_BUILD_DIR" -j2
 }
 

@@ -216,6 +216,9 @@ std::string keyReleased(rules::WindowRules& r, int key, bool autoRepeat) {
 std::string entryEdited(rules::WindowRules& r, const std::string& text) {
     return effects(r.entryEdited(text));
 }
+void entrySet(rules::WindowRules& r, const std::string& text) {
+    r.entrySet(text);
+}
 std::string entryLostFocus(rules::WindowRules& r) {
     return effects(r.entryLostFocus());
 }
@@ -253,6 +256,7 @@ EMSCRIPTEN_BINDINGS(corvell) {
         .function("keyPressed", &web::keyPressed)
         .function("keyReleased", &web::keyReleased)
         .function("entryEdited", &web::entryEdited)
+        .function("entrySet", &web::entrySet)
         .function("entryLostFocus", &web::entryLostFocus)
         .function("optionClicked", &web::optionClicked)
         .function("kBoxReleased", &web::kBoxReleased)

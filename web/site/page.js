@@ -323,17 +323,22 @@ function keepAddress() {
   }
 }
 
-// An address with a mode and N opens them as a click on the mode and N typed would, a refusal's
-// message included; a part that is no mode of the chip, or no number, is left out.
-function openAddress() {
-  const asked = new URLSearchParams(location.hash.slice(1));
+// An address opens its N in its mode as typing N in that mode would, a refusal's message
+// included: N is put in as it stands and the click on the mode calculates it, so the N on screen
+// before never meets the new mode. A part that is no mode of the chip, or no number, is left out.
+function openAddress(hash) {
+  const asked = new URLSearchParams(hash.slice(1));
   const option = modes.find((o) => o.value === asked.get('mode'));
+  const n = asked.get('n');
+  const readable = n !== null && readableN.test(n);
   if (option) {
+    if (readable) {
+      entry.value = n;
+      rules.entrySet(n);
+    }
     option.checked = true;
     perform(rules.optionClicked(Number(option.value)));
-  }
-  const n = asked.get('n');
-  if (n !== null && readableN.test(n)) {
+  } else if (readable) {
     enterN(n);
   }
 }
@@ -420,11 +425,14 @@ function fitScreen() {
 fitScreen();
 addEventListener('resize', fitScreen);
 
+// The start-up writes its own wiring into the address, so the address asked for is read first.
+const openedAt = location.hash;
 perform(rules.startUp());
-openAddress();
-addEventListener('hashchange', openAddress);
-// The window takes the keys in its entry from the moment it is shown.
+// The window takes the keys in its entry from the moment it is shown, and gets them back after a
+// message the address raises.
 entry.focus();
+openAddress(openedAt);
+addEventListener('hashchange', () => openAddress(location.hash));
 document.documentElement.dataset.ready = 'true';
 
 // Only offline use needs the service worker; the page works without one. It starts once the page
