@@ -58,8 +58,11 @@ build_web_tree() {
 }
 
 # Debian's chromium and the browser driver pinned in tests/web, which never downloads a browser.
+# The page's audit adds its development dependencies (Lighthouse, far heavier than the driver).
 need_page_driver() {
     need_packages "${PAGE_TEST_PACKAGES[@]}"
     command -v npm >/dev/null || need_packages npm
-    (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+    local omit=(--omit=dev)
+    [ "${1:-}" = --audit ] && omit=()
+    (cd "$ROOT/tests/web" && npm ci "${omit[@]}" --no-audit --no-fund --loglevel=error >/dev/null)
 }

@@ -170,7 +170,9 @@ function finish() {
   unfinished -= 1;
   if (unfinished === 0) {
     showWiring();
-    keepAddress();
+    if (keepingAddress) {
+      keepAddress();
+    }
     document.documentElement.dataset.settled = '';
   }
 }
@@ -310,6 +312,8 @@ function copyWiring() {
 // The address keeps the N and the mode on screen, as #n=8479&mode=10, so that a link or a bookmark
 // opens the same wiring. It is replaced, not added to, so Back still leaves the page.
 const readableN = /^[0-9]+$/;
+// A plain visit leaves the address bare until N or the mode changes.
+let keepingAddress = false;
 
 function keepAddress() {
   const kept = new URLSearchParams();
@@ -412,15 +416,18 @@ document.addEventListener('keydown', (event) => {
 });
 
 // A screen smaller than the window shows it smaller, as one picture with the row below it: the
-// layout stays as the table gives it, and pinch zoom still enlarges it.
+// layout stays as the table gives it, and pinch zoom still enlarges it. The size is measured as
+// drawn and the scale it was drawn at taken out, so a screen the window fits is laid out once.
 function fitScreen() {
-  sheet.style.removeProperty('--fit');
   const room = document.documentElement;
   const { paddingLeft, paddingTop } = getComputedStyle(document.body);
+  const drawn = Number(sheet.style.getPropertyValue('--fit') || 1);
   const { width, height } = sheet.getBoundingClientRect();
-  const fit = Math.min(1, (room.clientWidth - 2 * parseFloat(paddingLeft)) / width,
-    (room.clientHeight - 2 * parseFloat(paddingTop)) / height);
-  sheet.style.setProperty('--fit', String(fit));
+  const fit = Math.min(1, (room.clientWidth - 2 * parseFloat(paddingLeft)) * drawn / width,
+    (room.clientHeight - 2 * parseFloat(paddingTop)) * drawn / height);
+  if (fit !== drawn) {
+    sheet.style.setProperty('--fit', String(fit));
+  }
 }
 fitScreen();
 addEventListener('resize', fitScreen);
@@ -432,6 +439,10 @@ perform(rules.startUp());
 // message the address raises.
 entry.focus();
 openAddress(openedAt);
+keepingAddress = true;
+if (openedAt !== '') {
+  keepAddress();
+}
 addEventListener('hashchange', () => openAddress(location.hash));
 document.documentElement.dataset.ready = 'true';
 
