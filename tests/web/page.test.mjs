@@ -178,7 +178,7 @@ test('start-up shows the wiring of 1000 in mode 2, focus in the entry', async (t
     'J13, pin 10, 4th section bit 0: high level', 'Divide by N', 'Mode 10']);
   if (screenshot) {
     await page.evaluate(() => document.fonts.ready);
-    await page.locator('#frmSettings').screenshot({ path: screenshot });
+    await page.locator('#sheet').screenshot({ path: screenshot });
   }
 });
 
