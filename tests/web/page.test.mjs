@@ -1,5 +1,6 @@
-// The page in Debian's chromium, driven as a user drives it: keys, clicks, pastes, drops and the
-// message boxes' OK. The page is served from its build folder by a server the tests start here.
+// The page in Debian's chromium, driven as a user drives it: keys, clicks, taps, pastes, drops, the
+// message boxes' OK, its address and its clipboard. The page is served from its build folder by a
+// server the tests start here.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { existsSync } from 'node:fs';
@@ -40,8 +41,8 @@ after(async () => {
   await server?.stop();
 });
 
-// A failing test (or one of its cases) shows why, before its page closes: the page's console and the
-// server's last requests.
+// A failing test (or one of its cases) shows why, before its page closes: the page's console and
+// the server's last requests.
 afterEach((t) => {
   if (!t.passed) {
     console.log([`Evidence for "${t.name}": the page's console`, ...consoleLines.slice(-CONSOLE_LINES),
@@ -62,7 +63,8 @@ async function openPage(t, { options = {}, inBrowser = browser, hash = '', prepa
   await context.addInitScript(() => {
     window.messagesShown = 0;
     new MutationObserver((changes) => {
-      window.messagesShown += changes.filter((change) => change.target.id === 'message' && change.target.open).length;
+      const opened = changes.filter((change) => change.target.id === 'message' && change.target.open);
+      window.messagesShown += opened.length;
     }).observe(document, { subtree: true, attributes: true, attributeFilter: ['open'] });
   });
   const page = await context.newPage();
@@ -582,11 +584,13 @@ test('on paper: the window and its wiring on one sheet', async (t) => {
 test('a screen reader reads the lines as separators and the legend band as the group of its boxes', async (t) => {
   const page = await openPage(t);
   const tree = await page.locator('#frmSettings').ariaSnapshot();
-  for (const name of ['Separator between the K inputs and the modes', 'Top of the jam inputs, least significant bit',
-    'Bottom of the jam inputs, most significant bit']) {
+  for (const name of ['Separator between the K inputs and the modes',
+    'Top of the jam inputs, least significant bit', 'Bottom of the jam inputs, most significant bit']) {
     assert.ok(tree.includes(`- separator "${name}"`), name);
   }
-  assert.match(tree, /- group "Legend":\n\s+- checkbox "Checked = To HIGH level" \[checked\] \[disabled\]\n\s+- checkbox "Unchecked = To LOW level" \[disabled\]\n/);
+  assert.equal(await page.locator('#lblcolor').ariaSnapshot(), ['- group "Legend":',
+    '  - checkbox "Checked = To HIGH level" [checked] [disabled]',
+    '  - checkbox "Unchecked = To LOW level" [disabled]'].join('\n'));
 });
 
 // A phone, upright and on its side.
@@ -595,7 +599,8 @@ const PHONE = { width: 390, height: 844 };
 test('on a phone the whole window fits the screen as one picture, and taps act as clicks', async (t) => {
   for (const viewport of [PHONE, { width: PHONE.height, height: PHONE.width }]) {
     await t.test(`${viewport.width} x ${viewport.height}`, async (s) => {
-      const page = await openPage(s, { options: { viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 3 } });
+      const phone = { viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 3 };
+      const page = await openPage(s, { options: phone });
       const screen = await page.evaluate(() => {
         const inside = (id) => {
           const r = document.getElementById(id).getBoundingClientRect();
@@ -616,7 +621,7 @@ test('on a phone the whole window fits the screen as one picture, and taps act a
       await page.tap('#Opt_10');
       await page.tap('#ckK_1');
       await page.waitForSelector('dialog#message[open]');
-      const box = await page.evaluate(() => JSON.parse(JSON.stringify(document.getElementById('message').getBoundingClientRect())));
+      const box = await page.evaluate(() => document.getElementById('message').getBoundingClientRect().toJSON());
       assert.ok(box.left >= 0 && box.top >= 0 && box.right <= viewport.width && box.bottom <= viewport.height,
         `the message box ${JSON.stringify(box)}`);
       await page.tap('#messageOk');

@@ -306,6 +306,7 @@ function copyWiring() {
     return;
   }
   begin();
+  // A browser that keeps its clipboard from the page leaves it as it was.
   navigator.clipboard.writeText(wiringBlock.textContent).catch(() => {}).finally(finish);
 }
 
@@ -432,15 +433,14 @@ function fitScreen() {
 fitScreen();
 addEventListener('resize', fitScreen);
 
-// The start-up writes its own wiring into the address, so the address asked for is read first.
-const openedAt = location.hash;
 perform(rules.startUp());
 // The window takes the keys in its entry from the moment it is shown, and gets them back after a
 // message the address raises.
 entry.focus();
-openAddress(openedAt);
+openAddress(location.hash);
+// From here on the address follows the window; one it was opened with says what it now shows.
 keepingAddress = true;
-if (openedAt !== '') {
+if (location.hash !== '') {
   keepAddress();
 }
 addEventListener('hashchange', () => openAddress(location.hash));
