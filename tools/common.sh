@@ -16,9 +16,10 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
 TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool xclip openbox x11-utils wmctrl weston
                qt6-wayland nlohmann-json3-dev srecord man-db python3-fonttools)
 # What the page adds: emscripten and the parser it needs, GoogleTest's sources to compile for
-# WebAssembly, the minifier, the fonts it serves, and python3 to serve it.
-WEB_PACKAGES=(cmake make emscripten node-acorn googletest esbuild python3
-              fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core)
+# WebAssembly, the minifier, the fonts it serves with fontTools and brotli to cut them down to WOFF2
+# (fontTools also makes the font test's fonts of the design's names), and python3 to serve it.
+WEB_PACKAGES=(cmake make emscripten node-acorn googletest esbuild python3 python3-fonttools
+              python3-brotli fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core)
 # What the page's tests add: the browser they drive, and node with npm for its driver.
 PAGE_TEST_PACKAGES=(nodejs chromium)
 WEB_BUILD_DIR="$ROOT/build-web"
@@ -46,18 +47,23 @@ build_tree() {
     cmake --build "$BUILD_DIR" -j2
 }
 
-# The WebAssembly tree: the core, the rules and their tests, and the page in build-web/site.
+# The WebAssembly tree: the core, the rules and their tests, and the page in build-web/site. The
+# page's tests check Copy wiring against the native tree's corvell-jam.
 build_web_tree() {
     # em++ finds acorn there; emscripten 3.1.6's loader fails with node 20's own fetch.
     export NODE_PATH=/usr/share/nodejs
     emcmake cmake -S "$ROOT" -B "$WEB_BUILD_DIR" -DCORVELL_WINDOW=OFF \
-        -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch"
+        -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" \
+        "-DCORVELL_JAM=$BUILD_DIR/cli/corvell-jam"
     cmake --build "$WEB_BUILD_DIR" -j2
 }
 
 # Debian's chromium and the browser driver pinned in tests/web, which never downloads a browser.
+# The page's audit adds its development dependencies (Lighthouse, far heavier than the driver).
 need_page_driver() {
     need_packages "${PAGE_TEST_PACKAGES[@]}"
     command -v npm >/dev/null || need_packages npm
-    (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+    local omit=(--omit=dev)
+    [ "${1:-}" = --audit ] && omit=()
+    (cd "$ROOT/tests/web" && npm ci "${omit[@]}" --no-audit --no-fund --loglevel=error >/dev/null)
 }

@@ -4,6 +4,7 @@
 #include "jam_settings.h"
 #include "layout.h"
 #include "window_rules.h"
+#include "wiring_text.h"
 
 #include <cmath>
 #include <emscripten/bind.h>
@@ -215,6 +216,9 @@ std::string keyReleased(rules::WindowRules& r, int key, bool autoRepeat) {
 std::string entryEdited(rules::WindowRules& r, const std::string& text) {
     return effects(r.entryEdited(text));
 }
+void entrySet(rules::WindowRules& r, const std::string& text) {
+    r.entrySet(text);
+}
 std::string entryLostFocus(rules::WindowRules& r) {
     return effects(r.entryLostFocus());
 }
@@ -223,6 +227,12 @@ std::string optionClicked(rules::WindowRules& r, int mode) {
 }
 std::string kBoxReleased(rules::WindowRules& r, int i, bool high) {
     return effects(r.kBoxReleased(i, high));
+}
+// The block "Copy wiring" copies, the same `corvell-jam` prints for one N; empty while the outputs
+// are not the wiring of the entry's N.
+std::string wiringOnScreen(const rules::WindowRules& r) {
+    const auto wiring = r.wiringOnScreen();
+    return wiring ? wiringText(wiring->n, wiring->settings, wiring->mode) : std::string();
 }
 std::string pastedText(const std::string& clipboard) {
     return rules::pastedText(clipboard);
@@ -246,7 +256,9 @@ EMSCRIPTEN_BINDINGS(corvell) {
         .function("keyPressed", &web::keyPressed)
         .function("keyReleased", &web::keyReleased)
         .function("entryEdited", &web::entryEdited)
+        .function("entrySet", &web::entrySet)
         .function("entryLostFocus", &web::entryLostFocus)
         .function("optionClicked", &web::optionClicked)
-        .function("kBoxReleased", &web::kBoxReleased);
+        .function("kBoxReleased", &web::kBoxReleased)
+        .function("wiringOnScreen", &web::wiringOnScreen);
 }

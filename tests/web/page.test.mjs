@@ -1,7 +1,14 @@
-// The page in Debian's chromium, driven as a user drives it: keys, clicks, pastes, drops and the
-// message boxes' OK. The page is served from its build folder by a server the tests start here.
+// The page in Debian's chromium, driven as a user drives it: keys, clicks, taps, pastes, drops, the
+// message boxes' OK, its address and its clipboard. The page is served from its build folder by a
+// server the tests start here.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { execFile } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, afterEach, before, test } from 'node:test';
+import { promisify } from 'node:util';
 
 import { launchChromium, serve } from './harness.mjs';
 
@@ -14,10 +21,15 @@ const OVER_15999 = { title: 'Overflow', text: 'Max. divisione = 15999' };
 const OVER_9999 = { title: 'Overflow', text: 'Max. divisione = 9999\r\ncon MODE = 5 oppure 10' };
 const NO_DIVISOR = { title: 'Errore Divide-By-N', text: 'Inserire il valore del divisore' };
 const MODE_ERROR = { title: 'Errore MODE', text: 'Errore dati MODE' };
+const CLIPBOARD = { permissions: ['clipboard-read', 'clipboard-write'] };
 
 let server;
 let browser;
 const requested = [];
+// What the pages of the test under way said on their consoles, printed when it fails.
+const consoleLines = [];
+// Lines of console kept back for a failing test's evidence.
+const CONSOLE_LINES = 60;
 
 before(async () => {
   server = await serve(site);
@@ -29,33 +41,63 @@ after(async () => {
   await server?.stop();
 });
 
-// A fresh page in its own context; it fails the test on any script error. Every request any page
-// or its service worker makes is kept for the last test.
-async function openPage(t, options = {}) {
-  const context = await browser.newContext({ serviceWorkers: 'block', ...options });
+// A failing test (or one of its cases) shows why, before its page closes: the page's console and
+// the server's last requests.
+afterEach((t) => {
+  if (!t.passed) {
+    console.log([`Evidence for "${t.name}": the page's console`, ...consoleLines.slice(-CONSOLE_LINES),
+      'The HTTP server\'s log', server.log()].join('\n'));
+  }
+});
+
+// A fresh page in its own context, opened at the address `hash` gives: `options` for the context,
+// `inBrowser` when not the tests' browser, `prepare` to watch the context before the page opens.
+// It fails the test on any script error. Every request any page or its service worker makes is
+// kept for the last test.
+async function openPage(t, { options = {}, inBrowser = browser, hash = '', prepare } = {}) {
+  const context = await inBrowser.newContext({ serviceWorkers: 'block', ...options });
   context.on('request', (request) => requested.push(request.url()));
   context.setDefaultTimeout(15000);
+  await prepare?.(context);
+  // Counts every message box the page raises, from its start, to prove none comes back after its OK.
+  await context.addInitScript(() => {
+    window.messagesShown = 0;
+    new MutationObserver((changes) => {
+      const opened = changes.filter((change) => change.target.id === 'message' && change.target.open);
+      window.messagesShown += opened.length;
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['open'] });
+  });
   const page = await context.newPage();
   const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+  consoleLines.length = 0;
+  page.on('pageerror', (error) => {
+    errors.push(error.message);
+    consoleLines.push(`pageerror: ${error.message}`);
+  });
+  page.on('console', (message) => {
+    consoleLines.push(`${message.type()}: ${message.text()}`);
+    if (message.type() === 'error') {
+      errors.push(message.text());
+    }
+  });
   t.after(async () => {
     await context.close();
     assert.deepEqual(errors, [], 'the page reported errors');
   });
-  await page.goto(server.url);
+  await page.goto(server.url + hash);
   await page.waitForSelector('html[data-ready]');
-  // Counts every message box the page raises, to prove none comes back after its OK.
-  await page.evaluate(() => {
-    window.messagesShown = 0;
-    new MutationObserver(() => {
-      window.messagesShown += document.getElementById('message').open ? 1 : 0;
-    }).observe(document.getElementById('message'), { attributes: true, attributeFilter: ['open'] });
-  });
   return page;
 }
 
-function outputs(page) {
+// Waits until the page has carried out every effect of the last action, or shows a message that
+// holds the rest back: the effects after a message come with its close event, a task after its OK.
+function settled(page) {
+  return page.waitForFunction(() => document.documentElement.hasAttribute('data-settled')
+    || document.getElementById('message').open);
+}
+
+async function outputs(page) {
+  await settled(page);
   return page.evaluate(() => {
     const byId = (id) => document.getElementById(id);
     return {
@@ -104,14 +146,16 @@ async function answerMessage(page, expected) {
   });
   const shownBefore = await page.evaluate(() => window.messagesShown);
   await page.keyboard.press('Enter');
-  // Closed, or already showing the next message.
+  // Closed, or already showing the next message; what follows the box comes with its close event.
   await page.waitForFunction((count) => !document.getElementById('message').open
     || window.messagesShown > count, shownBefore);
+  await settled(page);
 }
 
+// The Return's release has reached the page by the time its press is done, so a message it raised
+// again would be open by now.
 async function messagesShown(page) {
-  // A message raised again by the Return's release would be open by the next frame.
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+  await settled(page);
   return page.evaluate(() => window.messagesShown);
 }
 
@@ -136,7 +180,7 @@ test('start-up shows the wiring of 1000 in mode 2, focus in the entry', async (t
     'J13, pin 10, 4th section bit 0: high level', 'Divide by N', 'Mode 10']);
   if (screenshot) {
     await page.evaluate(() => document.fonts.ready);
-    await page.locator('#frmSettings').screenshot({ path: screenshot });
+    await page.locator('#sheet').screenshot({ path: screenshot });
   }
 });
 
@@ -236,6 +280,7 @@ test('J1 to J4 stand in the section and bit row each mode gives them', async (t)
   for (const [mode, jams] of Object.entries(places)) {
     await t.test(`mode ${mode}`, async () => {
       await page.click(`#Opt_${mode}`);
+      await settled(page);
       // A section's column is its digit's; a bit's row is that of the second section's jam
       // boxes, which never move.
       const seen = await page.evaluate(() => {
@@ -266,7 +311,7 @@ test('a paste or a drop goes in trimmed, or is calculated whole when it does not
     { how: 'drop', text: '\t4242 ', entry: '4242', preset: '2121', messages: [] },
     { how: 'drop', text: '99999 ', entry: '15999', preset: '7999', messages: [OVER_15999] },
   ];
-  const page = await openPage(t, { permissions: ['clipboard-read', 'clipboard-write'] });
+  const page = await openPage(t, { options: CLIPBOARD });
   for (const c of cases) {
     await t.test(`${c.how} ${JSON.stringify(c.text)}`, async () => {
       await typeN(page, '1000');
@@ -294,20 +339,22 @@ test('a paste or a drop goes in trimmed, or is calculated whole when it does not
     await page.keyboard.press('Control+A');
     await page.evaluate(() => navigator.clipboard.writeText('36'));
     await page.keyboard.press('Control+V');
-    assert.equal(await page.inputValue('#txtPreset'), '18');
+    assert.equal((await outputs(page)).preset, '18');
     await page.keyboard.press('Control+Z');
     const shown = await outputs(page);
     assert.deepEqual([shown.entry, shown.preset], ['1000', '500']);
   });
 });
 
-test('every control stands within 1 px of its place in the layout table', async (t) => {
-  const page = await openPage(t);
-  const misplaced = await page.evaluate(async () => {
+// The controls that do not stand where the layout table puts them, within 1 px, once the window's
+// own scale (1 but on a screen too small for it) is taken out; and that scale.
+function misplacedControls(page) {
+  return page.evaluate(async () => {
     const corvell = await (await import('./corvell.js')).default();
     const table = JSON.parse(corvell.layoutTable());
     const px = (twips) => Math.round(twips / table.twipsPerPixel);
     const rect = (id) => document.getElementById(id).getBoundingClientRect();
+    const scale = rect('frmSettings').width / px(table.width);
     const wrong = [];
     for (const c of table.controls) {
       // J1 to J4 move with the mode; their own test checks where.
@@ -317,19 +364,23 @@ test('every control stands within 1 px of its place in the layout table', async 
       const extra = c.kind === 'line' ? 1 : 0;
       const origin = rect(c.container ?? 'frmSettings');
       const box = rect(c.name);
-      const seen = [box.left - origin.left, box.top - origin.top, box.width, box.height];
+      const seen = [box.left - origin.left, box.top - origin.top, box.width, box.height].map((v) => v / scale);
       const wanted = [px(c.left), px(c.top), px(c.width) + extra, px(c.height) + extra];
       if (seen.some((v, i) => Math.abs(v - wanted[i]) > 1)) {
         wrong.push({ name: c.name, seen, wanted });
       }
     }
-    return wrong;
+    return { scale, wrong };
   });
-  assert.deepEqual(misplaced, []);
+}
+
+test('every control stands within 1 px of its place in the layout table', async (t) => {
+  const page = await openPage(t);
+  assert.deepEqual(await misplacedControls(page), { scale: 1, wrong: [] });
 });
 
 test('the page opens offline once it has been visited, and is installable', async (t) => {
-  const page = await openPage(t, { serviceWorkers: 'allow' });
+  const page = await openPage(t, { options: { serviceWorkers: 'allow' } });
   const manifest = await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     const link = document.querySelector('link[rel=manifest]');
@@ -345,6 +396,391 @@ test('the page opens offline once it has been visited, and is installable', asyn
   const shown = await outputs(page);
   assert.deepEqual([shown.entry, shown.preset], ['1000', '500']);
   assert.ok(await page.evaluate(() => document.fonts.check('bold 32px Calibri')));
+});
+
+// N read back off the wiring on screen alone, as the counter would count it: each checked jam box
+// adds its bit (its row among J5 to J8's) to the digit of its section (its column among the
+// section digits'), and N = mode * (1000 D5 + 100 D4 + 10 D3 + D2) + D1. Runs in the page.
+function readN() {
+  const box = (id) => document.getElementById(id).getBoundingClientRect();
+  const columns = [1, 2, 3, 4, 5].map((s) => box(`lblSec${s}`).left);
+  const rows = [5, 6, 7, 8].map((j) => box(`ckJ_${j}`).top);
+  const digits = [0, 0, 0, 0, 0];
+  for (let j = 1; j <= 16; ++j) {
+    if (document.getElementById(`ckJ_${j}`).checked) {
+      const { left, top } = box(`ckJ_${j}`);
+      digits[columns.indexOf(left)] += 2 ** rows.indexOf(top);
+    }
+  }
+  const mode = Number(document.querySelector('input[type=radio]:checked').value);
+  return mode * (1000 * digits[4] + 100 * digits[3] + 10 * digits[2] + digits[1]) + digits[0];
+}
+
+async function nFromScreen(page) {
+  await settled(page);
+  return page.evaluate(readN);
+}
+
+const address = (page) => page.evaluate(() => location.hash);
+
+test('an address with N and a mode opens to their wiring, or to what typing N there raises', async (t) => {
+  const cases = [
+    { hash: '#n=1&mode=2', entry: '1' },
+    { hash: '#mode=5&n=9999', entry: '9999' },
+    { hash: '#n=15999&mode=8', entry: '15999' },
+    { hash: '#n=8479&mode=10', entry: '8479' },
+    { hash: '#n=00042&mode=10', entry: '00042' },
+    { hash: '#n=12000&mode=5', entry: '9999', messages: [OVER_9999] },
+    { hash: '#n=20000&mode=10', entry: '9999', messages: [OVER_15999, OVER_9999] },
+    { hash: '#n=123456&mode=4', entry: '15999', messages: [OVER_15999] },
+    { hash: '#n=0&mode=8', entry: '0', messages: [NO_DIVISOR], wiring: false },
+  ];
+  for (const c of cases) {
+    await t.test(c.hash, async (s) => {
+      const page = await openPage(s, { hash: c.hash });
+      for (const message of c.messages ?? []) {
+        await answerMessage(page, message);
+      }
+      const mode = new URLSearchParams(c.hash.slice(1)).get('mode');
+      const shown = await outputs(page);
+      assert.deepEqual([shown.entry, shown.mode, shown.focus, await messagesShown(page), await address(page)],
+        [c.entry, `Opt_${mode}`, 'txtDivideByN', (c.messages ?? []).length, `#n=${c.entry}&mode=${mode}`]);
+      if (c.wiring !== false) {
+        assert.equal(await nFromScreen(page), Number(c.entry));
+      }
+    });
+  }
+  await t.test('a sweep of N in every mode, the address changed in place', async (s) => {
+    const page = await openPage(s);
+    // Every 211th N of each mode and its largest, in turns through the modes, so that each address
+    // comes to a page showing another mode. The page's own listener hears of the change first.
+    const largest = { 2: 15999, 4: 15999, 5: 9999, 8: 15999, 10: 9999 };
+    const addresses = [];
+    for (let n = 1; n <= 15999; n = n === 15999 ? 16000 : Math.min(n + 211, 15999)) {
+      for (const [mode, top] of Object.entries(largest)) {
+        addresses.push({ n: Math.min(n, top), mode });
+      }
+    }
+    const wrong = await page.evaluate(async ({ cases, read }) => {
+      const readOff = eval(`(${read})`);
+      const seen = [];
+      for (const { n, mode } of cases) {
+        await new Promise((resolve) => {
+          addEventListener('hashchange', resolve, { once: true });
+          location.hash = `#n=${n}&mode=${mode}`;
+        });
+        const settled = document.documentElement.hasAttribute('data-settled');
+        const got = readOff();
+        if (!settled || got !== n) {
+          seen.push({ n, mode, got, settled });
+        }
+      }
+      return seen;
+    }, { cases: addresses, read: readN.toString() });
+    assert.deepEqual(wrong, []);
+    assert.equal(await messagesShown(page), 0);
+  });
+});
+
+test('an address that cannot be read is left out, part by part, with no message', async (t) => {
+  const cases = [
+    { hash: '#n=abc&mode=10', entry: '1000', mode: '10' },
+    { hash: '#n=500&mode=3', entry: '500', mode: '2' },
+    { hash: '#n=1e3&mode=ten', entry: '1000', mode: '2' },
+    { hash: '#n=+77&mode=010', entry: '1000', mode: '2' },
+    { hash: '#%E0%A4%A&&=&n&mode', entry: '1000', mode: '2' },
+    { hash: '#wiring', entry: '1000', mode: '2' },
+  ];
+  for (const c of cases) {
+    await t.test(c.hash, async (s) => {
+      const page = await openPage(s, { hash: c.hash });
+      const shown = await outputs(page);
+      assert.deepEqual([shown.entry, shown.mode, await messagesShown(page), await address(page)],
+        [c.entry, `Opt_${c.mode}`, 0, `#n=${c.entry}&mode=${c.mode}`]);
+    });
+  }
+});
+
+test('the address follows N and the mode as they change, without adding to the history', async (t) => {
+  const page = await openPage(t);
+  const history = await page.evaluate(() => history.length);
+  const steps = [
+    { name: 'N typed', act: () => typeN(page, '4242'), hash: '#n=4242&mode=2' },
+    { name: 'a mode clicked', act: () => page.click('#Opt_10'), hash: '#n=4242&mode=10' },
+    { name: 'a K box clicked', act: () => page.click('#ckK_3'), hash: '#n=4242&mode=2' },
+    { name: 'the page opened again', act: () => page.reload(), hash: '#n=4242&mode=2' },
+    { name: 'N that is no number', act: () => typeN(page, '12a'), hash: '#mode=2', messages: [NO_DIVISOR] },
+  ];
+  for (const step of steps) {
+    await t.test(step.name, async () => {
+      await step.act();
+      for (const message of step.messages ?? []) {
+        await answerMessage(page, message);
+      }
+      await settled(page);
+      assert.equal(await address(page), step.hash);
+    });
+  }
+  assert.equal(await page.evaluate(() => history.length), history);
+});
+
+test('Copy wiring copies what corvell-jam prints, and only while the outputs are the entry\'s N', async (t) => {
+  const jam = process.env.CORVELL_JAM;
+  assert.ok(jam && existsSync(jam),
+    `CORVELL_JAM (${jam}) must name the native corvell-jam: build the native tree first, as the test command does`);
+  const page = await openPage(t, { options: CLIPBOARD });
+  const copy = async (how) => {
+    await page.evaluate(() => navigator.clipboard.writeText('(nothing copied)'));
+    await (how === 'button' ? page.click('#copyWiring') : page.keyboard.press('Control+Shift+C'));
+    await settled(page);
+    return page.evaluate(() => navigator.clipboard.readText());
+  };
+  // In an order where the N on screen fits the next mode, so a click on it raises no message.
+  const cases = [
+    { n: '1000', mode: 2, how: 'button' },
+    { n: '8479', mode: 10, how: 'shortcut' },
+    { n: '9999', mode: 5, how: 'shortcut' },
+    { n: '1', mode: 4, how: 'button' },
+    { n: '15999', mode: 8, how: 'button' },
+  ];
+  for (const c of cases) {
+    await t.test(`${c.n} in mode ${c.mode} by the ${c.how}`, async () => {
+      await page.click(`#Opt_${c.mode}`);
+      await typeN(page, c.n);
+      const copied = await copy(c.how);
+      const { stdout } = await promisify(execFile)(jam, ['--mode', String(c.mode), c.n]);
+      assert.equal(copied, stdout);
+      assert.equal((await outputs(page)).focus, 'txtDivideByN');
+    });
+  }
+  await t.test('a refused N: nothing to copy', async () => {
+    await typeN(page, '12a');
+    await answerMessage(page, NO_DIVISOR);
+    assert.ok(await page.isDisabled('#copyWiring'));
+    // The shortcut's keys are released in the entry, which calculates again, as in the window.
+    assert.equal(await copy('shortcut'), '(nothing copied)');
+    await answerMessage(page, NO_DIVISOR);
+  });
+});
+
+test('on paper: the window and its wiring on one sheet', async (t) => {
+  const page = await openPage(t);
+  await typeN(page, '8479');
+  await settled(page);
+  await page.emulateMedia({ media: 'print' });
+  const printed = await page.evaluate(() => ({
+    window: document.getElementById('frmSettings').checkVisibility(),
+    button: document.getElementById('copyWiring').checkVisibility(),
+    wiring: document.getElementById('wiring').checkVisibility() && document.getElementById('wiring').textContent,
+  }));
+  assert.deepEqual([printed.window, printed.button], [true, false]);
+  assert.match(printed.wiring, /^N: +8479\n/);
+  for (const format of ['A4', 'Letter']) {
+    const pdf = await page.pdf({ format });
+    assert.equal(pdf.toString('latin1').match(/\/Type\s*\/Page\b(?!s)/g).length, 1, `sheets of ${format}`);
+  }
+});
+
+test('a screen reader reads the lines as separators and the legend band as the group of its boxes', async (t) => {
+  const page = await openPage(t);
+  const tree = await page.locator('#frmSettings').ariaSnapshot();
+  for (const name of ['Separator between the K inputs and the modes',
+    'Top of the jam inputs, least significant bit', 'Bottom of the jam inputs, most significant bit']) {
+    assert.ok(tree.includes(`- separator "${name}"`), name);
+  }
+  assert.equal(await page.locator('#lblcolor').ariaSnapshot(), ['- group "Legend":',
+    '  - checkbox "Checked = To HIGH level" [checked] [disabled]',
+    '  - checkbox "Unchecked = To LOW level" [disabled]'].join('\n'));
+});
+
+// A phone, upright and on its side.
+const PHONE = { width: 390, height: 844 };
+
+test('on a phone the whole window fits the screen as one picture, and taps act as clicks', async (t) => {
+  for (const viewport of [PHONE, { width: PHONE.height, height: PHONE.width }]) {
+    await t.test(`${viewport.width} x ${viewport.height}`, async (s) => {
+      const phone = { viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 3 };
+      const page = await openPage(s, { options: phone });
+      const screen = await page.evaluate(() => {
+        const inside = (id) => {
+          const r = document.getElementById(id).getBoundingClientRect();
+          return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
+        };
+        return {
+          window: inside('frmSettings'),
+          button: inside('copyWiring'),
+          scrollsSideways: document.documentElement.scrollWidth > document.documentElement.clientWidth,
+          keypad: document.getElementById('txtDivideByN').inputMode,
+        };
+      });
+      assert.deepEqual(screen, { window: true, button: true, scrollsSideways: false, keypad: 'numeric' });
+      const { scale, wrong } = await misplacedControls(page);
+      assert.ok(scale < 1, `scale ${scale}`);
+      assert.deepEqual(wrong, []);
+
+      await page.tap('#Opt_10');
+      await page.tap('#ckK_1');
+      await page.waitForSelector('dialog#message[open]');
+      const box = await page.evaluate(() => document.getElementById('message').getBoundingClientRect().toJSON());
+      assert.ok(box.left >= 0 && box.top >= 0 && box.right <= viewport.width && box.bottom <= viewport.height,
+        `the message box ${JSON.stringify(box)}`);
+      await page.tap('#messageOk');
+      await settled(page);
+      await page.tap('#ckK_3');
+      const shown = await outputs(page);
+      assert.deepEqual([shown.mode, shown.k], ['Opt_2', [true, true, true]]);
+      assert.equal(await messagesShown(page), 1);
+
+      // Two fingers spread apart enlarge the page: pinch zoom is left on.
+      const cdp = await page.context().newCDPSession(page);
+      const fingers = (apart) => [{ x: viewport.width / 2 - apart, y: viewport.height / 2, id: 0 },
+        { x: viewport.width / 2 + apart, y: viewport.height / 2, id: 1 }];
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
+      for (let apart = 30; apart <= 150; apart += 10) {
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(apart) });
+      }
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await page.waitForFunction(() => visualViewport.scale > 1);
+    });
+  }
+});
+
+test('a first visit sends at most 150 KB, the service worker\'s copies included', { timeout: 60000 }, async (t) => {
+  const sent = [];
+  const fromWorker = new Set();
+  let heard = () => {};
+  const page = await openPage(t, {
+    options: { serviceWorkers: 'allow' },
+    prepare: (context) => context.on('requestfinished', (request) => {
+      sent.push(request.sizes().then((sizes) => ({
+        url: request.url(), bytes: sizes.responseHeadersSize + sizes.responseBodySize,
+      })));
+      if (request.serviceWorker()) {
+        fromWorker.add(request.url());
+      }
+      heard();
+    }),
+  });
+  // The worker is ready once it has kept every file; the news of its requests may come a little
+  // after that, so the test waits for each of them.
+  const kept = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const cache = await caches.open((await caches.keys())[0]);
+    return (await cache.keys()).map((request) => request.url);
+  });
+  await new Promise((resolve) => {
+    heard = () => kept.every((url) => fromWorker.has(url)) && resolve();
+    heard();
+  });
+  const sizes = await Promise.all(sent);
+  const total = sizes.reduce((sum, r) => sum + r.bytes, 0);
+  assert.ok(total <= 150 * 1024, `${total} bytes:\n${sizes.map((r) => `${r.bytes} ${r.url}`).join('\n')}`);
+});
+
+// The design's faces as they are named where they are installed, and the stand-in each is made of
+// here: the file the page serves in its place and that file's own PostScript name.
+const DESIGN_FACES = [
+  { family: 'MS Sans Serif', style: 'Regular', full: 'MS Sans Serif', postscript: 'MSSansSerif',
+    standIn: 'LiberationSans-Regular', standInPostscript: 'LiberationSans' },
+  { family: 'MS Sans Serif', style: 'Bold', full: 'MS Sans Serif Bold', postscript: 'MSSansSerif-Bold',
+    standIn: 'LiberationSans-Bold', standInPostscript: 'LiberationSans-Bold' },
+  { family: 'Verdana', style: 'Bold', full: 'Verdana Bold', postscript: 'Verdana-Bold',
+    standIn: 'DejaVuSans-Bold', standInPostscript: 'DejaVuSans-Bold' },
+  { family: 'Calibri', style: 'Bold', full: 'Calibri Bold', postscript: 'Calibri-Bold',
+    standIn: 'Carlito-Bold', standInPostscript: 'Carlito-Bold' },
+];
+
+// Fonts of the design's names, made from Debian's stand-ins with fontTools, in a private folder that
+// a fonts.conf of its own adds to the machine's; answers that file, for FONTCONFIG_FILE.
+async function installDesignFonts(t) {
+  const standIns = (process.env.CORVELL_STANDIN_FONTS ?? '').split(':');
+  const faces = DESIGN_FACES.map((face) => {
+    const file = standIns.find((name) => path.basename(name, '.ttf') === face.standIn);
+    assert.ok(file, `CORVELL_STANDIN_FONTS must list ${face.standIn}.ttf`);
+    return { ...face, file };
+  });
+  const folder = await mkdtemp(path.join(tmpdir(), 'corvell-fonts-'));
+  t.after(() => rm(folder, { recursive: true, force: true }));
+  // Debian's python has fontTools; another python3 on PATH may not.
+  await promisify(execFile)('/usr/bin/python3',
+    [path.join(import.meta.dirname, 'design_fonts.py'), folder, JSON.stringify(faces)]);
+  const config = path.join(folder, 'fonts.conf');
+  await writeFile(config, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="no">/etc/fonts/fonts.conf</include>
+  <dir>${folder}</dir>
+  <cachedir>${folder}/cache</cachedir>
+</fontconfig>
+`);
+  return config;
+}
+
+// Every visible text on the page, a message box's included, with the face its style asks for and
+// the platform fonts chromium says it is drawn in.
+async function drawnTexts(page) {
+  const texts = await page.evaluate(() => {
+    const ownText = (node) => [...node.childNodes].some((child) => child.nodeType === Node.TEXT_NODE
+      && child.textContent.trim() !== '');
+    const holdsText = (node) => (node.tagName === 'INPUT' ? node.type === 'text' && node.value !== '' : ownText(node));
+    return [...document.querySelectorAll('body *')]
+      .filter((node) => node.checkVisibility({ visibilityProperty: true }) && holdsText(node))
+      .map((node, i) => {
+        node.dataset.probe = i;
+        const style = getComputedStyle(node);
+        return {
+          text: node.value || node.textContent,
+          family: style.fontFamily.split(',')[0].replaceAll('"', '').trim(),
+          bold: Number(style.fontWeight) >= 700,
+        };
+      });
+  });
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('DOM.enable');
+  await cdp.send('CSS.enable');
+  const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+  for (const [i, text] of texts.entries()) {
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: `[data-probe="${i}"]` });
+    text.fonts = (await cdp.send('CSS.getPlatformFontsForNode', { nodeId })).fonts;
+  }
+  return texts;
+}
+
+test('every text is drawn in the design\'s font where it is installed, else in the served stand-in', async (t) => {
+  const cases = [
+    { name: 'the design\'s fonts installed', installed: true },
+    { name: 'only Debian\'s fonts', installed: false },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, async (s) => {
+      let inBrowser = browser;
+      if (c.installed) {
+        inBrowser = await launchChromium({ FONTCONFIG_FILE: await installDesignFonts(s) });
+        s.after(() => inBrowser.close());
+      }
+      const page = await openPage(s, { inBrowser });
+      // Refused, so the entry keeps a letter and a message box is open.
+      await typeN(page, '12a');
+      await page.waitForSelector('dialog#message[open]');
+      await page.evaluate(() => document.fonts.ready);
+      const texts = await drawnTexts(page);
+      const wrong = [];
+      const facesSeen = new Set();
+      for (const text of texts) {
+        const face = DESIGN_FACES.find((f) => f.family === text.family && (f.style === 'Bold') === text.bold);
+        facesSeen.add(face?.postscript);
+        const wanted = [{ postScriptName: c.installed ? face?.postscript : face?.standInPostscript,
+          isCustomFont: !c.installed }];
+        const drawn = text.fonts.map((f) => ({ postScriptName: f.postScriptName, isCustomFont: f.isCustomFont }));
+        if (JSON.stringify(drawn) !== JSON.stringify(wanted)) {
+          wrong.push({ text: text.text, drawn, wanted });
+        }
+      }
+      assert.deepEqual(wrong, []);
+      assert.deepEqual([...facesSeen].sort(), DESIGN_FACES.map((f) => f.postscript).sort(),
+        'every face the page names is drawn somewhere');
+    });
+  }
 });
 
 test('nothing was requested from anywhere but the page\'s own folder', () => {

@@ -6,9 +6,12 @@ import loadCorvell from './corvell.js';
 const corvell = await loadCorvell();
 const table = JSON.parse(corvell.layoutTable());
 const rules = new corvell.WindowRules();
-const surface = document.getElementById('frmSettings');
-const dialog = document.getElementById('message');
 const byName = (name) => document.getElementById(name);
+const surface = byName('frmSettings');
+const dialog = byName('message');
+const sheet = byName('sheet');
+const copyButton = byName('copyWiring');
+const wiringBlock = byName('wiring');
 
 const pixels = (twips) => Math.round(twips / table.twipsPerPixel);
 
@@ -49,6 +52,8 @@ function toggle(control, type) {
 function field(control) {
   const input = document.createElement('input');
   input.type = 'text';
+  // N is digits: a phone offers its keypad.
+  input.inputMode = 'numeric';
   input.id = control.name;
   input.value = control.caption;
   input.disabled = control.disabled;
@@ -85,8 +90,23 @@ function element(control) {
       const plain = document.createElement('div');
       plain.id = control.name;
       plain.textContent = control.caption;
+      if (control.name in table.accessibleNames) {
+        // A plain div may not carry a name: a named line is a separator, a named band a group.
+        plain.setAttribute('role', control.kind === 'line' ? 'separator' : 'group');
+      }
       return plain;
     }
+  }
+}
+
+// A named band holds the controls that lie on it, so a screen reader reads them as its members.
+function ownLying(band) {
+  const within = (c) => c !== band && c.container === band.container
+    && c.left >= band.left && c.top >= band.top
+    && c.left + c.width <= band.left + band.width && c.top + c.height <= band.top + band.height;
+  const members = table.controls.filter(within).map((c) => c.name);
+  if (members.length > 0) {
+    byName(band.name).setAttribute('aria-owns', members.join(' '));
   }
 }
 
@@ -121,6 +141,7 @@ function buildControls() {
   for (const [name, label] of Object.entries(table.accessibleNames)) {
     byName(name).setAttribute('aria-label', label);
   }
+  table.controls.filter((c) => c.kind === 'label' && c.name in table.accessibleNames).forEach(ownLying);
 }
 
 buildControls();
@@ -134,6 +155,27 @@ const jams = Array.from({ length: 16 }, (_, j) => byName(`ckJ_${j + 1}`));
 // closed, and effects answered meanwhile wait behind them.
 const pending = [];
 let carryingOut = false;
+
+// Work the page has taken on and not yet finished, such as effects waiting behind a message, whose
+// close comes a task after its OK. Once none is left the page says so with html[data-settled]:
+// until then what it shows may still change without any further action.
+let unfinished = 0;
+
+function begin() {
+  unfinished += 1;
+  delete document.documentElement.dataset.settled;
+}
+
+function finish() {
+  unfinished -= 1;
+  if (unfinished === 0) {
+    showWiring();
+    if (keepingAddress) {
+      keepAddress();
+    }
+    document.documentElement.dataset.settled = '';
+  }
+}
 
 // Only what changed is written, so a key that changes one digit costs one digit's redraw.
 function setText(name, text) {
@@ -205,6 +247,7 @@ const carryOut = {
 
 async function carryOutPending() {
   carryingOut = true;
+  begin();
   while (pending.length > 0) {
     const effect = pending.shift();
     if (effect.kind === 'message') {
@@ -214,6 +257,7 @@ async function carryOutPending() {
     }
   }
   carryingOut = false;
+  finish();
 }
 
 // Each of the rules' calls answers with its effects as JSON.
@@ -224,16 +268,83 @@ function perform(effects) {
   }
 }
 
+const fits = (text) => corvell.characters(text) <= corvell.entryLength();
+
 // What a paste or a drop brings goes in as typing would, so Undo takes it back; a text too long
 // for the entry is calculated whole and never put in cut short.
 function insertText(raw) {
   const text = corvell.pastedText(raw);
   const { selectionStart: start, selectionEnd: end, value } = entry;
   const result = value.slice(0, start) + text + value.slice(end);
-  if (corvell.characters(result) <= corvell.entryLength()) {
+  if (fits(result)) {
     document.execCommand('insertText', false, text);
   } else {
     perform(rules.entryEdited(result));
+  }
+}
+
+// The whole entry becomes `text`, calculated as if it had been typed (or pasted, when too long).
+function enterN(text) {
+  if (fits(text)) {
+    entry.value = text;
+  }
+  perform(rules.entryEdited(text));
+}
+
+// "Copy wiring": the block `corvell-jam` prints for the N and mode on screen, offered only while
+// the outputs are the wiring of the entry's N. The block also goes on paper with the window.
+function showWiring() {
+  const text = rules.wiringOnScreen();
+  copyButton.disabled = text === '';
+  if (wiringBlock.textContent !== text) {
+    wiringBlock.textContent = text;
+  }
+}
+
+function copyWiring() {
+  if (copyButton.disabled) {
+    return;
+  }
+  begin();
+  // A browser that keeps its clipboard from the page leaves it as it was.
+  navigator.clipboard.writeText(wiringBlock.textContent).catch(() => {}).finally(finish);
+}
+
+// The address keeps the N and the mode on screen, as #n=8479&mode=10, so that a link or a bookmark
+// opens the same wiring. It is replaced, not added to, so Back still leaves the page.
+const readableN = /^[0-9]+$/;
+// A plain visit leaves the address bare until N or the mode changes.
+let keepingAddress = false;
+
+function keepAddress() {
+  const kept = new URLSearchParams();
+  if (readableN.test(entry.value)) {
+    kept.set('n', entry.value);
+  }
+  kept.set('mode', modes.find((option) => option.checked).value);
+  const address = `#${kept}`;
+  if (location.hash !== address) {
+    history.replaceState(null, '', address);
+  }
+}
+
+// An address opens its N in its mode as typing N in that mode would, a refusal's message
+// included: N is put in as it stands and the click on the mode calculates it, so the N on screen
+// before never meets the new mode. A part that is no mode of the chip, or no number, is left out.
+function openAddress(hash) {
+  const asked = new URLSearchParams(hash.slice(1));
+  const option = modes.find((o) => o.value === asked.get('mode'));
+  const n = asked.get('n');
+  const readable = n !== null && readableN.test(n);
+  if (option) {
+    if (readable) {
+      entry.value = n;
+      rules.entrySet(n);
+    }
+    option.checked = true;
+    perform(rules.optionClicked(Number(option.value)));
+  } else if (readable) {
+    enterN(n);
   }
 }
 
@@ -251,9 +362,12 @@ entry.addEventListener('keydown', (event) => {
 entry.addEventListener('keyup', (event) => perform(rules.keyReleased(event.keyCode, false)));
 entry.addEventListener('input', () => perform(rules.entryEdited(entry.value)));
 entry.addEventListener('blur', () => perform(rules.entryLostFocus()));
-entry.addEventListener('paste', (event) => {
-  event.preventDefault();
-  insertText(event.clipboardData.getData('text/plain'));
+// A paste stays the browser's own paste; only its text goes in by the rules above.
+entry.addEventListener('beforeinput', (event) => {
+  if (event.inputType === 'insertFromPaste') {
+    event.preventDefault();
+    insertText(event.data ?? event.dataTransfer?.getData('text/plain') ?? '');
+  }
 });
 // A drag from the entry itself only moves its characters, natively; text from elsewhere is a paste
 // at the drop point.
@@ -292,10 +406,50 @@ for (const jam of jams) {
   jam.addEventListener('click', (event) => event.preventDefault());
 }
 
+// A mouse click or a tap copies and leaves the keyboard in the entry; Tab still reaches the button.
+copyButton.addEventListener('mousedown', (event) => event.preventDefault());
+copyButton.addEventListener('click', copyWiring);
+document.addEventListener('keydown', (event) => {
+  if (event.ctrlKey && event.shiftKey && !event.altKey && event.key.toUpperCase() === 'C') {
+    event.preventDefault();
+    copyWiring();
+  }
+});
+
+// A screen smaller than the window shows it smaller, as one picture with the row below it: the
+// layout stays as the table gives it, and pinch zoom still enlarges it. The size is measured as
+// drawn and the scale it was drawn at taken out, so a screen the window fits is laid out once.
+function fitScreen() {
+  const room = document.documentElement;
+  const { paddingLeft, paddingTop } = getComputedStyle(document.body);
+  const drawn = Number(sheet.style.getPropertyValue('--fit') || 1);
+  const { width, height } = sheet.getBoundingClientRect();
+  const fit = Math.min(1, (room.clientWidth - 2 * parseFloat(paddingLeft)) * drawn / width,
+    (room.clientHeight - 2 * parseFloat(paddingTop)) * drawn / height);
+  if (fit !== drawn) {
+    sheet.style.setProperty('--fit', String(fit));
+  }
+}
+fitScreen();
+addEventListener('resize', fitScreen);
+
 perform(rules.startUp());
-// The window takes the keys in its entry from the moment it is shown.
+// The window takes the keys in its entry from the moment it is shown, and gets them back after a
+// message the address raises.
 entry.focus();
+openAddress(location.hash);
+// From here on the address follows the window; one it was opened with says what it now shows.
+keepingAddress = true;
+if (location.hash !== '') {
+  keepAddress();
+}
+addEventListener('hashchange', () => openAddress(location.hash));
 document.documentElement.dataset.ready = 'true';
 
-// Only offline use needs the service worker; the page works without one.
-navigator.serviceWorker?.register('sw.js').catch(() => {});
+// Only offline use needs the service worker; the page works without one. It starts once the page
+// has everything it shows, and keeps the copies the browser has just fetched.
+const loaded = document.readyState === 'complete'
+  ? Promise.resolve() : new Promise((resolve) => addEventListener('load', resolve, { once: true }));
+loaded.then(() => document.fonts.ready)
+  .then(() => navigator.serviceWorker?.register('sw.js'))
+  .catch(() => {});
