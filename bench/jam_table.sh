@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# corvell-jam writing the whole table (every N each mode takes, in all five modes) in each format
-# to /dev/null, side by side with cat writing the same bytes from files to /dev/null: five
-# processes each way, the median of RUNS batches taken in turns. Then the peak memory of one row
-# and of a whole mode's table, which should not differ.
+# corvell-jam writing to /dev/null, side by side with cat writing the same bytes from files to
+# /dev/null, five processes each way, the median of RUNS batches taken in turns: the whole table
+# (every N each mode takes, in all five modes) in each table format, then a 1,000-channel plan in
+# every format, images included, and the start-up alone. Then the peak memory of one row and of
+# a whole mode's table, which should not differ.
 # Usage: bench/jam_table.sh [CORVELL_JAM]   (without it, builds the release tree in build-bench)
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 need_packages time
@@ -17,48 +18,71 @@ fi
 RUNS=${RUNS:-21}
 modes=(2 4 5 8 10)
 largest=([2]=15999 [4]=15999 [5]=9999 [8]=15999 [10]=9999)
-tables=$(mktemp -d)
-trap 'rm -rf "$tables"' EXIT
+# 144 MHz to 156.4875 MHz in 12.5 kHz steps, low-side injection: N from 10664 to 11663.
+plan=(--ref 12.5k --offset -10.7M 144M:156.4875M:12.5k)
+files=$(mktemp -d)
+trap 'rm -rf "$files"' EXIT
+
+# The five processes of a batch: one per mode for the whole table, five alike for the plan.
+table_args() { # run (0 to 4), format
+    echo --mode "${modes[$1]}" --format "$2" "1-${largest[${modes[$1]}]}"
+}
+plan_args() { # run, format
+    echo "${plan[@]}" --format "$2"
+}
+start_args() { # run, format: a run that writes one line, for the start-up alone
+    echo "--$2"
+}
 
 us_now() { echo $(($(date +%s%N) / 1000)); }
 median() { sort -n | awk '{a[NR] = $1} END {printf "%.2f", a[int((NR + 1) / 2)] / 1000}'; }
-jam_batch() {
-    local m
-    for m in "${modes[@]}"; do "$jam" --mode "$m" --format "$1" "1-${largest[$m]}" >/dev/null; done
+jam_batch() { # arguments function, format
+    local run
+    # shellcheck disable=SC2046 # the arguments are words without spaces
+    for run in 0 1 2 3 4; do "$jam" $("$1" "$run" "$2") >/dev/null; done
 }
-cat_batch() {
-    local m
-    for m in "${modes[@]}"; do cat "$tables/$1.$m" >/dev/null; done
+cat_batch() { # arguments function, format
+    local run
+    for run in 0 1 2 3 4; do cat "$files/$1.$2.$run" >/dev/null; done
 }
-time_batch() { # command, format: prints the batch's time in microseconds
+time_batch() { # batch, arguments function, format: prints the batch's time in microseconds
     local start
     start=$(us_now)
-    "$1" "$2"
+    "$1" "$2" "$3"
     echo $(($(us_now) - start))
 }
 # Alternating the two keeps a busy machine's ups and downs from favouring either side.
-time_both() { # format: prints the median batch times of corvell-jam and of cat, in ms
+time_both() { # arguments function, format: prints the median batch times of corvell-jam and cat
     local jam_times="" cat_times=""
     for _ in $(seq "$RUNS"); do
-        jam_times+="$(time_batch jam_batch "$1")"$'\n'
-        cat_times+="$(time_batch cat_batch "$1")"$'\n'
+        jam_times+="$(time_batch jam_batch "$1" "$2")"$'\n'
+        cat_times+="$(time_batch cat_batch "$1" "$2")"$'\n'
     done
     echo "$(median <<<"$jam_times") $(median <<<"$cat_times")"
 }
+compare() { # arguments function, formats ...
+    local args=$1 format run bytes jam_ms cat_ms
+    shift
+    printf '%-6s %10s %14s %10s %7s\n' format bytes corvell-jam cat ratio
+    for format in "$@"; do
+        # shellcheck disable=SC2046
+        for run in 0 1 2 3 4; do "$jam" $("$args" "$run" "$format") >"$files/$args.$format.$run"; done
+        bytes=$(cat "$files/$args.$format".* | wc -c)
+        cat_batch "$args" "$format" # the files into the page cache before anything is timed
+        read -r jam_ms cat_ms < <(time_both "$args" "$format")
+        printf '%-6s %10s %11s ms %7s ms %6.2fx\n' "$format" "$bytes" "$jam_ms" "$cat_ms" \
+            "$(awk -v a="$jam_ms" -v b="$cat_ms" 'BEGIN {print a / b}')"
+    done
+}
 
 echo "== corvell-jam writing the whole table to /dev/null, against cat of the same bytes from files"
-printf '%-6s %10s %14s %10s %7s\n' format bytes corvell-jam cat ratio
-for format in csv json hex text; do
-    for m in "${modes[@]}"; do
-        "$jam" --mode "$m" --format "$format" "1-${largest[$m]}" >"$tables/$format.$m"
-    done
-    bytes=$(cat "$tables/$format".* | wc -c)
-    cat_batch "$format" # the files into the page cache before anything is timed
-    read -r jam_ms cat_ms < <(time_both "$format")
-    printf '%-6s %10s %11s ms %7s ms %6.2fx\n' "$format" "$bytes" "$jam_ms" "$cat_ms" \
-        "$(awk -v a="$jam_ms" -v b="$cat_ms" 'BEGIN {print a / b}')"
-done
+compare table_args csv json hex text
+echo "$(cat "$files"/table_args.hex.* | wc -l) rows (one hex line each), median of $RUNS batches"
 
-echo "$(cat "$tables"/hex.* | wc -l) rows (one hex line each), median of $RUNS batches"
+echo "== corvell-jam writing a 1,000-channel plan (${plan[*]}) five times, against cat"
+compare plan_args csv json hex text ihex srec bin
+echo "== corvell-jam starting and writing one line, against cat (what any run above costs at least)"
+compare start_args version
+
 peak_kb() { /usr/bin/time -f %M "$jam" "$@" 2>&1 >/dev/null; }
 echo "peak memory: one row $(peak_kb --format csv 1) kB, 15999 rows $(peak_kb --format csv 1-15999) kB"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (release build, in build-bench) and prints their figures:
 # the calculation per call, keystroke to updated window, and start-up time and peak memory
-# against a bare Qt window with as many widgets, and corvell-jam writing whole tables against cat.
+# against a bare Qt window with as many widgets, and corvell-jam writing whole tables and a
+# 1,000-channel plan against cat.
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 need_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth xdotool
 BUILD_DIR="$ROOT/build-bench" build_tree -DCMAKE_BUILD_TYPE=Release -DCORVELL_TESTS=OFF \

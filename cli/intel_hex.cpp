@@ -1,13 +1,8 @@
 #include "intel_hex.h"
 
-namespace corvell::cli {
+#include <array>
 
-void IntelHexWriter::add(std::uint8_t byte) {
-    pending_[pendingSize_++] = byte;
-    if (pendingSize_ == kRecordBytes) {
-        writePending();
-    }
-}
+namespace corvell::cli {
 
 void IntelHexWriter::finish() {
     writePending();
@@ -15,21 +10,15 @@ void IntelHexWriter::finish() {
 }
 
 // Records start at multiples of 16, so none straddles a 64 KiB boundary.
-void IntelHexWriter::writePending() {
-    if (pendingSize_ == 0) {
-        return;
-    }
-    const auto upper = static_cast<std::uint16_t>(pendingAddress_ >> 16U);
+void IntelHexWriter::writeData(std::uint32_t address, std::span<const std::uint8_t> data) {
+    const auto upper = static_cast<std::uint16_t>(address >> 16U);
     if (upper != upperAddress_) {
         const std::array<std::uint8_t, 2> bigEndian{static_cast<std::uint8_t>(upper >> 8U),
                                                     static_cast<std::uint8_t>(upper & 0xffU)};
         writeRecord(ExtendedLinearAddress, 0, bigEndian);
         upperAddress_ = upper;
     }
-    writeRecord(Data, static_cast<std::uint16_t>(pendingAddress_ & 0xffffU),
-                std::span(pending_).first(pendingSize_));
-    pendingAddress_ += static_cast<std::uint32_t>(pendingSize_);
-    pendingSize_ = 0;
+    writeRecord(Data, static_cast<std::uint16_t>(address & 0xffffU), data);
 }
 
 // ":" length, address, type, data, then the two's complement of the sum of all those bytes.
@@ -38,14 +27,8 @@ void IntelHexWriter::writeRecord(RecordType type, std::uint16_t address,
     const std::array<std::uint8_t, 4> head{static_cast<std::uint8_t>(data.size()),
                                            static_cast<std::uint8_t>(address >> 8U),
                                            static_cast<std::uint8_t>(address & 0xffU), type};
-    unsigned sum = 0;
     out_.add(':');
-    for (const std::span<const std::uint8_t> part : {std::span<const std::uint8_t>(head), data}) {
-        for (const std::uint8_t byte : part) {
-            out_.addHex(byte, 2);
-            sum += byte;
-        }
-    }
+    const unsigned sum = addHexBytes(out_, head) + addHexBytes(out_, data);
     out_.addHex(-sum & 0xffU, 2);
     out_.add('\n');
 }

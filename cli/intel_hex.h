@@ -4,35 +4,30 @@
 #pragma once
 
 #include "output_buffer.h"
+#include "record_image.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <span>
 
 namespace corvell::cli {
 
-class IntelHexWriter {
+// The image starts at address 0.
+class IntelHexWriter : public RecordImage<IntelHexWriter> {
 public:
-    // The image starts at address 0.
     explicit IntelHexWriter(OutputBuffer& out) : out_(out) {}
 
-    void add(std::uint8_t byte);
     // Writes what is left of the data and the end-of-file record.
     void finish();
 
 private:
+    friend class RecordImage<IntelHexWriter>;
     enum RecordType : std::uint8_t { Data = 0x00, EndOfFile = 0x01, ExtendedLinearAddress = 0x04 };
-    static constexpr std::size_t kRecordBytes = 16;
 
-    void writePending();
+    void writeData(std::uint32_t address, std::span<const std::uint8_t> data);
     void writeRecord(RecordType type, std::uint16_t address, std::span<const std::uint8_t> data);
 
     OutputBuffer& out_;
-    std::uint32_t pendingAddress_ = 0; // of pending_[0]
-    std::uint16_t upperAddress_ = 0;   // the last extended linear address written; 0 at the start
-    std::array<std::uint8_t, kRecordBytes> pending_{};
-    std::size_t pendingSize_ = 0;
+    std::uint16_t upperAddress_ = 0; // the last extended linear address written; 0 at the start
 };
 
 } // namespace corvell::cli

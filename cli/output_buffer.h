@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string_view>
@@ -29,8 +30,8 @@ public:
         makeRoom(1);
         data_[used_++] = c;
     }
-    void addNumber(int value) {
-        constexpr std::size_t kLongestInt = 11;
+    void addNumber(std::int64_t value) {
+        constexpr std::size_t kLongestInt = 20;
         makeRoom(kLongestInt);
         const std::span<char> room = std::span(data_).subspan(used_, kLongestInt);
         used_ += static_cast<std::size_t>(

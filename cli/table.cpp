@@ -2,42 +2,47 @@
 
 #include "intel_hex.h"
 #include "jam_settings.h"
+#include "rows.h"
+#include "srecord.h"
 #include "wiring_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace corvell::cli {
 namespace {
 
-struct Row {
-    int n = 0;
-    Mode mode = 0;
-    KLevels k;
-    JamSettings settings;
-};
-
-// Calls write(row) for every N of the request, in order, until a write fails. Every N was
-// checked when the request was read, so the calculation gives settings for each.
-template <class Write> void forEachRow(const Request& request, OutputBuffer& out, Write write) {
-    Row row{0, request.mode, request.k, {}};
-    std::array<char, 8> digits{};
-    for (const Span& span : request.spans) {
-        for (int n = span.first; n <= span.last && !out.failed(); ++n) {
-            const char* end = std::to_chars(digits.begin(), digits.end(), n).ptr;
-            row.n = n;
-            row.settings =
-                ComputeJamSettings({digits.data(), static_cast<std::size_t>(end - digits.data())},
-                                   kCodeOf(request.k), request.mode)
-                    .settings;
-            write(row);
-            out.flushIfFull();
-        }
-    }
+// Calls write(row, settings) for every row of the request, in order, until a write fails. Every
+// row was checked when the request was read, so none is refused here.
+template <class Write> void writeRows(const Request& request, OutputBuffer& out, Write write) {
+    forEachRow(request, [&](const Row& row) {
+        write(row, settingsOf(row.n, request));
+        out.flushIfFull();
+        return !out.failed();
+    });
 }
+
+// The columns a row has with --ref, before those of its N: the key in CSV and JSON, the title in
+// the text table, and the value, every frequency an exact decimal in hertz.
+struct FrequencyField {
+    std::string_view key;
+    std::string_view title;
+    std::string (*value)(const Row&);
+};
+constexpr std::array<FrequencyField, 6> kFrequencyFields{{
+    {"channel", "Channel", [](const Row& row) { return std::to_string(row.channel); }},
+    {"frequency_hz", "Frequency Hz", [](const Row& row) { return formatHz(row.wanted); }},
+    {"vco_hz", "VCO Hz", [](const Row& row) { return formatHz(row.tuning.vco); }},
+    {"achieved_hz", "Achieved Hz", [](const Row& row) { return formatHz(row.tuning.achieved); }},
+    {"error_hz", "Error Hz", [](const Row& row) { return formatHz(row.tuning.error); }},
+    {"error_ppm", "Error ppm", [](const Row& row) { return formatPpm(row.tuning.errorPpm); }},
+}};
 
 // J1 is bit 0, J16 bit 15.
 std::uint16_t jamWord(const JamSettings& settings) {
@@ -57,51 +62,82 @@ void addLevels(OutputBuffer& out, const JamSettings& settings, char separator) {
     }
 }
 
-void addCsvRow(OutputBuffer& out, const Row& row) {
+constexpr std::string_view kCsvHeader = "n,mode,ka,kb,kc,preset,remainder,d1,d2,d3,d4,d5,"
+                                        "j1,j2,j3,j4,j5,j6,j7,j8,j9,j10,j11,j12,j13,j14,j15,j16\n";
+
+void addCsvHeader(OutputBuffer& out, const Request& request) {
+    if (request.loop) {
+        for (const FrequencyField& field : kFrequencyFields) {
+            out.add(field.key);
+            out.add(',');
+        }
+    }
+    out.add(kCsvHeader);
+}
+
+void addCsvRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
+               const Request& request) {
+    if (row.tuned) {
+        for (const FrequencyField& field : kFrequencyFields) {
+            out.add(field.value(row));
+            out.add(',');
+        }
+    }
     for (const int value :
-         {row.n, static_cast<int>(row.mode), row.k.ka, row.k.kb, row.k.kc,
-          static_cast<int>(row.settings.preset), static_cast<int>(row.settings.remainder)}) {
+         {row.n, static_cast<int>(request.mode), request.k.ka, request.k.kb, request.k.kc,
+          static_cast<int>(settings.preset), static_cast<int>(settings.remainder)}) {
         out.addNumber(value);
         out.add(',');
     }
-    for (const int digit : row.settings.digits) {
+    for (const int digit : settings.digits) {
         out.addNumber(digit);
         out.add(',');
     }
-    addLevels(out, row.settings, ',');
+    addLevels(out, settings, ',');
     out.add('\n');
 }
 
-void addJsonRow(OutputBuffer& out, const Row& row) {
+void addJsonRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
+                const Request& request) {
+    out.add('{');
+    if (row.tuned) {
+        for (const FrequencyField& field : kFrequencyFields) {
+            out.add('"');
+            out.add(field.key);
+            out.add("\":");
+            out.add(field.value(row));
+            out.add(',');
+        }
+    }
     const std::array<std::pair<std::string_view, int>, 7> numbers{{
-        {"{\"n\":", row.n},
-        {",\"mode\":", row.mode},
-        {",\"ka\":", row.k.ka},
-        {",\"kb\":", row.k.kb},
-        {",\"kc\":", row.k.kc},
-        {",\"preset\":", row.settings.preset},
-        {",\"remainder\":", row.settings.remainder},
+        {"\"n\":", row.n},
+        {",\"mode\":", request.mode},
+        {",\"ka\":", request.k.ka},
+        {",\"kb\":", request.k.kb},
+        {",\"kc\":", request.k.kc},
+        {",\"preset\":", settings.preset},
+        {",\"remainder\":", settings.remainder},
     }};
     for (const auto& [key, value] : numbers) {
         out.add(key);
         out.addNumber(value);
     }
     out.add(",\"digits\":[");
-    for (std::size_t s = 0; s < row.settings.digits.size(); ++s) {
+    for (std::size_t s = 0; s < settings.digits.size(); ++s) {
         if (s > 0) {
             out.add(',');
         }
-        out.addNumber(row.settings.digits[s]);
+        out.addNumber(settings.digits[s]);
     }
     out.add("],\"jams\":[");
-    addLevels(out, row.settings, ',');
+    addLevels(out, settings, ',');
     out.add("]}\n");
 }
 
-void addHexRow(OutputBuffer& out, const Row& row) {
+void addHexRow(OutputBuffer& out, const Row& row, const JamSettings& settings) {
     out.addNumber(row.n);
     out.add(' ');
-    out.addHex(jamWord(row.settings), 4);
+    out.addHex(jamWord(settings), 4);
     out.add('\n');
 }
 
@@ -128,86 +164,151 @@ constexpr std::array<Column, 13> kTextColumns{{
     {"J1-J16", 0, 2}, // left-aligned, so no width,
 }};
 
-void addSpaces(OutputBuffer& out, int count) {
-    for (int i = 0; i < count; ++i) {
+// With --ref the frequency columns come first, each as wide as its widest value.
+constexpr int kFrequencyGap = 2;
+using FrequencyWidths = std::array<std::size_t, kFrequencyFields.size()>;
+
+void addSpaces(OutputBuffer& out, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
         out.add(' ');
     }
 }
 
-int decimalWidth(int value) {
-    int width = 1;
-    for (; value >= 10; value /= 10) {
-        ++width;
-    }
-    return width;
+void addRightAligned(OutputBuffer& out, std::string_view text, std::size_t width, int gap) {
+    addSpaces(out, static_cast<std::size_t>(gap) + width - std::min(width, text.size()));
+    out.add(text);
 }
 
-void addTextHeader(OutputBuffer& out) {
-    for (const Column& column : std::span(kTextColumns).first(kTextColumns.size() - 1)) {
-        addSpaces(out, column.gap + column.width - static_cast<int>(column.title.size()));
-        out.add(column.title);
+void addTextHeader(OutputBuffer& out, const FrequencyWidths* widths) {
+    for (std::size_t f = 0; widths != nullptr && f < kFrequencyFields.size(); ++f) {
+        addRightAligned(out, kFrequencyFields[f].title, (*widths)[f], f == 0 ? 0 : kFrequencyGap);
     }
-    addSpaces(out, kTextColumns.back().gap);
+    addSpaces(out, widths != nullptr ? kFrequencyGap : 0);
+    for (const Column& column : std::span(kTextColumns).first(kTextColumns.size() - 1)) {
+        addRightAligned(out, column.title, static_cast<std::size_t>(column.width), column.gap);
+    }
+    addSpaces(out, static_cast<std::size_t>(kTextColumns.back().gap));
     out.add(kTextColumns.back().title);
     out.add('\n');
 }
 
-void addTextRow(OutputBuffer& out, const Row& row) {
+void addTextRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
+                const Request& request, const FrequencyWidths* widths) {
+    for (std::size_t f = 0; widths != nullptr && f < kFrequencyFields.size(); ++f) {
+        addRightAligned(out, kFrequencyFields[f].value(row), (*widths)[f],
+                        f == 0 ? 0 : kFrequencyGap);
+    }
+    addSpaces(out, widths != nullptr ? kFrequencyGap : 0);
     const std::array<int, kTextColumns.size() - 1> values{
         row.n,
-        row.mode,
-        row.k.ka,
-        row.k.kb,
-        row.k.kc,
-        row.settings.preset,
-        row.settings.remainder,
-        row.settings.digits[0],
-        row.settings.digits[1],
-        row.settings.digits[2],
-        row.settings.digits[3],
-        row.settings.digits[4],
+        request.mode,
+        request.k.ka,
+        request.k.kb,
+        request.k.kc,
+        settings.preset,
+        settings.remainder,
+        settings.digits[0],
+        settings.digits[1],
+        settings.digits[2],
+        settings.digits[3],
+        settings.digits[4],
     };
+    std::array<char, 8> digits{};
     for (std::size_t c = 0; c < values.size(); ++c) {
-        addSpaces(out, kTextColumns[c].gap + kTextColumns[c].width - decimalWidth(values[c]));
-        out.addNumber(values[c]);
+        const char* end = std::to_chars(digits.begin(), digits.end(), values[c]).ptr;
+        addRightAligned(out, {digits.data(), end}, static_cast<std::size_t>(kTextColumns[c].width),
+                        kTextColumns[c].gap);
     }
-    addSpaces(out, kTextColumns.back().gap);
-    for (std::size_t j = 0; j < row.settings.jams.size(); ++j) {
+    addSpaces(out, static_cast<std::size_t>(kTextColumns.back().gap));
+    for (std::size_t j = 0; j < settings.jams.size(); ++j) {
         if (j > 0 && j % 4 == 0) {
             out.add(' ');
         }
-        out.add(row.settings.jams[j] != 0 ? 'H' : 'L');
+        out.add(settings.jams[j] != 0 ? 'H' : 'L');
     }
     out.add('\n');
 }
 
-void writeText(const Request& request, OutputBuffer& out) {
-    if (rowCount(request) == 1) {
-        forEachRow(request, out,
-                   [&](const Row& row) { out.add(wiringText(row.n, row.settings, row.mode)); });
-        return;
+FrequencyWidths frequencyWidths(const Request& request) {
+    FrequencyWidths widths{};
+    for (std::size_t f = 0; f < kFrequencyFields.size(); ++f) {
+        widths[f] = kFrequencyFields[f].title.size();
     }
-    addTextHeader(out);
-    forEachRow(request, out, [&](const Row& row) { addTextRow(out, row); });
+    forEachRow(request, [&](const Row& row) {
+        for (std::size_t f = 0; f < kFrequencyFields.size(); ++f) {
+            widths[f] = std::max(widths[f], kFrequencyFields[f].value(row).size());
+        }
+        return true;
+    });
+    return widths;
 }
 
-constexpr std::string_view kCsvHeader = "n,mode,ka,kb,kc,preset,remainder,d1,d2,d3,d4,d5,"
-                                        "j1,j2,j3,j4,j5,j6,j7,j8,j9,j10,j11,j12,j13,j14,j15,j16\n";
+// One row: the block the window's "Copy wiring" copies, with --ref below the frequency chain.
+void addTextBlock(OutputBuffer& out, const Row& row, const JamSettings& settings,
+                  const Request& request) {
+    if (row.tuned) {
+        out.add(frequencyChainText(row.channel, row.wanted, *request.loop, row.tuning));
+        out.add('\n');
+    }
+    out.add(wiringText(row.n, settings, request.mode));
+}
 
-void writeImage(const Request& request, OutputBuffer& out) {
-    IntelHexWriter image(out);
-    forEachRow(request, out, [&](const Row& row) {
-        const std::uint16_t word = jamWord(row.settings);
+void writeText(const Request& request, OutputBuffer& out) {
+    if (rowCount(request) == 1) {
+        writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
+            addTextBlock(out, row, settings, request);
+        });
+        return;
+    }
+    const std::optional<FrequencyWidths> widths =
+        request.loop ? std::optional(frequencyWidths(request)) : std::nullopt;
+    const FrequencyWidths* shownWidths = widths ? &*widths : nullptr;
+    addTextHeader(out, shownWidths);
+    writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
+        addTextRow(out, row, settings, request, shownWidths);
+    });
+}
+
+// Raw bytes, as a programmer's binary file holds them.
+class BinaryWriter {
+public:
+    explicit BinaryWriter(OutputBuffer& out) : out_(out) {}
+    void add(std::uint8_t byte) { out_.add(static_cast<char>(byte)); }
+    void finish() {}
+
+private:
+    OutputBuffer& out_;
+};
+
+// Each channel's data at its address, the fill byte everywhere else from 0 to the image's end.
+// The fill byte stands for an erased cell, so --invert leaves it as given.
+template <class Writer>
+void writeImageWith(Writer writer, const Request& request, OutputBuffer& out) {
+    const Image& image = request.image;
+    const std::uint8_t flip = image.invert ? 0xff : 0x00;
+    std::uint64_t next = 0;
+    const auto fillTo = [&](std::uint64_t address) {
+        for (; next < address && !out.failed(); ++next) {
+            writer.add(image.fill);
+            out.flushIfFull();
+        }
+    };
+    writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
+        fillTo(*imageAddress(row.channel, image));
+        const std::uint16_t word = jamWord(settings);
         const auto low = static_cast<std::uint8_t>(word & 0xffU);
         const auto high = static_cast<std::uint8_t>(word >> 8U);
-        if (request.lane != ByteLane::High) {
-            image.add(low);
+        if (image.lane != ByteLane::High) {
+            writer.add(static_cast<std::uint8_t>(low ^ flip));
+            ++next;
         }
-        if (request.lane != ByteLane::Low) {
-            image.add(high);
+        if (image.lane != ByteLane::Low) {
+            writer.add(static_cast<std::uint8_t>(high ^ flip));
+            ++next;
         }
     });
-    image.finish();
+    fillTo(image.size);
+    writer.finish();
 }
 
 } // namespace
@@ -218,17 +319,29 @@ void writeTable(const Request& request, OutputBuffer& out) {
         writeText(request, out);
         break;
     case Format::Csv:
-        out.add(kCsvHeader);
-        forEachRow(request, out, [&](const Row& row) { addCsvRow(out, row); });
+        addCsvHeader(out, request);
+        writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
+            addCsvRow(out, row, settings, request);
+        });
         break;
     case Format::Json:
-        forEachRow(request, out, [&](const Row& row) { addJsonRow(out, row); });
+        writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
+            addJsonRow(out, row, settings, request);
+        });
         break;
     case Format::Hex:
-        forEachRow(request, out, [&](const Row& row) { addHexRow(out, row); });
+        writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
+            addHexRow(out, row, settings);
+        });
         break;
     case Format::Ihex:
-        writeImage(request, out);
+        writeImageWith(IntelHexWriter(out), request, out);
+        break;
+    case Format::Srec:
+        writeImageWith(SrecordWriter(out, request.image.size), request, out);
+        break;
+    case Format::Bin:
+        writeImageWith(BinaryWriter(out), request, out);
         break;
     }
 }

@@ -60,21 +60,32 @@ JamSettings split(long n, const ModeRow& row) {
 } // namespace
 
 CalcResult ComputeJamSettings(std::string_view entry, int kCode, int mode) {
-    const ModeRow* row = findMode(mode);
-    if (!isValidKCode(kCode) || row == nullptr) {
+    if (!isValidKCode(kCode)) {
         return {CalcOutcome::ModeError, {}};
     }
-    const std::optional<long> n = readDivisor(entry);
-    if (!n || *n == 0) {
-        return {CalcOutcome::NoDivisor, {}};
+    const long n = readDivisor(entry).value_or(0);
+    const CalcOutcome outcome = checkN(n, mode);
+    if (outcome != CalcOutcome::Settings) {
+        return {outcome, {}};
     }
-    if (*n > kLargestN) {
-        return {CalcOutcome::Over15999, {}};
+    return {outcome, split(n, *findMode(mode))};
+}
+
+CalcOutcome checkN(std::int64_t n, int mode) {
+    const ModeRow* row = findMode(mode);
+    if (row == nullptr) {
+        return CalcOutcome::ModeError;
     }
-    if (*n > row->largestN) {
-        return {CalcOutcome::Over9999, {}};
+    if (n < 1) {
+        return CalcOutcome::NoDivisor;
     }
-    return {CalcOutcome::Settings, split(*n, *row)};
+    if (n > kLargestN) {
+        return CalcOutcome::Over15999;
+    }
+    if (n > row->largestN) {
+        return CalcOutcome::Over9999;
+    }
+    return CalcOutcome::Settings;
 }
 
 std::string GetBCD(std::int32_t Num) {

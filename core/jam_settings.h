@@ -33,6 +33,11 @@ struct CalcResult {
 // asks for the divisor. A mode the chip does not have is refused like a bad KCode.
 CalcResult ComputeJamSettings(std::string_view entry, int kCode, int mode);
 
+// Whether the chip takes N in the mode, in the order the window checks: ModeError for a mode the
+// chip does not have, NoDivisor below 1, Over15999, Over9999 over the mode's own limit, else
+// Settings.
+CalcOutcome checkN(std::int64_t n, int mode);
+
 // Bits 0 to 3 of Num as four "0"/"1" characters, bit 0 first.
 std::string GetBCD(std::int32_t Num);
 

@@ -98,4 +98,20 @@ std::string wiringText(int n, const JamSettings& settings, Mode mode) {
     return text;
 }
 
+std::string frequencyChainText(std::int64_t channel, Frequency wanted, const Loop& loop,
+                               const Tuning& tuning) {
+    std::string text;
+    addLine(text, "Channel", std::to_string(channel));
+    addLine(text, "Channel frequency", formatWithUnit(wanted));
+    addLine(text, "Offset (VCO - channel)", formatWithUnit(loop.offset));
+    addLine(text, "VCO (P x N x reference)", formatWithUnit(tuning.vco));
+    addLine(text, "Prescaler (P)", std::to_string(loop.prescaler));
+    addLine(text, "Reference", formatWithUnit(loop.reference));
+    addLine(text, "N", std::to_string(tuning.n));
+    addLine(text, "Achieved", formatWithUnit(tuning.achieved));
+    addLine(text, "Error",
+            formatWithUnit(tuning.error) + ", " + formatPpm(tuning.errorPpm) + " ppm");
+    return text;
+}
+
 } // namespace corvell

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "counter_modes.h"
+#include "frequency.h"
 #include "jam_settings.h"
 
+#include <cstdint>
 #include <string>
 
 namespace corvell {
@@ -14,5 +16,12 @@ namespace corvell {
 // one line per jam input with its pin, the section and bit it feeds and its level (H or L). Pure;
 // ends with a newline.
 std::string wiringText(int n, const JamSettings& settings, Mode mode);
+
+// The frequency chain of one channel in the same layout, to stand above its wiring block: the
+// channel's number and wanted frequency, the offset, the VCO frequency the tuning's N gives, the
+// prescaler, the reference, N, the channel frequency achieved and its error in Hz and ppm. Every
+// frequency exact, with its unit. Pure; ends with a newline.
+std::string frequencyChainText(std::int64_t channel, Frequency wanted, const Loop& loop,
+                               const Tuning& tuning);
 
 } // namespace corvell

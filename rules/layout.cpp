@@ -105,7 +105,53 @@ constexpr AccessibleName kAccessibleNames[] = {
     {"lblcolor", "Legend"},
 };
 
+// clang-format off
+constexpr Control kFrequencyControls[] = {
+    {"lblChannel",    Kind::Label,  nullptr, 240,  285,  1800, 255, "Channel:", {}, {}, {}, Align::Right},
+    {"txtChannel",    Kind::Entry,  nullptr, 2160, 240,  2400, 330, "", {}, kRed, kOutputFont},
+    {"lblReference",  Kind::Label,  nullptr, 240,  675,  1800, 255, "Reference:", {}, {}, {}, Align::Right},
+    {"txtReference",  Kind::Entry,  nullptr, 2160, 630,  2400, 330, "", {}, kRed, kOutputFont},
+    {"lblPrescaler",  Kind::Label,  nullptr, 240,  1065, 1800, 255, "Prescaler:", {}, {}, {}, Align::Right},
+    {"txtPrescaler",  Kind::Entry,  nullptr, 2160, 1020, 2400, 330, "", {}, kRed, kOutputFont},
+    {"lblOffset",     Kind::Label,  nullptr, 240,  1455, 1800, 255, "Offset:", {}, {}, {}, Align::Right},
+    {"txtOffset",     Kind::Entry,  nullptr, 2160, 1410, 2400, 330, "", {}, kRed, kOutputFont},
+    {"lblFieldHelp",  Kind::Label,  nullptr, 4680, 285,  2280, 1320, "As 145.5M, 12.5kHz or 5000; the offset may take a sign, as -10.7M", {}, kGrey, {}, Align::Left, kWrap},
+    {"LineFields",    Kind::Line,   nullptr, 240,  1860, 6720, 0, "", {}, kGreen},
+    {"lblVcoCaption", Kind::Label,  nullptr, 240,  1980, 1800, 255, "VCO:", {}, {}, {}, Align::Right},
+    {"lblVco",        Kind::Label,  nullptr, 2160, 1980, 4800, 255, "", {}, kBlue, kOutputFont},
+    {"lblNCaption",   Kind::Label,  nullptr, 240,  2280, 1800, 255, "N:", {}, {}, {}, Align::Right},
+    {"lblN",          Kind::Label,  nullptr, 2160, 2280, 4800, 255, "", {}, kBlue, kOutputFont},
+    {"lblAchievedCaption", Kind::Label, nullptr, 240, 2580, 1800, 255, "Channel given:", {}, {}, {}, Align::Right},
+    {"lblAchieved",   Kind::Label,  nullptr, 2160, 2580, 4800, 255, "", {}, kBlue, kOutputFont},
+    {"lblErrorCaption", Kind::Label, nullptr, 240, 2880, 1800, 255, "Error:", {}, {}, {}, Align::Right},
+    {"lblError",      Kind::Label,  nullptr, 2160, 2880, 4800, 255, "", {}, kBlue, kOutputFont},
+    {"lblLower",      Kind::Label,  nullptr, 240,  3300, 5160, 255, "", {}, kBlue},
+    {"cmdUseLower",   Kind::Button, nullptr, 5520, 3240, 1440, 360, "Use lower N"},
+    {"lblUpper",      Kind::Label,  nullptr, 240,  3720, 5160, 255, "", {}, kBlue},
+    {"cmdUseUpper",   Kind::Button, nullptr, 5520, 3660, 1440, 360, "Use upper N"},
+    {"lblResult",     Kind::Label,  nullptr, 240,  4200, 6720, 495, "", kLegendBand, {}, kBoldFont, Align::Left, kBorder | kWrap},
+    {"lblChannelOfN", Kind::Label,  nullptr, 240,  4830, 6720, 255, "", {}, kGrey},
+    {"cmdUseN",       Kind::Button, nullptr, 4080, 5280, 1380, 375, "Use N"},
+    {"cmdCancel",     Kind::Button, nullptr, 5580, 5280, 1380, 375, "Cancel"},
+};
+// clang-format on
+
+constexpr AccessibleName kFrequencyNames[] = {
+    {"txtChannel", "Channel frequency"},
+    {"txtReference", "Reference frequency"},
+    {"txtPrescaler", "Prescaler"},
+    {"txtOffset", "Offset from the channel to the VCO"},
+    {"LineFields", "Separator between the fields and the results"},
+};
+
+constexpr Dialog kFrequencyDialog{"dlgFrequency", "N from frequency", 7200, 5880,
+                                  kFrequencyControls, kFrequencyNames};
+
 } // namespace
+
+const Dialog& frequencyDialog() {
+    return kFrequencyDialog;
+}
 
 std::span<const Control> controls() {
     return kControls;

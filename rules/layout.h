@@ -13,11 +13,18 @@ inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kClientWidth = 12255;
 inline constexpr int kClientHeight = 6480;
 
-enum class Kind { Label, Entry, OutputBox, Frame, CheckBox, Option, Line };
+enum class Kind { Label, Entry, OutputBox, Frame, CheckBox, Option, Line, Button };
 enum class Align { Left, Centre, Right };
 
-// kReadOnly: shows a result the user cannot change.
-enum Flag : unsigned { kBorder = 1, kDisabled = 2, kHidden = 4, kChecked = 8, kReadOnly = 16 };
+// kReadOnly: shows a result the user cannot change. kWrap: a label's text runs on over lines.
+enum Flag : unsigned {
+    kBorder = 1,
+    kDisabled = 2,
+    kHidden = 4,
+    kChecked = 8,
+    kReadOnly = 16,
+    kWrap = 32
+};
 
 struct Font {
     const char* family;
@@ -58,5 +65,19 @@ struct AccessibleName {
 };
 
 std::span<const AccessibleName> accessibleNames();
+
+// A dialog of the window: its object name, title, client size in twips, controls and the names a
+// screen reader gives the controls whose caption does not say it.
+struct Dialog {
+    const char* name;
+    const char* title;
+    int width;
+    int height;
+    std::span<const Control> controls;
+    std::span<const AccessibleName> accessibleNames;
+};
+
+// "N from frequency": a channel frequency and its loop typed in, N and what it gives shown.
+const Dialog& frequencyDialog();
 
 } // namespace corvell::layout

@@ -149,6 +149,18 @@ Effects WindowRules::entryLostFocus() {
     return effects;
 }
 
+Effects WindowRules::nChosen(int n) {
+    Effects effects;
+    keysHeld_.clear();
+    editWaitsForKey_ = false;
+    entry_ = decimal(n);
+    effects.push_back(setEntry(entry_));
+    calculate(effects);
+    redraw(effects);
+    effects.push_back(focusEntry());
+    return effects;
+}
+
 Effects WindowRules::optionClicked(Mode mode) {
     Effects effects;
     option_ = mode;

@@ -92,6 +92,10 @@ public:
     // its key's release is calculated now.
     Effects entryLostFocus();
 
+    // An N chosen outside the entry (the "N from frequency" dialog): the entry takes it and it is
+    // calculated once, as typing it would be, and the focus goes back to the entry.
+    Effects nChosen(int n);
+
     // A click on the mode option `mode` (it is selected by then).
     Effects optionClicked(Mode mode);
 

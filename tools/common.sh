@@ -11,9 +11,10 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
 # What the tests add: the test frameworks, a real X server driven from outside with its clipboard
 # filled by xclip, a window manager whose offers to the window are read back, a Wayland compositor
 # with Qt's Wayland platform, a JSON reader and srecord's Intel HEX reader for the console tool's
-# output, and man to check its manual page.
+# output, man to check its manual page, and fontTools to make the layout's own fonts installed
+# from Debian's stand-ins.
 TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool xclip openbox x11-utils wmctrl weston
-               qt6-wayland nlohmann-json3-dev srecord man-db)
+               qt6-wayland nlohmann-json3-dev srecord man-db python3-fonttools)
 # What the page adds: emscripten and the parser it needs, GoogleTest's sources to compile for
 # WebAssembly, the minifier, the fonts it serves with fontTools and brotli to cut them down to WOFF2
 # (fontTools also makes the font test's fonts of the design's names), and python3 to serve it.

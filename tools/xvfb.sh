@@ -1,8 +1,13 @@
 # A private X server for the scripts that run the real program: start_xvfb starts one on a free
-# display, exports DISPLAY, and stops it (with every process registered in XVFB_CHILDREN) on exit.
+# display, exports DISPLAY, and on exit stops it with every process registered in XVFB_CHILDREN
+# and removes the folders in XVFB_TEMP. The server's and the programs' output go to logs in
+# XVFB_LOGS, which a failed test prints (EVIDENCE).
 # shellcheck shell=bash
 
 XVFB_CHILDREN=()
+XVFB_LOGS=$(mktemp -d)
+XVFB_TEMP=("$XVFB_LOGS")
+EVIDENCE+=("the X server's output|$XVFB_LOGS/xvfb.log" "the program's output|$XVFB_LOGS/program.log")
 
 stop_xvfb() {
     local pid
@@ -12,21 +17,22 @@ stop_xvfb() {
     for pid in "${XVFB_CHILDREN[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
+    rm -rf "${XVFB_TEMP[@]}"
 }
 
 start_xvfb() {
     local fd_file
     fd_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" 2>"$XVFB_LOGS/xvfb.log" &
     XVFB_CHILDREN+=($!)
     trap stop_xvfb EXIT
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [ -s "$fd_file" ] && break
-        sleep 0.05
+        sleep 0.1
     done
     export DISPLAY=":$(head -n 1 "$fd_file")"
     rm -f "$fd_file"
-    [ "$DISPLAY" != ":" ] || { echo "Xvfb did not start" >&2; return 1; }
+    [ "$DISPLAY" != ":" ] || { echo "Xvfb did not start: $(tail -n 5 "$XVFB_LOGS/xvfb.log")" >&2; return 1; }
     export QT_QPA_PLATFORM=xcb
 }
 
@@ -35,7 +41,8 @@ start_xvfb() {
 launch_and_wait() {
     local title=$1
     shift
-    "$@" >/dev/null 2>&1 &
+    echo "== $*" >>"$XVFB_LOGS/program.log"
+    "$@" >>"$XVFB_LOGS/program.log" 2>&1 &
     APP_PID=$!
     XVFB_CHILDREN=("$APP_PID" "${XVFB_CHILDREN[@]}")
     WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n 1)

@@ -12,10 +12,12 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace corvell {
 
@@ -28,8 +30,8 @@ int pixels(int twips) {
 
 namespace {
 
-// The family each font the layout names is drawn in: the first of its stand-ins installed, or the
-// named font itself when none is.
+// The family each font the layout names is drawn in: the named font where it is installed, else
+// the first of its stand-ins installed, else the name, left to fontconfig.
 QHash<QString, QString>& standIns() {
     static QHash<QString, QString> families;
     return families;
@@ -38,8 +40,8 @@ QHash<QString, QString>& standIns() {
 } // namespace
 
 // Asked for a font it does not have, Qt first has fontconfig sort every installed font for the
-// closest one, several milliseconds at start-up for each family; so the window asks for the
-// stand-ins by their own names.
+// closest one, several milliseconds at start-up for each family; so where a named font is missing
+// the window asks for an installed stand-in by its own name.
 void registerFontStandIns() {
     if (!standIns().isEmpty()) {
         return;
@@ -51,10 +53,11 @@ void registerFontStandIns() {
         {"Calibri", {"Carlito"}},
     };
     for (const auto& [design, families] : candidates) {
+        const QString named = QLatin1String(design);
         const auto found = std::find_if(families.begin(), families.end(),
                                         [&](const QString& f) { return installed.contains(f); });
-        standIns().insert(QLatin1String(design),
-                          found != families.end() ? *found : QLatin1String(design));
+        const bool drawnAsNamed = installed.contains(named) || found == families.end();
+        standIns().insert(named, drawnAsNamed ? named : *found);
     }
 }
 
@@ -117,6 +120,7 @@ QWidget* create(const Control& c, QWidget* parent) {
     case Kind::Label: {
         auto* label = new QLabel(caption, parent);
         label->setAlignment(alignmentOf(c.align));
+        label->setWordWrap((c.flags & layout::kWrap) != 0);
         if (c.flags & layout::kBorder) {
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             label->setLineWidth(1);
@@ -148,6 +152,11 @@ QWidget* create(const Control& c, QWidget* parent) {
     }
     case Kind::Option:
         return new ReleaseAware<QRadioButton>(caption, parent);
+    case Kind::Button: {
+        auto* button = new QPushButton(caption, parent);
+        button->setAutoDefault(false);
+        return button;
+    }
     case Kind::Line: {
         // Filled rather than stroked: at a fractional scale a one-pixel pen can fall between two
         // rows of device pixels and vanish, where a filled strip one pixel wide always covers one.
@@ -191,22 +200,16 @@ void style(QWidget* w, const Control& c) {
     }
 }
 
-} // namespace
-
-void buildControls(QWidget* window) {
-    static const bool readOnlyBoxesRegistered = (QAccessible::installFactory(&readOnlyBoxes), true);
-    Q_UNUSED(readOnlyBoxesRegistered);
-    // The fixed colours of the controls were chosen against the style's own light palette; a
-    // dark desktop palette would put white text on the pale bands and black captions on dark
-    // grey, so the window keeps that light palette whatever the desktop's.
-    window->setPalette(window->style()->standardPalette());
-    // An entry lays its text out in the application's font before it takes its window's; were
-    // that Qt's default, the entry would load a font the window never shows.
-    QApplication::setFont(fontOf(layout::kWindowFont));
-    window->setFont(QApplication::font());
-    for (const Control& c : layout::controls()) {
+// The fixed colours of the controls were chosen against the style's own light palette; a dark
+// desktop palette would put white text on the pale bands and black captions on dark grey, so the
+// window and its dialogs keep that light palette whatever the desktop's.
+void buildForm(QWidget* form, std::span<const Control> controls,
+               std::span<const layout::AccessibleName> names) {
+    form->setPalette(form->style()->standardPalette());
+    form->setFont(QApplication::font());
+    for (const Control& c : controls) {
         QWidget* parent =
-            c.container ? window->findChild<QWidget*>(QString::fromLatin1(c.container)) : window;
+            c.container ? form->findChild<QWidget*>(QString::fromLatin1(c.container)) : form;
         QWidget* w = create(c, parent);
         w->setObjectName(QString::fromLatin1(c.name));
         w->setGeometry(geometryOf(c));
@@ -216,10 +219,28 @@ void buildControls(QWidget* window) {
             w->lower();
         }
     }
-    for (const layout::AccessibleName& a : layout::accessibleNames()) {
-        window->findChild<QWidget*>(QString::fromLatin1(a.control))
+    for (const layout::AccessibleName& a : names) {
+        form->findChild<QWidget*>(QString::fromLatin1(a.control))
             ->setAccessibleName(QString::fromUtf8(a.name));
     }
+}
+
+} // namespace
+
+void buildControls(QWidget* window) {
+    static const bool readOnlyBoxesRegistered = (QAccessible::installFactory(&readOnlyBoxes), true);
+    Q_UNUSED(readOnlyBoxesRegistered);
+    // An entry lays its text out in the application's font before it takes its window's; were
+    // that Qt's default, the entry would load a font the window never shows.
+    QApplication::setFont(fontOf(layout::kWindowFont));
+    buildForm(window, layout::controls(), layout::accessibleNames());
+}
+
+void buildDialog(QWidget* dialog, const layout::Dialog& d) {
+    dialog->setObjectName(QString::fromLatin1(d.name));
+    dialog->setWindowTitle(QString::fromUtf8(d.title));
+    dialog->setFixedSize(pixels(d.width), pixels(d.height));
+    buildForm(dialog, d.controls, d.accessibleNames);
 }
 
 } // namespace corvell

@@ -5,7 +5,9 @@
 
 #include "accessible_names.h"
 #include "controls.h"
+#include "dlg_frequency.h"
 #include "layout.h"
+#include "refusal_box.h"
 #include "release_aware.h"
 #include "window_frame.h"
 #include "wiring_text.h"
@@ -22,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QRadioButton>
 
@@ -148,6 +149,10 @@ void FrmSettings::connectHandlers() {
     copyWiringAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     addAction(copyWiringAction);
     connect(copyWiringAction, &QAction::triggered, this, &FrmSettings::copyWiring);
+    frequencyAction = new QAction(tr("N from &frequency…"), this);
+    frequencyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    addAction(frequencyAction);
+    connect(frequencyAction, &QAction::triggered, this, &FrmSettings::chooseNFromFrequency);
 }
 
 void FrmSettings::showEvent(QShowEvent* event) {
@@ -289,7 +294,8 @@ void FrmSettings::showEntryMenu(const QContextMenuEvent* event) {
         paste->disconnect(txtDivideByN);
         connect(paste, &QAction::triggered, this, [this] { this->paste(QClipboard::Clipboard); });
         const QList<QAction*> actions = menu->actions();
-        menu->insertAction(actions.value(actions.indexOf(paste) + 1), copyWiringAction);
+        QAction* after = actions.value(actions.indexOf(paste) + 1);
+        menu->insertActions(after, {copyWiringAction, frequencyAction});
     }
     offerCopyWiring();
     menu->popup(event->globalPos());
@@ -304,6 +310,21 @@ void FrmSettings::copyWiring() {
     if (const auto wiring = rules.wiringOnScreen()) {
         QGuiApplication::clipboard()->setText(
             fromStd(wiringText(wiring->n, wiring->settings, wiring->mode)));
+    }
+}
+
+// The N the dialog gives goes into the entry as if typed; Cancel leaves the window as it was.
+void FrmSettings::chooseNFromFrequency() {
+    const auto wiring = rules.wiringOnScreen();
+    DlgFrequency dialog(frequencyRules, this);
+    const std::optional<int> n =
+        dialog.choose(rules.view().modo, wiring ? std::optional<int>(wiring->n) : std::nullopt);
+    // As after a message box: on a bare X server nothing else gives the activation back.
+    activateWindow();
+    if (n) {
+        apply(rules.nChosen(*n));
+    } else {
+        focusEntry();
     }
 }
 
@@ -322,9 +343,7 @@ bool FrmSettings::drop(QDropEvent* event) {
 
 void FrmSettings::showRefusal(CalcOutcome outcome) {
     const RefusalMessage message = refusalMessage(outcome);
-    QMessageBox box(QMessageBox::Warning, fromView(message.title), fromView(message.text),
-                    QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
+    RefusalBox box(fromView(message.title), fromView(message.text), this);
     box.exec();
     // A window manager gives the activation back when the box closes; on a bare X server or a
     // platform without one, nothing would, and keys would no longer reach the entry.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frequency_dialog.h"
 #include "window_rules.h"
 
 #include <QClipboard>
@@ -45,8 +46,10 @@ private:
     bool drop(QDropEvent* event);
     void copyWiring();
     void offerCopyWiring();
+    void chooseNFromFrequency();
 
     rules::WindowRules rules;
+    rules::FrequencyDialog frequencyRules;
     bool activated = false;
 
     QLineEdit* txtDivideByN = nullptr;
@@ -60,6 +63,7 @@ private:
     std::array<QLabel*, 3> lblK{};
     QButtonGroup* Opt = nullptr;
     QAction* copyWiringAction = nullptr;
+    QAction* frequencyAction = nullptr;
     std::vector<QWidget*> readOutControls; // in the order the rules name them
 };
 

@@ -1,9 +1,9 @@
 // The real corvell-jam binary, run as a user or a script runs it: every format read back and
 // compared with the calculation over every N of every mode, the EPROM image read by srecord, the
 // refusals and exit statuses, a reader that stops early and a disk that is full.
+#include "cli_support.h"
 #include "counter_modes.h"
 #include "jam_settings.h"
-#include "run_program.h"
 #include "wiring_text.h"
 
 #include <cstdio>
@@ -20,21 +20,9 @@ namespace corvell {
 namespace {
 
 using test::Finished;
-using test::runProgram;
+using test::jam;
+using test::linesOf;
 using test::Stdout;
-
-Finished jam(const std::vector<std::string>& args, Stdout target = Stdout::Collected) {
-    return runProgram(CORVELL_JAM, args, target);
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 std::vector<int> numbersOf(const std::string& line, char separator) {
     std::vector<int> numbers;
@@ -296,20 +284,13 @@ TEST(CorvellJam, EpromImagesHoldTheJamWordOfEveryNAtItsAddress) {
     }
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(CorvellJam, SrecordReadsTheEpromImagesBack) {
-    const std::string dir = testing::TempDir();
+    const std::string hexPath = testing::TempDir() + "jam.hex";
     for (const ImageCase& image : kImages) {
-        const std::string hexPath = dir + "jam.hex";
-        const std::string binPath = dir + "jam.bin";
         std::ofstream(hexPath) << jam(imageArgs(image, 8, "1-15999")).out;
-        const std::string command = "srec_cat " + hexPath + " -Intel -o " + binPath + " -Binary";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        const std::string binary = readFile(binPath);
+        std::string failure;
+        const std::string binary = test::srecordBytes(hexPath, "-Intel", failure);
+        ASSERT_EQ(failure, "");
         const std::vector<unsigned> expected = expectedImage(image, 8, 1, 15999);
         ASSERT_EQ(binary.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -353,8 +334,7 @@ TEST(CorvellJam, RefusalsAndUsageErrorsWriteNothingAndSayWhyOnOneLine) {
         {{"--mode", "2", "--k", "111", "1"}, 2, "--mode or --k, not both"},
         {{"--k", "11", "1"}, 2, "--k takes"},
         {{"--k", "112", "1"}, 2, "--k takes"},
-        {{"--format", "xml", "1"}, 2, "--format takes text, csv, json, hex or ihex"},
-        {{"--format=ihex", "1", "2"}, 2, "--format ihex writes one image"},
+        {{"--format", "xml", "1"}, 2, "--format takes text, csv, json, hex, ihex, srec or bin"},
         {{"--byte", "low", "1"}, 2, "--byte goes with --format ihex"},
         {{"--format", "ihex", "--byte", "middle", "1"}, 2, "--byte takes low or high"},
         {{"1", "--mode"}, 2, "option --mode needs a value"},
@@ -382,7 +362,7 @@ TEST(CorvellJam, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Usage: corvell-jam", 0), 0U);
-    EXPECT_NE(help.out.find("at byte address 2i"), std::string::npos) << "the image layout";
+    EXPECT_NE(help.out.find("at byte address 2C"), std::string::npos) << "the image layout";
     const Finished version = jam({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "corvell-jam " CORVELL_VERSION "\n");

@@ -9,7 +9,8 @@ warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -
 if [ -n "$warnings" ]; then
     echo "man warns about $manual:"; echo "$warnings"; exit 1
 fi
-for section in NAME SYNOPSIS DESCRIPTION OPTIONS FORMATS 'EXIT STATUS' EXAMPLES; do
+for section in NAME SYNOPSIS DESCRIPTION FREQUENCIES OPTIONS 'EPROM IMAGE OPTIONS' FORMATS \
+    'EXIT STATUS' EXAMPLES; do
     zcat -f "$manual" | grep -qx "\.SH \"\?$section\"\?" || { echo "no $section section"; exit 1; }
 done
 
@@ -26,12 +27,17 @@ offers() { # words typed so far, then the words the completion must offer
         echo "after 'corvell-jam $typed' offered '${COMPREPLY[*]}', wanted '$*'"; exit 1
     fi
 }
-offers '--f' --format
-offers '--' --mode --k --format --byte --help --version
+offers '--' --mode --k --format --byte --ref --prescaler --offset --nearest --from-n \
+    --first-channel --address --invert --fill --size --help --version
 offers '--mode ' 2 4 5 8 10
 offers '--mode 1' 10
 offers '--k 1' 111 101 110
-offers '--format ' text csv json hex ihex
+offers '--format ' text csv json hex ihex srec bin
 offers '--format ihex --byte h' high
+offers '--format srec --address ' binary bcd
+offers '--f' --format --from-n --first-channel --fill
+offers '--ref ' ''
+offers '--ref 50k --offset -' ''
+offers '--ref 50k --n' --nearest
 offers '12' ''
 echo "manual page and completion fine"

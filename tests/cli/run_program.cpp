@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -55,7 +56,16 @@ Finished runProgram(const std::string& program, const std::vector<std::string>& 
     argv.push_back(nullptr);
 
     std::array<int, 2> out{};
-    check(::pipe(out.data()) == 0, "pipe");
+    std::string terminal;
+    if (target == Stdout::Terminal) {
+        out[0] = ::posix_openpt(O_RDWR | O_NOCTTY);
+        check(out[0] >= 0 && ::grantpt(out[0]) == 0 && ::unlockpt(out[0]) == 0, "posix_openpt");
+        terminal = ::ptsname(out[0]);
+        out[1] = ::open(terminal.c_str(), O_RDWR | O_NOCTTY);
+        check(out[1] >= 0, "open the pseudo-terminal");
+    } else {
+        check(::pipe(out.data()) == 0, "pipe");
+    }
     std::FILE* err = std::tmpfile();
     check(err != nullptr, "tmpfile");
 

@@ -17,6 +17,7 @@ enum class Stdout {
     Collected, // all of it, into Finished::out
     FirstLine, // its first line is read, then the pipe is closed as `| head -1` does
     DevFull,   // /dev/full, where every write fails
+    Terminal,  // a pseudo-terminal, as an interactive shell gives; what it shows is collected
 };
 
 Finished runProgram(const std::string& program, const std::vector<std::string>& args,

@@ -87,5 +87,24 @@ TEST(WiringText, ReadsBackAsTheCalculationForEveryNOfEveryMode) {
     }
 }
 
+TEST(FrequencyChainText, ANearestNWithItsErrorInTheBlocksLayout) {
+    const auto hz = [](std::string_view text) {
+        return readFrequency(text, FrequencyKind::Signed).value;
+    };
+    const Loop loop{hz("12.5k"), 2, hz("-10.7M"), 5};
+    const ChannelPlan plan = planChannel(hz("145.01M"), loop);
+    ASSERT_EQ(plan.status, PlanStatus::BetweenN);
+    EXPECT_EQ(frequencyChainText(7, plan.channel, loop, nearestTuning(plan)),
+              "Channel:                 7\n"
+              "Channel frequency:       145.01 MHz\n"
+              "Offset (VCO - channel):  -10.7 MHz\n"
+              "VCO (P x N x reference): 134.3 MHz\n"
+              "Prescaler (P):           2\n"
+              "Reference:               12.5 kHz\n"
+              "N:                       5372\n"
+              "Achieved:                145 MHz\n"
+              "Error:                   -10 kHz, -68.961 ppm\n");
+}
+
 } // namespace
 } // namespace corvell

@@ -60,6 +60,27 @@ offer() {
 
 check "the window title" "Corvell settings v. 1.0" "$(xdotool getwindowname "$WINDOW" | cut -c1-23)"
 
+# N from a channel frequency, in the window as it starts (mode 2): the dialog from the entry's
+# menu (its F item), the channel and the loop typed, Return for Use N; the entry then holds that
+# N, as its text copied out shows.
+click "$ENTRY" 3
+xdotool key f
+wait_box "N from frequency" 5 >/dev/null || give_up "the N from frequency dialog did not open"
+xdotool type --delay 40 100M
+xdotool key Tab
+xdotool type --delay 40 50k
+xdotool key Tab Tab ctrl+a
+xdotool type --delay 40 10.7M
+xdotool key Return
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^N from frequency$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+click "$ENTRY"
+xdotool key ctrl+a ctrl+c
+check "Use N puts the channel's N in the entry" 2214 "$(xclip -o -selection clipboard)"
+check "and raises no message" 0 "$(count_boxes Overflow)"
+
 type_n 20000
 check "20000 in mode 2 is refused once" 1 "$(count_boxes Overflow)"
 

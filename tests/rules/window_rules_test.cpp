@@ -18,7 +18,7 @@ namespace {
 
 // One action, written as a user would describe it: "option 10", "k 0 off", "press 48",
 // "release 48", "repeat 48" (an auto-repeated release), "edit 123", "edit" (emptied), "set 0"
-// (text set from code), "blur".
+// (text set from code), "blur", "choose 8479" (an N from the frequency dialog).
 Effects act(WindowRules& rules, const std::string& action) {
     std::istringstream words(action);
     std::string verb;
@@ -46,6 +46,9 @@ Effects act(WindowRules& rules, const std::string& action) {
     }
     if (verb == "blur") {
         return rules.entryLostFocus();
+    }
+    if (verb == "choose") {
+        return rules.nChosen(std::stoi(arg));
     }
     ADD_FAILURE() << "unknown action " << action;
     return {};
@@ -131,6 +134,12 @@ const Sequence kSequences[] = {
      "500",
      "111"},
     {"a change with no key calculates at once", {"edit 8479"}, "", "8479", "4239", "111"},
+    {"an N chosen outside the entry is typed and calculated once",
+     {"option 10", "press 48", "choose 8479"},
+     "=8479 focus",
+     "8479",
+     "847",
+     "110"},
     {"an emptied entry asks for the divisor", {"edit"}, "NoDivisor", "", "500", "111"},
     {"mode 2 cuts back once", {"edit 20000"}, "Over15999 =15999 focus", "15999", "7999", "111"},
     {"mode 10 cuts back twice",

@@ -19,12 +19,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/tally.sh"
 start_xvfb || give_up "Xvfb did not start"
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
+XVFB_TEMP+=("$runtime")
+EVIDENCE+=("weston's output|$runtime/weston.log" "the window tests on Wayland|$runtime/window_tests.log")
 export XDG_RUNTIME_DIR=$runtime
 export WAYLAND_DISPLAY=corvell-test-$$
 weston --backend=x11-backend.so --use-pixman --no-config --socket="$WAYLAND_DISPLAY" \
     --width=1024 --height=768 --idle-time=0 >"$runtime/weston.log" 2>&1 &
 XVFB_CHILDREN=($! "${XVFB_CHILDREN[@]}")
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     [ -S "$runtime/$WAYLAND_DISPLAY" ] && break
     sleep 0.1
 done
@@ -37,10 +39,11 @@ grep -E '^(FAIL|QFATAL|Totals)|Loc:' "$runtime/window_tests.log"
 check "the window tests on Wayland, exit status" 0 "$status"
 
 trace=$runtime/protocol.log
+EVIDENCE+=("the program's protocol trace|$trace")
 WAYLAND_DEBUG=1 on_wayland "$binary" 2>"$trace" &
 app=$!
 XVFB_CHILDREN=("$app" "${XVFB_CHILDREN[@]}")
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     grep -q 'xdg_surface@[0-9]*\.ack_configure' "$trace" && break
     sleep 0.1
 done
@@ -55,5 +58,4 @@ min_size=$(last_request set_min_size)
 check "a fixed size: the largest size is the smallest" "$min_size" "$(last_request set_max_size)"
 check "the smallest size is the window's" "(817, 432)" "$min_size"
 
-rm -rf "$runtime"
 finish

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, afterEach, before, test } from 'node:test';
@@ -688,43 +688,28 @@ test('a first visit sends at most 150 KB, the service worker\'s copies included'
   assert.ok(total <= 150 * 1024, `${total} bytes:\n${sizes.map((r) => `${r.bytes} ${r.url}`).join('\n')}`);
 });
 
-// The design's faces as they are named where they are installed, and the stand-in each is made of
-// here: the file the page serves in its place and that file's own PostScript name.
+// The design's faces as they are named where they are installed, and the PostScript name of the
+// stand-in the page serves in the place of each.
 const DESIGN_FACES = [
   { family: 'MS Sans Serif', style: 'Regular', full: 'MS Sans Serif', postscript: 'MSSansSerif',
-    standIn: 'LiberationSans-Regular', standInPostscript: 'LiberationSans' },
+    standInPostscript: 'LiberationSans' },
   { family: 'MS Sans Serif', style: 'Bold', full: 'MS Sans Serif Bold', postscript: 'MSSansSerif-Bold',
-    standIn: 'LiberationSans-Bold', standInPostscript: 'LiberationSans-Bold' },
+    standInPostscript: 'LiberationSans-Bold' },
   { family: 'Verdana', style: 'Bold', full: 'Verdana Bold', postscript: 'Verdana-Bold',
-    standIn: 'DejaVuSans-Bold', standInPostscript: 'DejaVuSans-Bold' },
+    standInPostscript: 'DejaVuSans-Bold' },
   { family: 'Calibri', style: 'Bold', full: 'Calibri Bold', postscript: 'Calibri-Bold',
-    standIn: 'Carlito-Bold', standInPostscript: 'Carlito-Bold' },
+    standInPostscript: 'Carlito-Bold' },
 ];
 
 // Fonts of the design's names, made from Debian's stand-ins with fontTools, in a private folder that
 // a fonts.conf of its own adds to the machine's; answers that file, for FONTCONFIG_FILE.
 async function installDesignFonts(t) {
-  const standIns = (process.env.CORVELL_STANDIN_FONTS ?? '').split(':');
-  const faces = DESIGN_FACES.map((face) => {
-    const file = standIns.find((name) => path.basename(name, '.ttf') === face.standIn);
-    assert.ok(file, `CORVELL_STANDIN_FONTS must list ${face.standIn}.ttf`);
-    return { ...face, file };
-  });
   const folder = await mkdtemp(path.join(tmpdir(), 'corvell-fonts-'));
   t.after(() => rm(folder, { recursive: true, force: true }));
   // Debian's python has fontTools; another python3 on PATH may not.
   await promisify(execFile)('/usr/bin/python3',
-    [path.join(import.meta.dirname, 'design_fonts.py'), folder, JSON.stringify(faces)]);
-  const config = path.join(folder, 'fonts.conf');
-  await writeFile(config, `<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <include ignore_missing="no">/etc/fonts/fonts.conf</include>
-  <dir>${folder}</dir>
-  <cachedir>${folder}/cache</cachedir>
-</fontconfig>
-`);
-  return config;
+    [path.join(import.meta.dirname, '..', 'support', 'with_design_fonts.py'), '--into', folder]);
+  return path.join(folder, 'fonts.conf');
 }
 
 // Every visible text on the page, a message box's included, with the face its style asks for and

@@ -1,0 +1,230 @@
+#include "frequency_dialog.h"
+
+#include <charconv>
+#include <limits>
+
+namespace corvell::rules {
+namespace {
+
+constexpr std::array<std::string_view, kFrequencyFields> kFieldNames{"Channel", "Reference",
+                                                                     "Prescaler", "Offset"};
+// What the fields hold the first time the dialog opens: no prescaler, no offset.
+constexpr std::array<std::string_view, kFrequencyFields> kFirstFields{"", "", "1", "0"};
+// More than any prescaler in front of a counter; keeps P * N * f_ref within reach.
+constexpr std::int64_t kLargestPrescaler = 1'000'000;
+
+std::string_view fieldName(FrequencyField field) {
+    return kFieldNames[static_cast<std::size_t>(field)];
+}
+
+std::string nText(std::int64_t n) {
+    return "N " + std::to_string(n);
+}
+
+std::string errorText(const Tuning& t) {
+    return formatWithUnit(t.error) + " (" + formatPpm(t.errorPpm) + " ppm)";
+}
+
+// Why the window's mode cannot take N, in one line.
+std::string rangeProblem(std::int64_t n, Mode mode) {
+    if (n < 1) {
+        return nText(n) + ": the counter divides by 1 at least";
+    }
+    return nText(n) + ": mode " + std::to_string(mode) + " takes N up to " +
+           std::to_string(findMode(mode)->largestN);
+}
+
+NeighbourView neighbour(const Tuning& t) {
+    return {nText(t.n) + ": " + formatWithUnit(t.achieved) + ", error " + errorText(t),
+            t.check == CalcOutcome::Settings};
+}
+
+struct Prescaler {
+    std::int64_t value = 0;
+    bool ok = false;
+};
+
+Prescaler readPrescaler(std::string_view text) {
+    Prescaler p;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), p.value);
+    p.ok = ec == std::errc{} && end == text.data() + text.size() && !text.empty() &&
+           text.front() != '-' && p.value >= 1 && p.value <= kLargestPrescaler;
+    return p;
+}
+
+// The loop the fields describe, or the first field's problem in Tab order.
+struct LoopReading {
+    Loop loop;
+    std::string problem;
+};
+
+std::string fieldProblem(FrequencyField field, const std::string& message) {
+    return std::string(fieldName(field)) + ": " + message;
+}
+
+LoopReading readLoop(const std::array<std::string, kFrequencyFields>& fields, Mode mode) {
+    LoopReading r;
+    r.loop.mode = mode;
+    const auto& reference = fields[static_cast<std::size_t>(FrequencyField::Reference)];
+    const auto& prescaler = fields[static_cast<std::size_t>(FrequencyField::Prescaler)];
+    const auto& offset = fields[static_cast<std::size_t>(FrequencyField::Offset)];
+    const FrequencyReading ref = readFrequency(reference, FrequencyKind::Positive);
+    if (ref.status == FrequencyStatus::Empty) {
+        r.problem = "Type the reference, the frequency the loop compares at";
+        return r;
+    }
+    if (ref.status != FrequencyStatus::Ok) {
+        r.problem =
+            fieldProblem(FrequencyField::Reference, frequencyMessage(ref.status, reference));
+        return r;
+    }
+    const Prescaler p = readPrescaler(prescaler);
+    if (!p.ok) {
+        r.problem =
+            fieldProblem(FrequencyField::Prescaler,
+                         quoted(prescaler) + " is no prescaler: write a whole number from 1 to " +
+                             std::to_string(kLargestPrescaler));
+        return r;
+    }
+    const FrequencyReading off = readFrequency(offset, FrequencyKind::Signed);
+    if (off.status != FrequencyStatus::Ok) {
+        r.problem = fieldProblem(FrequencyField::Offset, frequencyMessage(off.status, offset));
+        return r;
+    }
+    r.loop.reference = ref.value;
+    r.loop.prescaler = p.value;
+    r.loop.offset = off.value;
+    return r;
+}
+
+std::string planProblem(PlanStatus status) {
+    switch (status) {
+    case PlanStatus::NoVco:
+        return "The VCO frequency, the channel plus the offset, must be above zero";
+    case PlanStatus::TooLarge:
+        return "The figures are too large to work out";
+    default:
+        return "The channel and the reference must be above zero";
+    }
+}
+
+std::string channelOfNText(std::optional<int> nOnScreen, const LoopReading& loop) {
+    if (!nOnScreen) {
+        return "No N on screen";
+    }
+    std::string head = nText(*nOnScreen) + " on screen";
+    if (!loop.problem.empty()) {
+        return head;
+    }
+    const ChannelOfN c = channelOfN(*nOnScreen, loop.loop);
+    if (c.status != PlanStatus::Whole) {
+        return head + ": " + planProblem(c.status);
+    }
+    if (c.channel.microhertz <= 0) {
+        return head + " gives the VCO " + formatWithUnit(c.vco) + ", no channel with this offset";
+    }
+    return head + " gives " + formatWithUnit(c.channel) + " (VCO " + formatWithUnit(c.vco) + ")";
+}
+
+} // namespace
+
+FrequencyDialog::FrequencyDialog() {
+    for (std::size_t i = 0; i < kFrequencyFields; ++i) {
+        view_.fields[i] = kFirstFields[i];
+    }
+    atOpening_ = view_.fields;
+}
+
+const FrequencyDialogView& FrequencyDialog::open(Mode mode, std::optional<int> nOnScreen) {
+    mode_ = mode;
+    nOnScreen_ = nOnScreen;
+    atOpening_ = view_.fields;
+    update();
+    return view_;
+}
+
+const FrequencyDialogView& FrequencyDialog::edited(FrequencyField field, std::string_view text) {
+    view_.fields[static_cast<std::size_t>(field)] = text;
+    update();
+    return view_;
+}
+
+std::optional<int> FrequencyDialog::useN() {
+    return close(view_.useN ? whole_ : std::nullopt);
+}
+
+std::optional<int> FrequencyDialog::useLower() {
+    return close(view_.lower.usable ? lower_ : std::nullopt);
+}
+
+std::optional<int> FrequencyDialog::useUpper() {
+    return close(view_.upper.usable ? upper_ : std::nullopt);
+}
+
+void FrequencyDialog::cancel() {
+    view_.fields = atOpening_;
+    update();
+}
+
+std::optional<int> FrequencyDialog::close(std::optional<std::int64_t> n) {
+    if (!n) {
+        return std::nullopt;
+    }
+    atOpening_ = view_.fields;
+    return static_cast<int>(*n);
+}
+
+void FrequencyDialog::update() {
+    FrequencyDialogView& v = view_;
+    v.vco = v.n = v.achieved = v.error = {};
+    v.lower = v.upper = {};
+    v.useN = false;
+    whole_ = lower_ = upper_ = std::nullopt;
+
+    const LoopReading loop = readLoop(v.fields, mode_);
+    v.channelOfN = channelOfNText(nOnScreen_, loop);
+    const std::string& channelText = v.fields[static_cast<std::size_t>(FrequencyField::Channel)];
+    const FrequencyReading channel = readFrequency(channelText, FrequencyKind::Positive);
+    if (channel.status == FrequencyStatus::Empty) {
+        v.result = "Type the channel frequency";
+        return;
+    }
+    if (channel.status != FrequencyStatus::Ok) {
+        v.result =
+            fieldProblem(FrequencyField::Channel, frequencyMessage(channel.status, channelText));
+        return;
+    }
+    if (!loop.problem.empty()) {
+        v.result = loop.problem;
+        return;
+    }
+    const ChannelPlan plan = planChannel(channel.value, loop.loop);
+    if (plan.status != PlanStatus::Whole && plan.status != PlanStatus::BetweenN) {
+        v.result = planProblem(plan.status);
+        return;
+    }
+    v.vco = formatWithUnit(plan.vco);
+    if (plan.status == PlanStatus::BetweenN) {
+        v.n = "between " + std::to_string(plan.lower.n) + " and " + std::to_string(plan.upper.n);
+        v.lower = neighbour(plan.lower);
+        v.upper = neighbour(plan.upper);
+        lower_ = plan.lower.n;
+        upper_ = plan.upper.n;
+        v.result =
+            "No whole N gives " + formatWithUnit(plan.channel) + ": use the N below or above";
+        return;
+    }
+    const Tuning& t = plan.lower;
+    v.n = std::to_string(t.n);
+    v.achieved = formatWithUnit(t.achieved);
+    v.error = errorText(t);
+    if (t.check != CalcOutcome::Settings) {
+        v.result = rangeProblem(t.n, mode_);
+        return;
+    }
+    whole_ = t.n;
+    v.useN = true;
+    v.result = nText(t.n) + " gives " + v.achieved + " exactly";
+}
+
+} // namespace corvell::rules

@@ -1,0 +1,79 @@
+// The "N from frequency" dialog, free of any toolkit: the window (and the page) open it over the
+// settings window, pass every edit of its fields, and draw the view each call gives back. From a
+// channel frequency and the loop the counter sits in (reference, prescaler, offset) it works out
+// the VCO frequency and N for the window's mode, and the other way round the channel the N on
+// screen gives. Its fields are kept from one opening to the next while the program runs.
+#pragma once
+
+#include "counter_modes.h"
+#include "frequency.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvell::rules {
+
+// The fields in the order the Tab key visits them.
+enum class FrequencyField : std::size_t { Channel, Reference, Prescaler, Offset };
+inline constexpr std::size_t kFrequencyFields = 4;
+
+// A neighbour N offered when no whole N gives the channel.
+struct NeighbourView {
+    std::string text;    // "N 2213: 99.95 MHz, error -50 kHz (-500 ppm)"; empty when none
+    bool usable = false; // the mode takes it
+    friend bool operator==(const NeighbourView&, const NeighbourView&) = default;
+};
+
+struct FrequencyDialogView {
+    std::array<std::string, kFrequencyFields> fields;
+    std::string vco;      // lblVco
+    std::string n;        // lblN
+    std::string achieved; // lblAchieved
+    std::string error;    // lblError
+    NeighbourView lower;  // lblLower and cmdUseLower
+    NeighbourView upper;  // lblUpper and cmdUseUpper
+    bool useN = false;    // cmdUseN
+    // lblResult: one line, what the fields give or why no N can be used; a screen reader hears it.
+    std::string result;
+    std::string channelOfN; // lblChannelOfN: the channel the N on screen gives in this loop
+    friend bool operator==(const FrequencyDialogView&, const FrequencyDialogView&) = default;
+};
+
+class FrequencyDialog {
+public:
+    FrequencyDialog();
+
+    // Opens over the window in `mode`, with `nOnScreen` the N whose wiring the window shows (none
+    // while its outputs are not the entry's N).
+    const FrequencyDialogView& open(Mode mode, std::optional<int> nOnScreen);
+
+    const FrequencyDialogView& edited(FrequencyField field, std::string_view text);
+
+    // The N to put in the entry when the choice can be used, which closes the dialog; nothing
+    // when it cannot (the dialog stays open).
+    std::optional<int> useN();
+    std::optional<int> useLower();
+    std::optional<int> useUpper();
+
+    // Escape or Cancel: the dialog closes and the fields go back to what they held when it opened.
+    void cancel();
+
+    [[nodiscard]] const FrequencyDialogView& view() const { return view_; }
+
+private:
+    void update();
+    std::optional<int> close(std::optional<std::int64_t> n);
+
+    std::array<std::string, kFrequencyFields> atOpening_;
+    Mode mode_ = 2;
+    std::optional<int> nOnScreen_;
+    std::optional<std::int64_t> whole_;
+    std::optional<std::int64_t> lower_;
+    std::optional<std::int64_t> upper_;
+    FrequencyDialogView view_;
+};
+
+} // namespace corvell::rules

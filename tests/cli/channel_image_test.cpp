@@ -1,0 +1,232 @@
+// Channel EPROM images from the real corvell-jam, in every format, addressing and option, read
+// back by srecord as a programmer's software reads them, and compared byte for byte with an image
+// built here from the CSV table the same command prints.
+#include "cli_support.h"
+
+#include <cstdint>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvell {
+namespace {
+
+using test::Args;
+using test::Finished;
+using test::jam;
+using test::linesOf;
+
+struct ImageOptions {
+    const char* byte = nullptr; // low, high, or the whole word
+    bool bcd = false;
+    bool invert = false;
+    const char* fill = nullptr; // as given on the command line
+    unsigned fillByte = 0xff;
+    std::optional<std::uint64_t> size = std::nullopt;
+    const char* sizeText = nullptr;
+};
+
+Args optionArgs(const ImageOptions& o) {
+    Args args;
+    if (o.byte != nullptr) {
+        args.insert(args.end(), {"--byte", o.byte});
+    }
+    if (o.bcd) {
+        args.insert(args.end(), {"--address", "bcd"});
+    }
+    if (o.invert) {
+        args.emplace_back("--invert");
+    }
+    if (o.fill != nullptr) {
+        args.insert(args.end(), {"--fill", o.fill});
+    }
+    if (o.sizeText != nullptr) {
+        args.insert(args.end(), {"--size", o.sizeText});
+    }
+    return args;
+}
+
+struct ChannelWord {
+    std::int64_t channel = 0;
+    unsigned word = 0; // J1 bit 0 .. J16 bit 15
+};
+
+// The channel and jam word of each CSV row; without a channel column, channels count on from the
+// first.
+std::vector<ChannelWord> channelWords(const std::string& csv, std::int64_t firstChannel) {
+    std::vector<ChannelWord> rows;
+    const std::vector<std::string> lines = linesOf(csv);
+    const bool numbered = !lines.empty() && lines[0].rfind("channel,", 0) == 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> fields = test::fieldsOf(lines[i]);
+        ChannelWord row{
+            numbered ? std::stoll(fields[0]) : firstChannel + static_cast<std::int64_t>(i - 1), 0};
+        for (unsigned j = 0; j < 16; ++j) {
+            row.word |= static_cast<unsigned>(std::stoi(fields[fields.size() - 16 + j])) << j;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Channel 23 at 0x23.
+std::uint64_t bcdOf(std::int64_t channel) {
+    std::uint64_t address = 0;
+    for (unsigned shift = 0; channel > 0; shift += 4, channel /= 10) {
+        address |= static_cast<std::uint64_t>(channel % 10) << shift;
+    }
+    return address;
+}
+
+std::string expectedImage(const std::vector<ChannelWord>& rows, const ImageOptions& o) {
+    const std::size_t width = o.byte == nullptr ? 2 : 1;
+    std::string image;
+    for (const ChannelWord& row : rows) {
+        const std::uint64_t address =
+            (o.bcd ? bcdOf(row.channel) : static_cast<std::uint64_t>(row.channel)) * width;
+        image.resize(std::max<std::size_t>(image.size(), address + width),
+                     static_cast<char>(o.fillByte));
+        std::vector<unsigned> bytes{row.word & 0xffU, row.word >> 8U};
+        if (o.byte != nullptr) {
+            bytes = {std::string(o.byte) == "low" ? bytes[0] : bytes[1]};
+        }
+        for (std::size_t b = 0; b < bytes.size(); ++b) {
+            image[address + b] = static_cast<char>(o.invert ? ~bytes[b] : bytes[b]);
+        }
+    }
+    if (o.size) {
+        image.resize(*o.size, static_cast<char>(o.fillByte));
+    }
+    return image;
+}
+
+// Without --ref the table has no channel column, and no --first-channel.
+struct Plan {
+    Args args;
+    std::int64_t firstChannel;
+    bool tuned;
+};
+
+const Plan kPlans[] = {
+    {{"--ref", "25k", "--offset", "-10.7M", "--nearest", "--mode", "10", "150M:150.3M:25k",
+      "146.01M"},
+     3,
+     true},
+    // Channels 95 to 108: the BCD addresses jump from 0x99 to 0x100.
+    {{"--mode", "8", "1-12", "15999"}, 95, false},
+    {{"--k", "110", "100-355"}, 0, false},
+};
+
+const ImageOptions kOptions[] = {
+    {},
+    {.byte = "low"},
+    {.byte = "high", .bcd = true},
+    {.bcd = true},
+    {.invert = true, .fill = "0x00", .fillByte = 0x00},
+    {.byte = "low", .bcd = true, .invert = true, .fill = "90", .fillByte = 90},
+    {.size = 2048, .sizeText = "2K"},
+    {.byte = "high",
+     .bcd = true,
+     .fill = "0x5a",
+     .fillByte = 0x5a,
+     .size = 1024,
+     .sizeText = "1024"},
+    // Past 64 KiB: S2 records, an extended linear address record in Intel HEX.
+    {.size = 128 * 1024, .sizeText = "128k"},
+};
+
+const struct {
+    const char* format;
+    const char* srecordFormat;
+} kFormats[] = {{"ihex", "-Intel"}, {"srec", "-Motorola"}, {"bin", "-Binary"}};
+
+TEST(ChannelImages, EveryFormatAndAddressingReadsBackAsTheTableSays) {
+    const std::string path = testing::TempDir() + "channels.image";
+    for (const Plan& plan : kPlans) {
+        for (const ImageOptions& options : kOptions) {
+            const Args numbering{"--first-channel", std::to_string(plan.firstChannel)};
+            Args csvArgs{"--format", "csv"};
+            if (plan.tuned) {
+                csvArgs.insert(csvArgs.end(), numbering.begin(), numbering.end());
+            }
+            csvArgs.insert(csvArgs.end(), plan.args.begin(), plan.args.end());
+            const Finished table = jam(csvArgs);
+            ASSERT_EQ(table.status, 0) << table.err;
+            const std::string expected =
+                expectedImage(channelWords(table.out, plan.firstChannel), options);
+            for (const auto& format : kFormats) {
+                Args args{"--format", format.format};
+                args.insert(args.end(), numbering.begin(), numbering.end());
+                const Args more = optionArgs(options);
+                args.insert(args.end(), more.begin(), more.end());
+                args.insert(args.end(), plan.args.begin(), plan.args.end());
+                std::string command = "corvell-jam";
+                for (const std::string& arg : args) {
+                    command += " " + arg;
+                }
+                SCOPED_TRACE(command);
+                const Finished run = jam(args);
+                ASSERT_EQ(run.status, 0) << run.err;
+                std::ofstream(path, std::ios::binary) << run.out;
+                std::string failure;
+                const std::string image = test::srecordBytes(path, format.srecordFormat, failure);
+                ASSERT_EQ(failure, "");
+                ASSERT_EQ(image.size(), expected.size());
+                for (std::size_t a = 0; a < image.size(); ++a) {
+                    ASSERT_EQ(static_cast<unsigned char>(image[a]),
+                              static_cast<unsigned char>(expected[a]))
+                        << "address " << a;
+                }
+            }
+        }
+    }
+}
+
+// The record types follow the image's last address, and the count follows the data records.
+TEST(ChannelImages, SrecordsUseTheSmallestAddressThatHoldsTheImage) {
+    const struct {
+        const char* size;
+        const char* data;
+        const char* count;
+        const char* start;
+    } cases[] = {
+        {"64K", "S1", "S5", "S9"},
+        {"65537", "S2", "S5", "S8"},
+        {"2M", "S2", "S6", "S8"},
+        {"17M", "S3", "S6", "S7"},
+    };
+    const std::string path = testing::TempDir() + "channels.srec";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const Finished run = jam({"--format", "srec", "--size", c.size, "--byte", "low", "1-9"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> lines = linesOf(run.out);
+        ASSERT_GE(lines.size(), 4U);
+        EXPECT_EQ(lines.front(), "S0030000FC");
+        EXPECT_EQ(lines[1].substr(0, 2), c.data);
+        EXPECT_EQ(lines[lines.size() - 2].substr(0, 2), c.count);
+        EXPECT_EQ(lines.back().substr(0, 2), c.start);
+        std::ofstream(path) << run.out;
+        std::string failure;
+        const std::string image = test::srecordBytes(path, "-Motorola", failure);
+        ASSERT_EQ(failure, "");
+        const Finished raw = jam({"--format", "bin", "--size", c.size, "--byte", "low", "1-9"});
+        EXPECT_TRUE(image == raw.out) << "srec and bin differ";
+    }
+}
+
+TEST(ChannelImages, RawBytesAreRefusedOnATerminal) {
+    const Finished bin = jam({"--format", "bin", "1-9"}, test::Stdout::Terminal);
+    EXPECT_EQ(bin.status, 2);
+    EXPECT_EQ(bin.out, "");
+    EXPECT_EQ(bin.err, "corvell-jam: --format bin writes raw bytes: send them to a file or a "
+                       "pipe, not to a terminal; try 'corvell-jam --help'\n");
+    const Finished text = jam({"--format", "srec", "1-9"}, test::Stdout::Terminal);
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.rfind("S0030000FC\r\n", 0), 0U) << text.out;
+}
+
+} // namespace
+} // namespace corvell

@@ -1,0 +1,50 @@
+#include "cli_support.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace corvell::test {
+
+Finished jam(const std::vector<std::string>& args, Stdout target) {
+    return runProgram(CORVELL_JAM, args, target);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, ',');) {
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string srecordBytes(const std::string& path, const std::string& format, std::string& failure) {
+    const std::string binPath = path + ".srec_cat.bin";
+    const std::string logPath = path + ".srec_cat.log";
+    const std::string command =
+        "srec_cat " + path + " " + format + " -o " + binPath + " -Binary >" + logPath + " 2>&1";
+    failure.clear();
+    if (std::system(command.c_str()) != 0) {
+        failure = command + ": " + readFile(logPath);
+        return {};
+    }
+    return readFile(binPath);
+}
+
+} // namespace corvell::test

@@ -1,0 +1,224 @@
+// The "N from frequency" dialog's rules on their own: action sequences and what the dialog shows
+// after them, and the N its buttons give.
+#include "frequency_dialog.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace corvell;
+using namespace corvell::rules;
+
+namespace {
+
+// One action: "open 10 8479" (the window in mode 10 with 8479 on screen; "-" for no N),
+// "channel 100M", "reference 50k", "prescaler 2", "offset -10.7M" (a field typed; nothing after
+// the name empties it), "use n", "use lower", "use upper", "cancel". Gives the N a "use" chose.
+std::optional<int> act(FrequencyDialog& dialog, const std::string& action) {
+    std::istringstream words(action);
+    std::string verb;
+    std::string arg;
+    std::string n;
+    words >> verb >> arg >> n;
+    const std::vector<std::string> fields{"channel", "reference", "prescaler", "offset"};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (verb == fields[i]) {
+            dialog.edited(static_cast<FrequencyField>(i), arg);
+            return std::nullopt;
+        }
+    }
+    if (verb == "open") {
+        dialog.open(static_cast<Mode>(std::stoi(arg)),
+                    n == "-" ? std::nullopt : std::optional<int>(std::stoi(n)));
+    } else if (verb == "cancel") {
+        dialog.cancel();
+    } else if (action == "use n") {
+        return dialog.useN();
+    } else if (action == "use lower") {
+        return dialog.useLower();
+    } else if (action == "use upper") {
+        return dialog.useUpper();
+    } else {
+        ADD_FAILURE() << "unknown action " << action;
+    }
+    return std::nullopt;
+}
+
+struct Sequence {
+    const char* name;
+    std::vector<std::string> actions;
+    // What the dialog shows afterwards: "VCO|N|achieved|error", the neighbours as
+    // "lower text (usable: +)|upper text", the result line, and the channel of the N on screen.
+    const char* results;
+    const char* neighbours;
+    const char* result;
+    const char* channelOfN;
+    int chosen; // what the last action gave; 0 for nothing
+};
+
+const char* const kOpen = "open 2 1000";
+const std::vector<std::string> kRadio{kOpen, "channel 100M", "reference 50k", "offset 10.7M"};
+
+std::vector<std::string> with(std::vector<std::string> actions, std::vector<std::string> more) {
+    actions.insert(actions.end(), more.begin(), more.end());
+    return actions;
+}
+
+const Sequence kSequences[] = {
+    {"a first opening asks for the channel",
+     {kOpen},
+     "|||",
+     "|",
+     "Type the channel frequency",
+     "N 1000 on screen",
+     0},
+    {"then for the reference",
+     {kOpen, "channel 100M"},
+     "|||",
+     "|",
+     "Type the reference, the frequency the loop compares at",
+     "N 1000 on screen",
+     0},
+    {"a receiver's high-side channel gives a whole N", with(kRadio, {"use n"}),
+     "110.7 MHz|2214|100 MHz|0 Hz (0 ppm)", "|", "N 2214 gives 100 MHz exactly",
+     "N 1000 on screen gives 39.3 MHz (VCO 50 MHz)", 2214},
+    {"a low-side offset",
+     {kOpen, "channel 100M", "reference 50k", "offset -10.7M", "use n"},
+     "89.3 MHz|1786|100 MHz|0 Hz (0 ppm)",
+     "|",
+     "N 1786 gives 100 MHz exactly",
+     "N 1000 on screen gives 60.7 MHz (VCO 50 MHz)",
+     1786},
+    {"a fractional reference, exactly where floating point drifts",
+     {kOpen, "channel 146.2M", "reference 12.5kHz", "use n"},
+     "146.2 MHz|11696|146.2 MHz|0 Hz (0 ppm)",
+     "|",
+     "N 11696 gives 146.2 MHz exactly",
+     "N 1000 on screen gives 12.5 MHz (VCO 12.5 MHz)",
+     11696},
+    {"a prescaler",
+     {kOpen, "channel 146.2M", "reference 12.5k", "prescaler 2", "use n"},
+     "146.2 MHz|5848|146.2 MHz|0 Hz (0 ppm)",
+     "|",
+     "N 5848 gives 146.2 MHz exactly",
+     "N 1000 on screen gives 25 MHz (VCO 25 MHz)",
+     5848},
+    {"between two N both neighbours are offered, and Use N is not",
+     with(kRadio, {"channel 100.01M", "use n"}), "110.71 MHz|between 2214 and 2215||",
+     "N 2214: 100 MHz, error -10 kHz (-99.99 ppm) +|N 2215: 100.05 MHz, error 40 kHz (399.96 ppm) "
+     "+",
+     "No whole N gives 100.01 MHz: use the N below or above",
+     "N 1000 on screen gives 39.3 MHz (VCO 50 MHz)", 0},
+    {"the lower neighbour is used", with(kRadio, {"channel 100.01M", "use lower"}),
+     "110.71 MHz|between 2214 and 2215||",
+     "N 2214: 100 MHz, error -10 kHz (-99.99 ppm) +|N 2215: 100.05 MHz, error 40 kHz (399.96 ppm) "
+     "+",
+     "No whole N gives 100.01 MHz: use the N below or above",
+     "N 1000 on screen gives 39.3 MHz (VCO 50 MHz)", 2214},
+    {"a neighbour the mode cannot take is not offered",
+     {"open 5 -", "channel 99.995M", "reference 10k", "use upper"},
+     "99.995 MHz|between 9999 and 10000||",
+     "N 9999: 99.99 MHz, error -5 kHz (-50.003 ppm) +|N 10000: 100 MHz, error 5 kHz (50.003 ppm)",
+     "No whole N gives 99.995 MHz: use the N below or above",
+     "No N on screen",
+     0},
+    {"an N out of the mode's range is shown and refused",
+     {"open 10 8479", "channel 600M", "reference 50k", "use n"},
+     "600 MHz|12000|600 MHz|0 Hz (0 ppm)",
+     "|",
+     "N 12000: mode 10 takes N up to 9999",
+     "N 8479 on screen gives 423.95 MHz (VCO 423.95 MHz)",
+     0},
+    {"text that is no frequency says why",
+     {kOpen, "channel 145.5m", "reference 50k"},
+     "|||",
+     "|",
+     "Channel: \"145.5m\" is no frequency: m is milli to some tools and mega to others; write M "
+     "for mega",
+     "N 1000 on screen gives 50 MHz (VCO 50 MHz)",
+     0},
+    {"a prescaler that is no whole number",
+     {kOpen, "channel 100M", "reference 50k", "prescaler 0"},
+     "|||",
+     "|",
+     "Prescaler: \"0\" is no prescaler: write a whole number from 1 to 1000000",
+     "N 1000 on screen",
+     0},
+    {"an offset that takes the VCO below zero",
+     {kOpen, "channel 5M", "reference 50k", "offset -10.7M"},
+     "|||",
+     "|",
+     "The VCO frequency, the channel plus the offset, must be above zero",
+     "N 1000 on screen gives 60.7 MHz (VCO 50 MHz)",
+     0},
+    {"an N on screen whose VCO lies below the offset gives no channel",
+     {"open 2 100", "reference 50k", "offset 10.7M"},
+     "|||",
+     "|",
+     "Type the channel frequency",
+     "N 100 on screen gives the VCO 5 MHz, no channel with this offset",
+     0},
+    {"Cancel puts the fields back as they were at the opening",
+     with(kRadio, {"use n", kOpen, "channel 145M", "cancel", kOpen}),
+     "110.7 MHz|2214|100 MHz|0 Hz (0 ppm)", "|", "N 2214 gives 100 MHz exactly",
+     "N 1000 on screen gives 39.3 MHz (VCO 50 MHz)", 0},
+    {"the next channel needs only its frequency",
+     with(kRadio, {"use n", "open 2 2214", "channel 100.05M", "use n"}),
+     "110.75 MHz|2215|100.05 MHz|0 Hz (0 ppm)", "|", "N 2215 gives 100.05 MHz exactly",
+     "N 2214 on screen gives 100 MHz (VCO 110.7 MHz)", 2215},
+};
+
+void PrintTo(const Sequence& s, std::ostream* out) {
+    *out << s.name;
+}
+
+std::string shown(const FrequencyDialogView& v) {
+    return v.vco + '|' + v.n + '|' + v.achieved + '|' + v.error;
+}
+
+std::string offered(const FrequencyDialogView& v) {
+    const auto one = [](const NeighbourView& n) { return n.text + (n.usable ? " +" : ""); };
+    return one(v.lower) + '|' + one(v.upper);
+}
+
+class FrequencySequences : public testing::TestWithParam<Sequence> {};
+
+TEST_P(FrequencySequences, ShowWhatTheyGive) {
+    const Sequence& s = GetParam();
+    FrequencyDialog dialog;
+    std::optional<int> last;
+    for (const std::string& action : s.actions) {
+        last = act(dialog, action);
+    }
+    const FrequencyDialogView& v = dialog.view();
+    EXPECT_EQ(shown(v), s.results);
+    EXPECT_EQ(offered(v), s.neighbours);
+    EXPECT_EQ(v.result, s.result);
+    EXPECT_EQ(v.channelOfN, s.channelOfN);
+    EXPECT_EQ(last.value_or(0), s.chosen);
+    EXPECT_EQ(v.useN,
+              s.result[0] == 'N' && std::string(s.result).find("exactly") != std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrequencyDialog, FrequencySequences, testing::ValuesIn(kSequences),
+                         [](const testing::TestParamInfo<Sequence>& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.name)) {
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
+
+TEST(FrequencyDialog, StartsWithNoPrescalerAndNoOffset) {
+    FrequencyDialog dialog;
+    const FrequencyDialogView& v = dialog.open(2, std::nullopt);
+    EXPECT_EQ(v.fields[0], "");
+    EXPECT_EQ(v.fields[1], "");
+    EXPECT_EQ(v.fields[2], "1");
+    EXPECT_EQ(v.fields[3], "0");
+}
+
+} // namespace

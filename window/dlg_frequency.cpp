@@ -1,0 +1,125 @@
+#include "dlg_frequency.h"
+
+#include "controls.h"
+#include "layout.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace corvell {
+namespace {
+
+template <class W> W* named(const QWidget* dialog, const char* name) {
+    return dialog->findChild<W*>(QLatin1String(name));
+}
+
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+constexpr std::array<const char*, rules::kFrequencyFields> kFieldNames{"txtChannel", "txtReference",
+                                                                       "txtPrescaler", "txtOffset"};
+
+} // namespace
+
+DlgFrequency::DlgFrequency(rules::FrequencyDialog& rules, QWidget* parent)
+    : ClosesAfterLastFrame(parent), rules(rules), ui(build(this)) {
+    connectControls();
+}
+
+DlgFrequency::Controls DlgFrequency::build(QDialog* dialog) {
+    buildDialog(dialog, layout::frequencyDialog());
+    Controls c;
+    for (std::size_t i = 0; i < c.fields.size(); ++i) {
+        c.fields[i] = named<QLineEdit>(dialog, kFieldNames[i]);
+    }
+    c.lblVco = named<QLabel>(dialog, "lblVco");
+    c.lblN = named<QLabel>(dialog, "lblN");
+    c.lblAchieved = named<QLabel>(dialog, "lblAchieved");
+    c.lblError = named<QLabel>(dialog, "lblError");
+    c.lblLower = named<QLabel>(dialog, "lblLower");
+    c.lblUpper = named<QLabel>(dialog, "lblUpper");
+    c.lblResult = named<QLabel>(dialog, "lblResult");
+    c.lblChannelOfN = named<QLabel>(dialog, "lblChannelOfN");
+    c.cmdUseN = named<QPushButton>(dialog, "cmdUseN");
+    c.cmdUseLower = named<QPushButton>(dialog, "cmdUseLower");
+    c.cmdUseUpper = named<QPushButton>(dialog, "cmdUseUpper");
+    c.cmdCancel = named<QPushButton>(dialog, "cmdCancel");
+    // Return is Use N, from every field.
+    c.cmdUseN->setDefault(true);
+    return c;
+}
+
+// The Tab key visits the fields in their order, then the buttons.
+void DlgFrequency::connectControls() {
+    QWidget* previous = nullptr;
+    for (std::size_t i = 0; i < ui.fields.size(); ++i) {
+        const auto field = static_cast<rules::FrequencyField>(i);
+        connect(ui.fields[i], &QLineEdit::textEdited, this, [this, field](const QString& text) {
+            showView(this->rules.edited(field, text.toStdString()));
+        });
+        if (previous != nullptr) {
+            setTabOrder(previous, ui.fields[i]);
+        }
+        previous = ui.fields[i];
+    }
+    for (QWidget* button : {ui.cmdUseN, ui.cmdUseLower, ui.cmdUseUpper, ui.cmdCancel}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    connect(ui.cmdUseN, &QPushButton::clicked, this, [this] { take(this->rules.useN()); });
+    connect(ui.cmdUseLower, &QPushButton::clicked, this, [this] { take(this->rules.useLower()); });
+    connect(ui.cmdUseUpper, &QPushButton::clicked, this, [this] { take(this->rules.useUpper()); });
+    connect(ui.cmdCancel, &QPushButton::clicked, this, &DlgFrequency::reject);
+}
+
+std::optional<int> DlgFrequency::choose(Mode mode, std::optional<int> nOnScreen) {
+    showView(rules.open(mode, nOnScreen));
+    chosen.reset();
+    ui.fields[0]->setFocus(Qt::OtherFocusReason);
+    ui.fields[0]->selectAll();
+    exec();
+    return chosen;
+}
+
+void DlgFrequency::reject() {
+    rules.cancel();
+    ClosesAfterLastFrame::reject();
+}
+
+void DlgFrequency::take(std::optional<int> n) {
+    if (n) {
+        chosen = n;
+        accept();
+    }
+}
+
+void DlgFrequency::showView(const rules::FrequencyDialogView& view) {
+    for (std::size_t i = 0; i < ui.fields.size(); ++i) {
+        const QString text = fromStd(view.fields[i]);
+        if (ui.fields[i]->text() != text) {
+            ui.fields[i]->setText(text);
+        }
+    }
+    ui.lblVco->setText(fromStd(view.vco));
+    ui.lblN->setText(fromStd(view.n));
+    ui.lblAchieved->setText(fromStd(view.achieved));
+    ui.lblError->setText(fromStd(view.error));
+    ui.lblLower->setText(fromStd(view.lower.text));
+    ui.lblUpper->setText(fromStd(view.upper.text));
+    ui.cmdUseLower->setEnabled(view.lower.usable);
+    ui.cmdUseUpper->setEnabled(view.upper.usable);
+    ui.cmdUseN->setEnabled(view.useN);
+    ui.lblChannelOfN->setText(fromStd(view.channelOfN));
+    const QString result = fromStd(view.result);
+    if (ui.lblResult->text() != result) {
+        ui.lblResult->setText(result);
+        // The result line is what a screen reader says after each edit.
+        QAccessibleEvent changed(ui.lblResult, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+} // namespace corvell
