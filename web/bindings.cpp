@@ -77,6 +77,8 @@ const char* kindName(layout::Kind kind) {
         return "checkbox";
     case layout::Kind::Option:
         return "option";
+    case layout::Kind::Button:
+        return "button";
     case layout::Kind::Line:
         break;
     }

@@ -463,16 +463,27 @@ test('an address with N and a mode opens to their wiring, or to what typing N th
     }
     const wrong = await page.evaluate(async ({ cases, read }) => {
       const readOff = eval(`(${read})`);
+      const message = document.getElementById('message');
+      // As settled() does, in the page: every effect carried out, or a message holding them back.
+      const done = () => document.documentElement.hasAttribute('data-settled') || message.open;
+      const settledOrMessage = () => new Promise((resolve) => {
+        const watch = new MutationObserver(() => done() && (watch.disconnect(), resolve()));
+        watch.observe(document, { subtree: true, attributes: true, attributeFilter: ['data-settled', 'open'] });
+        if (done()) {
+          watch.disconnect();
+          resolve();
+        }
+      });
       const seen = [];
       for (const { n, mode } of cases) {
         await new Promise((resolve) => {
           addEventListener('hashchange', resolve, { once: true });
           location.hash = `#n=${n}&mode=${mode}`;
         });
-        const settled = document.documentElement.hasAttribute('data-settled');
+        await settledOrMessage();
         const got = readOff();
-        if (!settled || got !== n) {
-          seen.push({ n, mode, got, settled });
+        if (message.open || got !== n) {
+          seen.push({ n, mode, got, message: message.open });
         }
       }
       return seen;

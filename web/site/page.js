@@ -169,12 +169,30 @@ function begin() {
 function finish() {
   unfinished -= 1;
   if (unfinished === 0) {
-    showWiring();
-    if (keepingAddress) {
-      keepAddress();
-    }
     document.documentElement.dataset.settled = '';
   }
+}
+
+// What follows the window without being part of it, the Copy wiring button and block and the
+// address, is brought up to date a task after the effects, once for a burst of them, so that a
+// key's own handling stays short. The page is settled only once it is done.
+let following = false;
+
+function follow() {
+  if (following) {
+    return;
+  }
+  following = true;
+  const withAddress = keepingAddress;
+  begin();
+  setTimeout(() => {
+    following = false;
+    showWiring();
+    if (withAddress) {
+      keepAddress();
+    }
+    finish();
+  });
 }
 
 // Only what changed is written, so a key that changes one digit costs one digit's redraw.
@@ -257,6 +275,7 @@ async function carryOutPending() {
     }
   }
   carryingOut = false;
+  follow();
   finish();
 }
 
@@ -301,13 +320,15 @@ function showWiring() {
   }
 }
 
+// Asks the rules afresh: a copy right after a key does not wait for the button to follow.
 function copyWiring() {
-  if (copyButton.disabled) {
+  const text = rules.wiringOnScreen();
+  if (text === '') {
     return;
   }
   begin();
   // A browser that keeps its clipboard from the page leaves it as it was.
-  navigator.clipboard.writeText(wiringBlock.textContent).catch(() => {}).finally(finish);
+  navigator.clipboard.writeText(text).catch(() => {}).finally(finish);
 }
 
 // The address keeps the N and the mode on screen, as #n=8479&mode=10, so that a link or a bookmark
