@@ -631,6 +631,15 @@ test('on a phone the whole window fits the screen as one picture, and taps act a
       assert.deepEqual([shown.mode, shown.k], ['Opt_2', [true, true, true]]);
       assert.equal(await messagesShown(page), 1);
 
+      // N from frequency is drawn at the window's scale, within the screen.
+      await page.tap('#nFromFrequency');
+      await page.waitForSelector('dialog#dlgFrequency[open]');
+      const drawn = await page.evaluate(() => document.getElementById('dlgFrequency').getBoundingClientRect().toJSON());
+      assert.ok(drawn.left >= 0 && drawn.top >= 0 && drawn.right <= viewport.width && drawn.bottom <= viewport.height,
+        `the dialog ${JSON.stringify(drawn)}`);
+      await page.tap('#cmdCancel');
+      assert.equal((await outputs(page)).entry, '1000');
+
       // Two fingers spread apart enlarge the page: pinch zoom is left on.
       const cdp = await page.context().newCDPSession(page);
       const fingers = (apart) => [{ x: viewport.width / 2 - apart, y: viewport.height / 2, id: 0 },

@@ -27,7 +27,8 @@ export function frequencyDialog(page) {
   const form = document.createElement('div');
   form.className = 'form';
   dialog.append(title, form);
-  document.body.append(dialog);
+  // With the window, so that a screen smaller than the window shows it at the window's scale.
+  byName('sheet').append(dialog);
   page.buildForm(form, table);
   // Absolutely placed, the controls are visited in the order they stand in the document.
   form.append(...BUTTONS.map(byName));
