@@ -1,6 +1,7 @@
 // What the page gets from C++: the layout table, the window rules and the texts a screen reader
 // reads, so the page draws and behaves as the window does without holding any of it twice.
 #include "accessible_names.h"
+#include "frequency_dialog.h"
 #include "jam_settings.h"
 #include "layout.h"
 #include "window_rules.h"
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <emscripten/bind.h>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -138,22 +140,39 @@ std::string control(const layout::Control& c) {
         .add("disabled", boolean((c.flags & layout::kDisabled) != 0))
         .add("hidden", boolean((c.flags & layout::kHidden) != 0))
         .add("checked", boolean((c.flags & layout::kChecked) != 0))
+        .add("wrap", boolean((c.flags & layout::kWrap) != 0))
         .add("maxLength", std::to_string(c.maxLength))
         .done();
 }
 
-std::string layoutTable() {
+// A form's controls and the names a screen reader gives those whose caption does not say it.
+Object form(int width, int height, std::span<const layout::Control> controls,
+            std::span<const layout::AccessibleName> accessibleNames) {
     Object names;
-    for (const layout::AccessibleName& a : layout::accessibleNames()) {
+    for (const layout::AccessibleName& a : accessibleNames) {
         names.add(a.control, quoted(a.name));
     }
-    return Object()
-        .add("twipsPerPixel", std::to_string(layout::kTwipsPerPixel))
-        .add("width", std::to_string(layout::kClientWidth))
-        .add("height", std::to_string(layout::kClientHeight))
+    Object table;
+    table.add("twipsPerPixel", std::to_string(layout::kTwipsPerPixel))
+        .add("width", std::to_string(width))
+        .add("height", std::to_string(height))
         .add("windowFont", font(layout::kWindowFont))
-        .add("controls", list(layout::controls(), control))
-        .add("accessibleNames", names.done())
+        .add("controls", list(controls, control))
+        .add("accessibleNames", names.done());
+    return table;
+}
+
+std::string layoutTable() {
+    return form(layout::kClientWidth, layout::kClientHeight, layout::controls(),
+                layout::accessibleNames())
+        .done();
+}
+
+std::string frequencyDialogTable() {
+    const layout::Dialog& d = layout::frequencyDialog();
+    return form(d.width, d.height, d.controls, d.accessibleNames)
+        .add("name", quoted(d.name))
+        .add("title", quoted(d.title))
         .done();
 }
 
@@ -230,6 +249,55 @@ std::string optionClicked(rules::WindowRules& r, int mode) {
 std::string kBoxReleased(rules::WindowRules& r, int i, bool high) {
     return effects(r.kBoxReleased(i, high));
 }
+std::string nChosen(rules::WindowRules& r, int n) {
+    return effects(r.nChosen(n));
+}
+
+std::string neighbour(const rules::NeighbourView& n) {
+    return Object().add("text", quoted(n.text)).add("usable", boolean(n.usable)).done();
+}
+
+std::string frequencyView(const rules::FrequencyDialogView& v) {
+    return Object()
+        .add("fields", list(v.fields, quoted))
+        .add("vco", quoted(v.vco))
+        .add("n", quoted(v.n))
+        .add("achieved", quoted(v.achieved))
+        .add("error", quoted(v.error))
+        .add("lower", neighbour(v.lower))
+        .add("upper", neighbour(v.upper))
+        .add("useN", boolean(v.useN))
+        .add("result", quoted(v.result))
+        .add("channelOfN", quoted(v.channelOfN))
+        .done();
+}
+
+// The dialog opens over the window in its mode, with the N whose wiring it shows.
+std::string openDialog(rules::FrequencyDialog& d, const rules::WindowRules& window) {
+    const auto wiring = window.wiringOnScreen();
+    return frequencyView(
+        d.open(window.view().modo, wiring ? std::optional<int>(wiring->n) : std::nullopt));
+}
+std::string fieldEdited(rules::FrequencyDialog& d, int field, const std::string& text) {
+    return frequencyView(d.edited(static_cast<rules::FrequencyField>(field), text));
+}
+// The N chosen, or 0 while the choice cannot be used (an N is never below 1).
+int chosen(std::optional<int> n) {
+    return n.value_or(0);
+}
+int useN(rules::FrequencyDialog& d) {
+    return chosen(d.useN());
+}
+int useLower(rules::FrequencyDialog& d) {
+    return chosen(d.useLower());
+}
+int useUpper(rules::FrequencyDialog& d) {
+    return chosen(d.useUpper());
+}
+void cancelDialog(rules::FrequencyDialog& d) {
+    d.cancel();
+}
+
 // The block "Copy wiring" copies, the same `corvell-jam` prints for one N; empty while the outputs
 // are not the wiring of the entry's N.
 std::string wiringOnScreen(const rules::WindowRules& r) {
@@ -249,6 +317,7 @@ int characters(const std::string& text) {
 EMSCRIPTEN_BINDINGS(corvell) {
     namespace web = corvell::web;
     emscripten::function("layoutTable", &web::layoutTable);
+    emscripten::function("frequencyDialogTable", &web::frequencyDialogTable);
     emscripten::function("entryLength", &corvell::rules::entryLength);
     emscripten::function("characters", &web::characters);
     emscripten::function("pastedText", &web::pastedText);
@@ -262,5 +331,15 @@ EMSCRIPTEN_BINDINGS(corvell) {
         .function("entryLostFocus", &web::entryLostFocus)
         .function("optionClicked", &web::optionClicked)
         .function("kBoxReleased", &web::kBoxReleased)
+        .function("nChosen", &web::nChosen)
         .function("wiringOnScreen", &web::wiringOnScreen);
+    // One per page, kept while it is open, so the fields are there at the next opening.
+    emscripten::class_<corvell::rules::FrequencyDialog>("FrequencyDialog")
+        .constructor<>()
+        .function("open", &web::openDialog)
+        .function("edited", &web::fieldEdited)
+        .function("useN", &web::useN)
+        .function("useLower", &web::useLower)
+        .function("useUpper", &web::useUpper)
+        .function("cancel", &web::cancelDialog);
 }

@@ -642,6 +642,15 @@ test('on a phone the whole window fits the screen as one picture, and taps act a
       assert.deepEqual([shown.mode, shown.k], ['Opt_2', [true, true, true]]);
       assert.equal(await messagesShown(page), 1);
 
+      // N from frequency is drawn at the window's scale, within the screen.
+      await page.tap('#nFromFrequency');
+      await page.waitForSelector('dialog#dlgFrequency[open]');
+      const drawn = await page.evaluate(() => document.getElementById('dlgFrequency').getBoundingClientRect().toJSON());
+      assert.ok(drawn.left >= 0 && drawn.top >= 0 && drawn.right <= viewport.width && drawn.bottom <= viewport.height,
+        `the dialog ${JSON.stringify(drawn)}`);
+      await page.tap('#cmdCancel');
+      assert.equal((await outputs(page)).entry, '1000');
+
       // Two fingers spread apart enlarge the page: pinch zoom is left on.
       const cdp = await page.context().newCDPSession(page);
       const fingers = (apart) => [{ x: viewport.width / 2 - apart, y: viewport.height / 2, id: 0 },
@@ -777,6 +786,305 @@ test('every text is drawn in the design\'s font where it is installed, else in t
         'every face the page names is drawn somewhere');
     });
   }
+});
+
+// "N from frequency": its fields in the order the rules number them and Tab visits them, and what
+// it shows.
+const FREQUENCY_FIELDS = ['txtChannel', 'txtReference', 'txtPrescaler', 'txtOffset'];
+const FREQUENCY_LABELS = ['lblVco', 'lblN', 'lblAchieved', 'lblError', 'lblLower', 'lblUpper', 'lblResult',
+  'lblChannelOfN'];
+const FREQUENCY_BUTTONS = ['cmdUseN', 'cmdUseLower', 'cmdUseUpper', 'cmdCancel'];
+
+async function openFrequencyDialog(page, how) {
+  await (how === 'button' ? page.click('#nFromFrequency') : page.keyboard.press('Control+Shift+F'));
+  await page.waitForSelector('dialog#dlgFrequency[open]');
+}
+
+// Each field selected and typed over, as a user would.
+async function typeFields(page, fields) {
+  for (const [i, text] of fields.entries()) {
+    await page.locator(`#${FREQUENCY_FIELDS[i]}`).selectText();
+    await (text === '' ? page.keyboard.press('Backspace') : page.keyboard.type(text));
+  }
+}
+
+// What the dialog shows: the fields, the labels' texts, the buttons that can be pressed.
+function dialogShown(page) {
+  return page.evaluate(({ fields, labels, buttons }) => {
+    const byId = (id) => document.getElementById(id);
+    return {
+      open: byId('dlgFrequency').open && byId('dlgFrequency').matches(':modal'),
+      fields: fields.map((id) => byId(id).value),
+      ...Object.fromEntries(labels.map((id) => [id, byId(id).textContent])),
+      enabled: buttons.filter((id) => !byId(id).disabled),
+      focus: document.activeElement.id,
+    };
+  }, { fields: FREQUENCY_FIELDS, labels: FREQUENCY_LABELS, buttons: FREQUENCY_BUTTONS });
+}
+
+const RADIO = ['100M', '50k', '1', '10.7M'];
+
+test('N from frequency: its N goes in as typing it would, Escape and Cancel change nothing', async (t) => {
+  // `answer`: keys pressed and buttons clicked in the dialog, in order; only the last closes it.
+  const cases = [
+    { name: 'the button, a receiver\'s channel, Return', how: 'button', mode: 2, fields: RADIO,
+      answer: ['Enter'], shown: { lblN: '2214', lblResult: 'N 2214 gives 100 MHz exactly' }, useN: true, n: 2214 },
+    { name: 'the shortcut, a prescaler in mode 10, Use N', how: 'shortcut', mode: 10,
+      fields: ['146.2M', '12.5kHz', '2', '0'], answer: ['#cmdUseN'],
+      shown: { lblVco: '146.2 MHz', lblN: '5848', lblAchieved: '146.2 MHz', lblError: '0 Hz (0 ppm)' },
+      useN: true, n: 5848 },
+    { name: 'between two N, the upper one', how: 'shortcut', mode: 4, fields: ['100.01M', '50k', '1', '10.7M'],
+      answer: ['#cmdUseUpper'], shown: {
+        lblN: 'between 2214 and 2215', lblAchieved: '', lblLower: 'N 2214: 100 MHz, error -10 kHz (-99.99 ppm)',
+        lblUpper: 'N 2215: 100.05 MHz, error 40 kHz (399.96 ppm)',
+        lblResult: 'No whole N gives 100.01 MHz: use the N below or above',
+      }, useN: false, n: 2215 },
+    { name: 'Escape changes nothing', how: 'shortcut', mode: 2, fields: RADIO, answer: ['Escape'],
+      shown: { lblN: '2214' }, useN: true, n: null },
+    { name: 'out of the mode\'s range: Return does nothing, Cancel closes', how: 'button', mode: 10,
+      fields: ['600M', '50k', '1', '0'], answer: ['Enter', '#cmdCancel'],
+      shown: { lblN: '12000', lblResult: 'N 12000: mode 10 takes N up to 9999' }, useN: false, n: null },
+    { name: 'text that is no frequency: its reason in one line, no message', how: 'button', mode: 2,
+      fields: ['145.5m', '50k', '1', '0'], answer: ['Enter', 'Escape'], shown: {
+        lblVco: '', lblN: '',
+        lblResult: 'Channel: "145.5m" is no frequency: m is milli to some tools and mega to others; write M for mega',
+      }, useN: false, n: null },
+    { name: 'text still being typed is no refusal', how: 'shortcut', mode: 2, fields: ['145.', '0', 'x', '-'],
+      answer: ['#cmdCancel'], shown: {
+        lblN: '', lblResult: 'Channel: "145." is no frequency: write a digit after the point, or no point',
+      }, useN: false, n: null },
+  ];
+  const page = await openPage(t);
+  for (const c of cases) {
+    await t.test(c.name, async () => {
+      await typeN(page, '1000');
+      await page.click(`#Opt_${c.mode}`);
+      // Whichever way it closes, the dialog leaves the keyboard in the entry.
+      await page.locator(ENTRY).focus();
+      const before = await outputs(page);
+      const messagesBefore = await messagesShown(page);
+      await openFrequencyDialog(page, c.how);
+      assert.equal((await dialogShown(page)).focus, 'txtChannel');
+      await typeFields(page, c.fields);
+      const shown = await dialogShown(page);
+      assert.deepEqual(Object.fromEntries(Object.keys(c.shown).map((label) => [label, shown[label]])), c.shown);
+      assert.equal(shown.enabled.includes('cmdUseN'), c.useN);
+      for (const [i, step] of c.answer.entries()) {
+        await (step.startsWith('#') ? page.click(step) : page.keyboard.press(step));
+        assert.equal((await dialogShown(page)).open, i < c.answer.length - 1, `open after ${step}`);
+      }
+      const after = await outputs(page);
+      assert.equal(await messagesShown(page), messagesBefore);
+      if (c.n === null) {
+        assert.deepEqual(after, before);
+        return;
+      }
+      assert.deepEqual([after.entry, after.mode, after.focus, await nFromScreen(page)],
+        [String(c.n), `Opt_${c.mode}`, 'txtDivideByN', c.n]);
+      await typeN(page, String(c.n));
+      assert.deepEqual(await outputs(page), after);
+    });
+  }
+});
+
+test('N from frequency keeps its fields for the next opening, by Tab order, with names to read', async (t) => {
+  const page = await openPage(t);
+  const tabs = async (key, count) => {
+    const visited = [];
+    for (let i = 0; i < count; ++i) {
+      await page.keyboard.press(key);
+      visited.push((await dialogShown(page)).focus);
+    }
+    return visited;
+  };
+  await t.test('the first opening: a prescaler of 1, no offset, the N on screen', async () => {
+    await openFrequencyDialog(page, 'shortcut');
+    const shown = await dialogShown(page);
+    assert.deepEqual([shown.fields, shown.lblResult, shown.lblChannelOfN, shown.enabled],
+      [['', '', '1', '0'], 'Type the channel frequency', 'N 1000 on screen', ['cmdCancel']]);
+  });
+  await t.test('Tab visits the fields, then the buttons that can be pressed', async () => {
+    await typeFields(page, RADIO);
+    await page.locator('#txtChannel').focus();
+    assert.deepEqual(await tabs('Tab', 5), ['txtReference', 'txtPrescaler', 'txtOffset', 'cmdUseN', 'cmdCancel']);
+    assert.deepEqual(await tabs('Shift+Tab', 4), ['cmdUseN', 'txtOffset', 'txtPrescaler', 'txtReference']);
+    await typeFields(page, ['100.01M']);
+    assert.deepEqual(await tabs('Tab', 6),
+      ['txtReference', 'txtPrescaler', 'txtOffset', 'cmdUseLower', 'cmdUseUpper', 'cmdCancel']);
+  });
+  await t.test('every field, the dialog and its result line have what a screen reader says', async () => {
+    const read = await page.evaluate((fields) => ({
+      fields: fields.map((id) => document.getElementById(id).getAttribute('aria-label')),
+      live: document.getElementById('lblResult').getAttribute('aria-live'),
+    }), FREQUENCY_FIELDS);
+    assert.deepEqual(read, { fields: ['Channel frequency', 'Reference frequency', 'Prescaler',
+      'Offset from the channel to the VCO'], live: 'polite' });
+    assert.equal(await page.getByRole('dialog', { name: 'N from frequency' }).count(), 1);
+    assert.equal(await page.getByRole('textbox', { name: 'Channel frequency' }).getAttribute('id'), 'txtChannel');
+  });
+  await t.test('Use lower N, then the next opening shows the same fields', async () => {
+    await page.click('#cmdUseLower');
+    assert.equal(await nFromScreen(page), 2214);
+    await openFrequencyDialog(page, 'button');
+    const shown = await dialogShown(page);
+    assert.deepEqual([shown.fields, shown.focus, shown.lblChannelOfN],
+      [['100.01M', '50k', '1', '10.7M'], 'txtChannel', 'N 2214 on screen gives 100 MHz (VCO 110.7 MHz)']);
+  });
+  await t.test('Escape takes back what was typed since the opening', async () => {
+    await typeFields(page, ['145M', '12.5k']);
+    await page.keyboard.press('Escape');
+    await openFrequencyDialog(page, 'shortcut');
+    assert.deepEqual((await dialogShown(page)).fields, ['100.01M', '50k', '1', '10.7M']);
+    await page.keyboard.press('Escape');
+    const shown = await outputs(page);
+    assert.deepEqual([shown.entry, shown.focus, await messagesShown(page)], ['2214', 'txtDivideByN', 0]);
+  });
+});
+
+// The loop worked out exactly, in whole hertz: the texts the dialog shows, in the largest unit that
+// leaves a whole part, trailing zeros dropped.
+const abs = (v) => (v < 0n ? -v : v);
+function decimalIn(value, scale) {
+  const whole = `${value < 0n ? '-' : ''}${abs(value) / scale}`;
+  const fraction = (abs(value) % scale).toString().padStart(scale.toString().length - 1, '0').replace(/0+$/, '');
+  return fraction === '' ? whole : `${whole}.${fraction}`;
+}
+function withUnit(hz) {
+  const units = [[1000000000n, 'GHz'], [1000000n, 'MHz'], [1000n, 'kHz'], [1n, 'Hz']];
+  const [scale, unit] = units.find(([size]) => abs(hz) >= size || size === 1n);
+  return `${decimalIn(hz, scale)} ${unit}`;
+}
+// Parts per million to three decimals, the last rounded half away from zero.
+function ppm(error, channel) {
+  const thousandths = (abs(error) * 2000000000n + channel) / (2n * channel);
+  return decimalIn(error < 0n ? -thousandths : thousandths, 1000n);
+}
+
+const LARGEST_N = { 2: 15999n, 4: 15999n, 5: 9999n, 8: 15999n, 10: 9999n };
+
+// What the dialog shows for a loop and the N on screen, and the button that uses the N picked.
+function frequencyModel({ channel, ref, p, offset, mode, pick, onScreen }) {
+  const step = p * ref;
+  const vco = channel + offset;
+  const below = vco / step;
+  const whole = vco % step === 0n;
+  const takes = (n) => n >= 1n && n <= LARGEST_N[mode];
+  const neighbour = (n) => {
+    const achieved = step * n - offset;
+    return `N ${n}: ${withUnit(achieved)}, error ${withUnit(achieved - channel)} (${ppm(achieved - channel, channel)} ppm)`;
+  };
+  const onScreenChannel = onScreen * step - offset;
+  const shown = {
+    lblVco: withUnit(vco),
+    lblN: whole ? `${below}` : `between ${below} and ${below + 1n}`,
+    lblAchieved: whole ? withUnit(channel) : '',
+    lblError: whole ? '0 Hz (0 ppm)' : '',
+    lblLower: whole ? '' : neighbour(below),
+    lblUpper: whole ? '' : neighbour(below + 1n),
+    lblResult: !whole ? `No whole N gives ${withUnit(channel)}: use the N below or above`
+      : takes(below) ? `N ${below} gives ${withUnit(channel)} exactly`
+        : `N ${below}: mode ${mode} takes N up to ${LARGEST_N[mode]}`,
+    lblChannelOfN: onScreenChannel > 0n
+      ? `N ${onScreen} on screen gives ${withUnit(onScreenChannel)} (VCO ${withUnit(onScreen * step)})`
+      : `N ${onScreen} on screen gives the VCO ${withUnit(onScreen * step)}, no channel with this offset`,
+  };
+  const chosen = whole ? below : pick;
+  const button = whole ? 'cmdUseN' : chosen === below ? 'cmdUseLower' : 'cmdUseUpper';
+  return { shown, button, usable: takes(chosen), n: chosen };
+}
+
+// A small seeded generator, so that a failing case comes back on the next run.
+function generator(seed) {
+  let state = seed >>> 0;
+  return (count) => {
+    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
+    return Number(BigInt(state) * BigInt(count) >> 32n);
+  };
+}
+
+// Loops and channels as a designer would type them, in a random unit, like the window's own test.
+function randomChannels(count) {
+  const random = generator(20261216);
+  const choose = (list) => list[random(list.length)];
+  const references = [5000n, 6250n, 10000n, 12500n, 25000n, 50000n, 100000n, 1000n, 8333n];
+  const prescalers = [1n, 1n, 1n, 2n, 4n, 10n, 64n];
+  const offsets = [0n, 0n, 10700000n, -10700000n, 455000n, -455000n, 21400000n];
+  const units = [['', 1n], ['k', 1000n], ['M', 1000000n], ['kHz', 1000n], ['MHz', 1000000n], ['Hz', 1n]];
+  const cases = [];
+  while (cases.length < count) {
+    const mode = choose(Object.keys(LARGEST_N));
+    const ref = choose(references);
+    const p = choose(prescalers);
+    const offset = choose(offsets);
+    const step = p * ref;
+    const n0 = 1n + BigInt(random(17000));
+    const delta = random(3) === 0 ? BigInt(random(Number(step))) : 0n;
+    const channel = step * n0 - offset + delta;
+    const [unit, scale] = choose(units);
+    const pick = (channel + offset) / step + BigInt(random(2));
+    if (channel > 0n) {
+      cases.push({ mode, ref, p, offset, channel, pick,
+        fields: [decimalIn(channel, scale) + unit, `${decimalIn(ref, 1000n)}k`, `${p}`, `${decimalIn(offset, 1000000n)}M`] });
+    }
+  }
+  return cases;
+}
+
+// Runs in the page: each case through the page's own controls (the mode option, the button below
+// the window, the fields' input, the dialog's buttons), what the dialog showed and what was left on
+// screen after it.
+async function frequencyCases({ cases, labels, buttons, read }) {
+  const readOff = eval(`(${read})`);
+  const byId = (id) => document.getElementById(id);
+  const entry = byId('txtDivideByN');
+  const seen = [];
+  for (const c of cases) {
+    // An N the mode cannot take would raise a message at the mode's click: 1 fits every mode.
+    if (Number(entry.value) > 9999) {
+      entry.value = '1';
+      entry.dispatchEvent(new Event('input'));
+    }
+    byId(`Opt_${c.mode}`).click();
+    const before = { entry: entry.value, n: readOff() };
+    byId('nFromFrequency').click();
+    c.fields.forEach((text, i) => {
+      const field = byId(['txtChannel', 'txtReference', 'txtPrescaler', 'txtOffset'][i]);
+      field.value = text;
+      field.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: text }));
+    });
+    const shown = Object.fromEntries(labels.map((id) => [id, byId(id).textContent]));
+    const enabled = buttons.filter((id) => !byId(id).disabled);
+    const use = byId(c.button);
+    (use.disabled ? byId('cmdCancel') : use).click();
+    seen.push({ before, shown, enabled, open: byId('dlgFrequency').open,
+      settled: document.documentElement.hasAttribute('data-settled'), entry: entry.value, n: readOff(),
+      focus: document.activeElement.id });
+  }
+  return seen;
+}
+
+test('hundreds of random loops and channels: the dialog and its N follow an exact model', async (t) => {
+  const page = await openPage(t);
+  const cases = randomChannels(300);
+  const BATCH = 50;
+  for (let first = 0; first < cases.length; first += BATCH) {
+    const batch = cases.slice(first, first + BATCH);
+    const asked = batch.map((c) => ({ mode: c.mode, fields: c.fields,
+      button: frequencyModel({ ...c, onScreen: 0n }).button }));
+    const seen = await page.evaluate(frequencyCases,
+      { cases: asked, labels: FREQUENCY_LABELS, buttons: FREQUENCY_BUTTONS, read: readN.toString() });
+    batch.forEach((c, i) => {
+      const at = `case ${first + i}: mode ${c.mode}, ${c.fields.join(' ')}`;
+      const got = seen[i];
+      const model = frequencyModel({ ...c, onScreen: BigInt(got.before.n) });
+      assert.deepEqual(got.shown, model.shown, at);
+      assert.equal(got.enabled.includes(model.button), model.usable, at);
+      const left = model.usable ? { entry: `${model.n}`, n: Number(model.n) } : got.before;
+      assert.deepEqual([got.open, got.settled, got.entry, got.n, got.focus],
+        [false, true, left.entry, left.n, 'txtDivideByN'], at);
+    });
+  }
+  assert.equal(await messagesShown(page), 0);
 });
 
 test('nothing was requested from anywhere but the page\'s own folder', () => {

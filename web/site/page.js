@@ -2,6 +2,7 @@
 // goes to the window rules, both compiled from the window's own C++; this file only turns events
 // into the rules' calls and carries out the effects they answer with, in their order.
 import loadCorvell from './corvell.js';
+import { frequencyDialog } from './frequency.js';
 
 const corvell = await loadCorvell();
 const table = JSON.parse(corvell.layoutTable());
@@ -65,7 +66,7 @@ function field(control) {
   return input;
 }
 
-function element(control) {
+function element(control, names) {
   switch (control.kind) {
     case 'entry':
     case 'output':
@@ -74,6 +75,13 @@ function element(control) {
       return toggle(control, 'checkbox');
     case 'option':
       return toggle(control, 'radio');
+    case 'button': {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.id = control.name;
+      button.textContent = control.caption;
+      return button;
+    }
     case 'frame': {
       const frame = document.createElement('div');
       frame.id = control.name;
@@ -90,7 +98,7 @@ function element(control) {
       const plain = document.createElement('div');
       plain.id = control.name;
       plain.textContent = control.caption;
-      if (control.name in table.accessibleNames) {
+      if (control.name in names) {
         // A plain div may not carry a name: a named line is a separator, a named band a group.
         plain.setAttribute('role', control.kind === 'line' ? 'separator' : 'group');
       }
@@ -100,11 +108,11 @@ function element(control) {
 }
 
 // A named band holds the controls that lie on it, so a screen reader reads them as its members.
-function ownLying(band) {
+function ownLying(band, controls) {
   const within = (c) => c !== band && c.container === band.container
     && c.left >= band.left && c.top >= band.top
     && c.left + c.width <= band.left + band.width && c.top + c.height <= band.top + band.height;
-  const members = table.controls.filter(within).map((c) => c.name);
+  const members = controls.filter(within).map((c) => c.name);
   if (members.length > 0) {
     byName(band.name).setAttribute('aria-owns', members.join(' '));
   }
@@ -113,10 +121,14 @@ function ownLying(band) {
 function style(box, control) {
   box.classList.add('control', control.kind);
   box.classList.toggle('border', control.border);
+  box.classList.toggle('wrap', control.wrap);
   place(box, control.left, control.top);
   size(box, control);
   box.style.font = cssFont(control.font);
-  box.style.textAlign = control.align;
+  // A button centres its caption, as the window's do.
+  if (control.kind !== 'button') {
+    box.style.textAlign = control.align;
+  }
   if (control.background) {
     box.style.backgroundColor = control.background;
   }
@@ -128,23 +140,26 @@ function style(box, control) {
   }
 }
 
-function buildControls() {
-  surface.style.width = `${pixels(table.width)}px`;
-  surface.style.height = `${pixels(table.height)}px`;
-  surface.style.font = cssFont(table.windowFont);
-  surface.setAttribute('aria-label', document.title);
-  for (const control of table.controls) {
-    const box = element(control);
+// The window, or one of its dialogs, on `form` from its layout table.
+function buildForm(form, formTable) {
+  form.style.width = `${pixels(formTable.width)}px`;
+  form.style.height = `${pixels(formTable.height)}px`;
+  form.style.font = cssFont(formTable.windowFont);
+  const names = formTable.accessibleNames;
+  for (const control of formTable.controls) {
+    const box = element(control, names);
     style(box, control);
-    (control.container ? byName(control.container) : surface).append(box);
+    (control.container ? byName(control.container) : form).append(box);
   }
-  for (const [name, label] of Object.entries(table.accessibleNames)) {
+  for (const [name, label] of Object.entries(names)) {
     byName(name).setAttribute('aria-label', label);
   }
-  table.controls.filter((c) => c.kind === 'label' && c.name in table.accessibleNames).forEach(ownLying);
+  formTable.controls.filter((c) => c.kind === 'label' && c.name in names)
+    .forEach((band) => ownLying(band, formTable.controls));
 }
 
-buildControls();
+buildForm(surface, table);
+surface.setAttribute('aria-label', document.title);
 
 const entry = byName('txtDivideByN');
 const modes = [...document.querySelectorAll('input[type=radio]')];
@@ -436,6 +451,8 @@ document.addEventListener('keydown', (event) => {
     copyWiring();
   }
 });
+
+frequencyDialog({ corvell, rules, buildForm, perform, setText, entry });
 
 // A screen smaller than the window shows it smaller, as one picture with the row below it: the
 // layout stays as the table gives it, and pinch zoom still enlarges it. The size is measured as
