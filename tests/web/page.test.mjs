@@ -1037,14 +1037,31 @@ async function frequencyCases({ cases, labels, buttons, read }) {
   const readOff = eval(`(${read})`);
   const byId = (id) => document.getElementById(id);
   const entry = byId('txtDivideByN');
+  // The page says when every effect of an action has been carried out, a task after the action.
+  const root = document.documentElement;
+  const settled = () => new Promise((resolve) => {
+    if (root.hasAttribute('data-settled')) {
+      resolve();
+      return;
+    }
+    const watch = new MutationObserver(() => {
+      if (root.hasAttribute('data-settled')) {
+        watch.disconnect();
+        resolve();
+      }
+    });
+    watch.observe(root, { attributes: true, attributeFilter: ['data-settled'] });
+  });
   const seen = [];
   for (const c of cases) {
     // An N the mode cannot take would raise a message at the mode's click: 1 fits every mode.
     if (Number(entry.value) > 9999) {
       entry.value = '1';
       entry.dispatchEvent(new Event('input'));
+      await settled();
     }
     byId(`Opt_${c.mode}`).click();
+    await settled();
     const before = { entry: entry.value, n: readOff() };
     byId('nFromFrequency').click();
     c.fields.forEach((text, i) => {
@@ -1056,8 +1073,9 @@ async function frequencyCases({ cases, labels, buttons, read }) {
     const enabled = buttons.filter((id) => !byId(id).disabled);
     const use = byId(c.button);
     (use.disabled ? byId('cmdCancel') : use).click();
+    await settled();
     seen.push({ before, shown, enabled, open: byId('dlgFrequency').open,
-      settled: document.documentElement.hasAttribute('data-settled'), entry: entry.value, n: readOff(),
+      settled: root.hasAttribute('data-settled'), entry: entry.value, n: readOff(),
       focus: document.activeElement.id });
   }
   return seen;
