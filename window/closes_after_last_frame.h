@@ -23,7 +23,7 @@ public:
         }
         QWindow* window = this->windowHandle();
         if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-            window == nullptr || !window->isExposed()) {
+            window == nullptr) {
             Dialog::done(result);
             return;
         }
@@ -36,7 +36,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (answer && watched == this->windowHandle() && event->type() == QEvent::UpdateRequest) {
+        // A window whose frame the compositor was slow to take counts as hidden until it does,
+        // and then is exposed again rather than asked for an update.
+        const bool frameTaken =
+            event->type() == QEvent::UpdateRequest ||
+            (event->type() == QEvent::Expose && this->windowHandle()->isExposed());
+        if (answer && watched == this->windowHandle() && frameTaken) {
             watched->removeEventFilter(this);
             const int result = *answer;
             Dialog::done(result);
