@@ -53,7 +53,7 @@ protected:
     }
 
 private:
-    std::optional<int> answer;
+    std::optional<int> answer{};
 };
 
 } // namespace corvell
