@@ -23,7 +23,10 @@ stop_xvfb() {
 start_xvfb() {
     local fd_file
     fd_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" 2>"$XVFB_LOGS/xvfb.log" &
+    # -noreset: by default the server resets when its last client leaves, and a program started
+    # in that moment (the next one a script launches after killing the last) cannot connect.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fd_file" \
+        2>"$XVFB_LOGS/xvfb.log" &
     XVFB_CHILDREN+=($!)
     trap stop_xvfb EXIT
     for _ in $(seq 300); do
