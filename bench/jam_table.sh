@@ -36,10 +36,18 @@ start_args() { # run, format: a run that writes one line, for the start-up alone
 
 us_now() { echo $(($(date +%s%N) / 1000)); }
 median() { sort -n | awk '{a[NR] = $1} END {printf "%.2f", a[int((NR + 1) / 2)] / 1000}'; }
-jam_batch() { # arguments function, format
+# The five argument lists are made before the clock starts: making them forks a subshell each,
+# which cat's side does not pay.
+declare -a batch_args
+prepare_batch() { # arguments function, format
     local run
-    # shellcheck disable=SC2046 # the arguments are words without spaces
-    for run in 0 1 2 3 4; do "$jam" $("$1" "$run" "$2") >/dev/null; done
+    batch_args=()
+    for run in 0 1 2 3 4; do batch_args[run]=$("$1" "$run" "$2"); done
+}
+jam_batch() {
+    local run
+    # shellcheck disable=SC2086 # the arguments are words without spaces
+    for run in 0 1 2 3 4; do "$jam" ${batch_args[run]} >/dev/null; done
 }
 cat_batch() { # arguments function, format
     local run
@@ -69,6 +77,7 @@ compare() { # arguments function, formats ...
         for run in 0 1 2 3 4; do "$jam" $("$args" "$run" "$format") >"$files/$args.$format.$run"; done
         bytes=$(cat "$files/$args.$format".* | wc -c)
         cat_batch "$args" "$format" # the files into the page cache before anything is timed
+        prepare_batch "$args" "$format"
         read -r jam_ms cat_ms < <(time_both "$args" "$format")
         printf '%-6s %10s %11s ms %7s ms %6.2fx\n' "$format" "$bytes" "$jam_ms" "$cat_ms" \
             "$(awk -v a="$jam_ms" -v b="$cat_ms" 'BEGIN {print a / b}')"

@@ -3,6 +3,7 @@
 // stays the same however many rows there are.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -29,6 +30,15 @@ public:
     void add(char c) {
         makeRoom(1);
         data_[used_++] = c;
+    }
+    // count copies of c: the padding that lines a text column up.
+    void addRepeated(char c, std::size_t count) {
+        for (std::size_t chunk = 0; count > 0; count -= chunk) {
+            chunk = std::min(count, kCapacity);
+            makeRoom(chunk);
+            std::fill_n(std::span(data_).subspan(used_).begin(), chunk, c);
+            used_ += chunk;
+        }
     }
     void addNumber(std::int64_t value) {
         constexpr std::size_t kLongestInt = 20;

@@ -54,12 +54,12 @@ std::uint16_t jamWord(const JamSettings& settings) {
 }
 
 void addLevels(OutputBuffer& out, const JamSettings& settings, char separator) {
+    std::array<char, 2 * std::tuple_size_v<decltype(settings.jams)> - 1> levels{};
+    levels.fill(separator);
     for (std::size_t j = 0; j < settings.jams.size(); ++j) {
-        if (j > 0) {
-            out.add(separator);
-        }
-        out.add(static_cast<char>('0' + settings.jams[j]));
+        levels[2 * j] = static_cast<char>('0' + settings.jams[j]);
     }
+    out.add({levels.data(), levels.size()});
 }
 
 constexpr std::string_view kCsvHeader = "n,mode,ka,kb,kc,preset,remainder,d1,d2,d3,d4,d5,"
@@ -169,15 +169,22 @@ constexpr int kFrequencyGap = 2;
 using FrequencyWidths = std::array<std::size_t, kFrequencyFields.size()>;
 
 void addSpaces(OutputBuffer& out, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        out.add(' ');
-    }
+    out.addRepeated(' ', count);
 }
 
 void addRightAligned(OutputBuffer& out, std::string_view text, std::size_t width, int gap) {
     addSpaces(out, static_cast<std::size_t>(gap) + width - std::min(width, text.size()));
     out.add(text);
 }
+
+// The columns from N on: their widths and gaps, the sixteen levels in four groups, the newline.
+constexpr std::size_t kTextRowWidth = [] {
+    std::size_t width = 0;
+    for (const Column& column : kTextColumns) {
+        width += static_cast<std::size_t>(column.gap + column.width);
+    }
+    return width + 16 + 3 + 1;
+}();
 
 void addTextHeader(OutputBuffer& out, const FrequencyWidths* widths) {
     for (std::size_t f = 0; widths != nullptr && f < kFrequencyFields.size(); ++f) {
@@ -213,20 +220,26 @@ void addTextRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
         settings.digits[3],
         settings.digits[4],
     };
-    std::array<char, 8> digits{};
+    // Every value fits its column (the chip's figures have at most five digits), so the row is
+    // its blank line with each value written in leftwards from its column's right edge: one copy
+    // into the buffer instead of a padding and a copy per column.
+    std::array<char, kTextRowWidth> line{};
+    line.fill(' ');
+    std::size_t edge = 0;
     for (std::size_t c = 0; c < values.size(); ++c) {
-        const char* end = std::to_chars(digits.begin(), digits.end(), values[c]).ptr;
-        addRightAligned(out, {digits.data(), end}, static_cast<std::size_t>(kTextColumns[c].width),
-                        kTextColumns[c].gap);
-    }
-    addSpaces(out, static_cast<std::size_t>(kTextColumns.back().gap));
-    for (std::size_t j = 0; j < settings.jams.size(); ++j) {
-        if (j > 0 && j % 4 == 0) {
-            out.add(' ');
+        edge += static_cast<std::size_t>(kTextColumns[c].gap + kTextColumns[c].width);
+        std::size_t at = edge;
+        for (auto rest = static_cast<unsigned>(values[c]); at == edge || rest > 0; rest /= 10) {
+            line[--at] = static_cast<char>('0' + rest % 10);
         }
-        out.add(settings.jams[j] != 0 ? 'H' : 'L');
     }
-    out.add('\n');
+    std::size_t at = edge + static_cast<std::size_t>(kTextColumns.back().gap);
+    for (std::size_t j = 0; j < settings.jams.size(); ++j) {
+        at += j > 0 && j % 4 == 0 ? 1 : 0;
+        line[at++] = settings.jams[j] != 0 ? 'H' : 'L';
+    }
+    line.back() = '\n';
+    out.add({line.data(), line.size()});
 }
 
 FrequencyWidths frequencyWidths(const Request& request) {
