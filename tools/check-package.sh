@@ -38,7 +38,7 @@ for size in 16 32 48 64 128 256; do
 done
 expect_files "$settings_deb" "${expected[@]}"
 expect_files "$jam_deb" /usr/bin/corvell-jam /usr/share/man/man1/corvell-jam.1.gz \
-    /usr/share/bash-completion/completions/corvell-jam \
+    /usr/share/bash-completion/completions/corvell-jam /usr/share/lintian/overrides/corvell-jam \
     /usr/share/doc/corvell-jam/copyright /usr/share/doc/corvell-jam/changelog.gz
 
 settings_depends=$(dpkg-deb -f "$settings_deb" Depends)
@@ -47,10 +47,10 @@ for needed in libqt6widgets6 libqt6gui6 fonts-crosextra-carlito fonts-liberation
 done
 [ "$(dpkg-deb -f "$settings_deb" Recommends)" == qt6-wayland ] ||
     fail "corvell-settings does not recommend qt6-wayland"
-# The console tool needs nothing but the C and C++ runtime.
+# The console tool needs nothing but the C library: the C++ runtime is linked in.
 jam_depends=$(dpkg-deb -f "$jam_deb" Depends)
 for dependency in $(sed 's/ *([^)]*)//g; s/,/ /g' <<<"$jam_depends"); do
-    [[ "$dependency" =~ ^(libc6|libstdc\+\+6|libgcc-s1)$ ]] ||
+    [[ "$dependency" =~ ^libc6$ ]] ||
         fail "corvell-jam depends on $dependency: $jam_depends"
 done
 
