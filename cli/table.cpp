@@ -1,5 +1,6 @@
 #include "table.h"
 
+#include "counter_modes.h"
 #include "intel_hex.h"
 #include "jam_settings.h"
 #include "rows.h"
@@ -183,7 +184,8 @@ constexpr std::size_t kTextRowWidth = [] {
     for (const Column& column : kTextColumns) {
         width += static_cast<std::size_t>(column.gap + column.width);
     }
-    return width + 16 + 3 + 1;
+    constexpr auto kLevels = static_cast<std::size_t>(kJamInputs);
+    return width + kLevels + (kLevels / 4 - 1) + 1;
 }();
 
 void addTextHeader(OutputBuffer& out, const FrequencyWidths* widths) {
@@ -229,9 +231,11 @@ void addTextRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
     for (std::size_t c = 0; c < values.size(); ++c) {
         edge += static_cast<std::size_t>(kTextColumns[c].gap + kTextColumns[c].width);
         std::size_t at = edge;
-        for (auto rest = static_cast<unsigned>(values[c]); at == edge || rest > 0; rest /= 10) {
+        auto rest = static_cast<unsigned>(values[c]);
+        do {
             line[--at] = static_cast<char>('0' + rest % 10);
-        }
+            rest /= 10;
+        } while (rest > 0);
     }
     std::size_t at = edge + static_cast<std::size_t>(kTextColumns.back().gap);
     for (std::size_t j = 0; j < settings.jams.size(); ++j) {
