@@ -54,7 +54,6 @@ ListFormat readEitherFormat(std::string_view text, ListReading& reading) {
 std::optional<std::int64_t> ListReading::takeNumbers(std::int64_t line, std::int64_t count) {
     std::int64_t last = 0;
     if (!nextNumber_ || __builtin_add_overflow(*nextNumber_, count - 1, &last)) {
-        nextNumber_.reset();
         refuse(line, "the channels would be numbered past " +
                          std::to_string(std::numeric_limits<std::int64_t>::max()));
         return std::nullopt;

@@ -21,7 +21,7 @@ public:
     [[nodiscard]] const ListOptions& options() const { return *options_; }
 
     // The first of count channel numbers handed out in order, or nothing (and the line refused)
-    // when they would pass the largest number; from then on nothing is handed out.
+    // when they would pass the largest number. A refused line takes no number.
     std::optional<std::int64_t> takeNumbers(std::int64_t line, std::int64_t count);
 
     void add(ChannelRun run);

@@ -15,18 +15,20 @@ struct PlainLine {
     std::string_view name;
 };
 
-// The line without its comment and its line end, split into the band and the name after it.
-PlainLine splitLine(std::string_view line) {
+// The line without its comment, its line end and the white space around it.
+std::string_view lineContent(std::string_view line) {
     line = trimmed(line.substr(0, line.find('#')));
-    if (line.ends_with('\r')) {
-        line = trimmed(line.substr(0, line.size() - 1));
-    }
-    const std::size_t end = std::min(line.find_first_of(", \t"), line.size());
-    std::string_view name = trimmed(line.substr(end));
+    return line.ends_with('\r') ? trimmed(line.substr(0, line.size() - 1)) : line;
+}
+
+// The band and the name after it.
+PlainLine splitContent(std::string_view text) {
+    const std::size_t end = std::min(text.find_first_of(", \t"), text.size());
+    std::string_view name = trimmed(text.substr(end));
     if (name.starts_with(',')) {
         name = trimmed(name.substr(1));
     }
-    return {line.substr(0, end), name};
+    return {text.substr(0, end), name};
 }
 
 // Why a shift takes a channel of the band to no transmit frequency; the lowest and the highest
@@ -42,10 +44,11 @@ std::optional<std::string> shiftProblem(const Band& band, Frequency shift) {
 }
 
 void readLine(std::int64_t line, std::string_view text, ListReading& reading) {
-    const PlainLine parts = splitLine(text);
-    if (parts.band.empty()) {
+    const std::string_view channel = lineContent(text);
+    if (channel.empty()) {
         return;
     }
+    const PlainLine parts = splitContent(channel);
     const BandReading band = readBand(parts.band);
     if (!band.problem.empty()) {
         reading.refuse(line, band.problem);
