@@ -2,6 +2,7 @@
 // back and compared with the channels they were written from; and random channels planned both
 // ways against N worked out here with wide integers.
 #include "channel_list.h"
+#include "listed_channels.h"
 #include "transmit.h"
 
 #include <algorithm>
@@ -54,23 +55,21 @@ std::string decimal(Random& random, std::int64_t microhertz, int decimals, int k
     return zeros + std::to_string(microhertz / scale) + (fraction.empty() ? "" : "." + fraction);
 }
 
-// A channel as the reader should give it, and the problems it should name.
-struct Expected {
-    std::int64_t line;
-    std::int64_t number;
-    std::string name;
-    std::int64_t receive;
-    std::optional<std::int64_t> transmit;
-    friend bool operator==(const Expected&, const Expected&) = default;
-};
-
+// A list as it is written, and what the reader should make of it.
 struct Model {
     std::string text;
     ListOptions options;
-    std::vector<Expected> channels;
+    std::vector<ListedChannel> channels;
     std::vector<ListProblem> problems;
     std::int64_t line = 1; // the line the next record starts on
     std::optional<std::int64_t> nextNumber;
+
+    // The first channel near zero, or now and then just below the largest number.
+    Model(Random& random, std::int64_t belowLargest)
+        : options{chance(random, 20) ? kLargest - uniform(random, 0, belowLargest)
+                                     : uniform(random, 0, 1000),
+                  std::nullopt},
+          nextNumber(options.firstChannel) {}
 
     void write(const std::string& record, const std::string& end) {
         text += record + end;
@@ -88,34 +87,31 @@ struct Model {
         nextNumber = last < kLargest ? std::optional(last + 1) : std::nullopt;
         return first;
     }
+    // The problems in line order, the list's own first.
+    [[nodiscard]] std::vector<ListProblem> sortedProblems() const {
+        std::vector<ListProblem> sorted = problems;
+        if (channels.empty() && problems.empty()) {
+            sorted.push_back({0, "the list holds no channel"});
+        }
+        std::stable_sort(
+            sorted.begin(), sorted.end(),
+            [](const ListProblem& a, const ListProblem& b) { return a.line < b.line; });
+        return sorted;
+    }
 };
 
 std::string notAboveZero(std::int64_t transmit) {
     return "the transmit frequency would be " + formatWithUnit({transmit}) + ", not above zero";
 }
 
-void expectReadBack(const Model& model) {
-    const ChannelList list = readChannelList("random", model.text, model.options);
-    std::vector<ListProblem> problems = model.problems;
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const ListProblem& a, const ListProblem& b) { return a.line < b.line; });
-    ASSERT_EQ(list.problems.size(), problems.size()) << model.text << problemReport(list);
-    for (std::size_t i = 0; i < problems.size(); ++i) {
-        ASSERT_EQ(list.problems[i].line, problems[i].line) << model.text;
-        ASSERT_EQ(list.problems[i].reason, problems[i].reason) << model.text;
-    }
-    std::vector<Expected> read;
-    forEachChannel(list, [&read](const Channel& c) {
-        read.push_back({c.line, c.number, std::string(c.name), c.receive.microhertz,
-                        c.transmit ? std::optional(c.transmit->microhertz) : std::nullopt});
-        return true;
-    });
-    ASSERT_EQ(read.size(), model.channels.size()) << model.text;
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        ASSERT_TRUE(read[i] == model.channels[i])
-            << "channel " << i << ": line " << read[i].line << ", number " << read[i].number
-            << ", name \"" << read[i].name << "\", receive " << read[i].receive << "\n"
-            << model.text;
+// 400 lists from the generator, each read back; the first that differs is shown whole.
+template <class Generate> void expectRandomListsReadBack(std::uint64_t seed, Generate generate) {
+    Random random(seed);
+    for (int i = 0; i < 400; ++i) {
+        const Model model = generate(random);
+        const ChannelList list = readChannelList("random", model.text, model.options);
+        ASSERT_EQ(list.problems, model.sortedProblems()) << "list " << i << ":\n" << model.text;
+        ASSERT_EQ(channelsOf(list), model.channels) << "list " << i << ":\n" << model.text;
     }
 }
 
@@ -215,10 +211,7 @@ void addCsvChannel(Random& random, Model& model, bool hasLocation, bool hasDuple
 }
 
 Model randomMemoryCsv(Random& random) {
-    Model model;
-    model.options.firstChannel =
-        chance(random, 20) ? kLargest - uniform(random, 0, 5) : uniform(random, 0, 1000);
-    model.nextNumber = model.options.firstChannel;
+    Model model(random, 5);
     const bool hasLocation = chance(random, 60);
     const bool hasDuplex = chance(random, 70);
     std::vector<std::string> columns{"Frequency", "Name", "Tone", "Mode", "Comment"};
@@ -249,21 +242,11 @@ Model randomMemoryCsv(Random& random) {
         }
         model.write(record, end);
     }
-    if (model.channels.empty() && model.problems.empty()) {
-        model.problems.push_back({0, "the list holds no channel"});
-    }
     return model;
 }
 
 TEST(RandomLists, MemoryCsvReadsBackAsWritten) {
-    Random random(146520);
-    for (int i = 0; i < 400; ++i) {
-        SCOPED_TRACE(i);
-        expectReadBack(randomMemoryCsv(random));
-        if (HasFatalFailure()) {
-            return;
-        }
-    }
+    expectRandomListsReadBack(146520, randomMemoryCsv);
 }
 
 // ---- Plain lists
@@ -315,10 +298,7 @@ void addPlainChannel(Random& random, Model& model, std::string& line) {
 }
 
 Model randomPlainList(Random& random) {
-    Model model;
-    model.options.firstChannel =
-        chance(random, 20) ? kLargest - uniform(random, 0, 8) : uniform(random, 0, 1000);
-    model.nextNumber = model.options.firstChannel;
+    Model model(random, 8);
     if (chance(random, 50)) {
         model.options.shift = Frequency{uniform(random, -100 * kMHz, 100 * kMHz)};
     }
@@ -337,21 +317,11 @@ Model randomPlainList(Random& random) {
         }
         model.write(line, end);
     }
-    if (model.channels.empty() && model.problems.empty()) {
-        model.problems.push_back({0, "the list holds no channel"});
-    }
     return model;
 }
 
 TEST(RandomLists, PlainListsReadBackAsWritten) {
-    Random random(145500);
-    for (int i = 0; i < 400; ++i) {
-        SCOPED_TRACE(i);
-        expectReadBack(randomPlainList(random));
-        if (HasFatalFailure()) {
-            return;
-        }
-    }
+    expectRandomListsReadBack(145500, randomPlainList);
 }
 
 // ---- Both N of a channel

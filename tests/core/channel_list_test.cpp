@@ -1,51 +1,20 @@
 #include "channel_list.h"
+#include "listed_channels.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace corvell {
-
-// GoogleTest finds it beside ListProblem when a comparison of problems fails.
-void PrintTo(const ListProblem& p, std::ostream* out) {
-    *out << "line " << p.line << ": " << p.reason;
-}
-
 namespace {
 
 constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kkHz = 1'000'000'000;
 constexpr std::int64_t kMHz = 1'000 * kkHz;
-
-// A channel as the tests write it down: frequencies in microhertz.
-struct Ch {
-    std::int64_t line;
-    std::int64_t number;
-    std::string name;
-    std::int64_t receive;
-    std::optional<std::int64_t> transmit;
-    friend bool operator==(const Ch&, const Ch&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Ch& c) {
-        out << "line " << c.line << ": channel " << c.number << " \"" << c.name << "\" receive "
-            << c.receive << " transmit ";
-        return c.transmit ? out << *c.transmit : out << "none";
-    }
-};
-
-std::vector<Ch> channelsOf(const ChannelList& list) {
-    std::vector<Ch> channels;
-    forEachChannel(list, [&channels](const Channel& c) {
-        channels.push_back({c.line, c.number, std::string(c.name), c.receive.microhertz,
-                            c.transmit ? std::optional(c.transmit->microhertz) : std::nullopt});
-        return true;
-    });
-    return channels;
-}
 
 // As a radio programming tool exports it, then saved from a spreadsheet: a byte order mark, CRLF,
 // a name with a comma and one with quotes, a comment spanning two lines, a blank line and a
@@ -70,7 +39,7 @@ TEST(MemoryCsv, AnExportedListGivesEveryChannelOnItsLine) {
     EXPECT_EQ(list.source, "radio.csv");
     EXPECT_EQ(list.format, ListFormat::MemoryCsv);
     EXPECT_EQ(list.problems, std::vector<ListProblem>{});
-    const std::vector<Ch> expected{
+    const std::vector<ListedChannel> expected{
         {2, 0, "Calling", 146'520 * kkHz, 146'520 * kkHz},
         {3, 1, "Repeater, North", 146'940 * kkHz, 146'340 * kkHz},
         {4, 2, "The \"Hill\"", 147 * kMHz, 147'600 * kkHz},
@@ -88,7 +57,7 @@ TEST(MemoryCsv, ColumnsByNameInAnyOrderAndCase) {
         const char* name;
         std::string text;
         std::int64_t firstChannel;
-        std::vector<Ch> channels;
+        std::vector<ListedChannel> channels;
     } cases[] = {
         {"no Location: numbered from the first channel; no Duplex: receive only",
          "frequency,NAME\n146.52,a\n147.0,b\n",
@@ -285,7 +254,7 @@ TEST(PlainList, FrequenciesBandsNamesCommentsAndBlankLines) {
                              "5000\t\tfive kHz\n"
                              "7M,\n"
                              "1G , \"quoted\"";
-    const std::vector<Ch> receiveOnly{
+    const std::vector<ListedChannel> receiveOnly{
         {3, 10, "Calling", 145'500 * kkHz, std::nullopt},
         {4, 11, "Band A", 144 * kMHz, std::nullopt},
         {4, 12, "Band A", 144'012'500'000'000, std::nullopt},
@@ -302,8 +271,8 @@ TEST(PlainList, FrequenciesBandsNamesCommentsAndBlankLines) {
     EXPECT_EQ(channelsOf(list), receiveOnly);
 
     // With a shift every channel transmits that far away.
-    std::vector<Ch> shifted = receiveOnly;
-    for (Ch& c : shifted) {
+    std::vector<ListedChannel> shifted = receiveOnly;
+    for (ListedChannel& c : shifted) {
         c.transmit = c.receive + 5 * kMHz;
     }
     EXPECT_EQ(channelsOf(readChannelList("plain.txt", text, {10, Frequency{5 * kMHz}})), shifted);
