@@ -5,7 +5,7 @@
 //
 // - A memory CSV, as radio programming tools export a radio's memories: that line is a header
 //   naming the columns, in any order and any case; it is taken for one when it does not start
-//   with a digit and names one of the columns read here. Frequency (required) is the receive
+//   with a digit or # and names one of the columns read here. Frequency (required) is the receive
 //   frequency in MHz, such as 146.520000. Location is the channel number; without it the channels
 //   are numbered in file order from the first channel. Name is the channel's name. Duplex says
 //   where the channel transmits: empty on its receive frequency, + or - at Frequency plus or
@@ -38,7 +38,8 @@ namespace corvell {
 enum class ListFormat { Plain, MemoryCsv };
 
 struct ListOptions {
-    // The number of the first channel where the list does not number its channels itself.
+    // The number of the first channel (from 0 up) where the list does not number its channels
+    // itself.
     std::int64_t firstChannel = 0;
     // A repeater's shift: a plain list's channels transmit on their receive frequency + shift.
     std::optional<Frequency> shift;

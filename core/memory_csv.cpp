@@ -129,6 +129,22 @@ void readLocation(const Cells& cells, Record& record) {
     }
 }
 
+// How far the transmit frequency lies from the receive one for Duplex +, - or split, from the
+// Offset cell: the distance itself for + and -, where it may be zero (the cell takes no sign
+// either way), the transmit frequency for split.
+std::optional<Frequency> shiftOfOffset(const Cells& cells, std::string_view duplex,
+                                       Record& record) {
+    const bool split = sameLetters(duplex, "split");
+    const std::optional<Frequency> offset = readMegahertzCell(
+        cells, OffsetColumn, split ? FrequencyKind::Positive : FrequencyKind::Signed, record);
+    if (!offset) {
+        return std::nullopt;
+    }
+    // Both frequencies lie above zero, so the distance between them fits.
+    return split ? Frequency{offset->microhertz - record.receive.microhertz}
+                 : Frequency{duplex == "-" ? -offset->microhertz : offset->microhertz};
+}
+
 // How far the transmit frequency lies from the receive one, as Duplex and Offset say; nothing for
 // a channel that only receives.
 void readDuplex(const Cells& cells, Record& record) {
@@ -140,8 +156,7 @@ void readDuplex(const Cells& cells, Record& record) {
         record.shift = Frequency{};
         return;
     }
-    const bool split = sameLetters(duplex, "split");
-    if (!split && duplex != "+" && duplex != "-") {
+    if (!sameLetters(duplex, "split") && duplex != "+" && duplex != "-") {
         record.problem = "Duplex " + quoted(duplex) + " is unknown: write +, -, split or off, " +
                          "or leave it empty";
         return;
@@ -150,16 +165,9 @@ void readDuplex(const Cells& cells, Record& record) {
         record.problem = "Duplex " + quoted(duplex) + " needs an Offset";
         return;
     }
-    const std::optional<Frequency> offset = readMegahertzCell(
-        cells, OffsetColumn, split ? FrequencyKind::Positive : FrequencyKind::Signed, record);
-    if (!offset) {
-        return;
-    }
-    // Both frequencies lie above zero, so the distance between them fits.
-    const Frequency shift =
-        split ? Frequency{offset->microhertz - record.receive.microhertz}
-              : Frequency{duplex == "-" ? -offset->microhertz : offset->microhertz};
-    const TransmitReading transmit = shiftedTransmit(record.receive, shift);
+    const std::optional<Frequency> shift = shiftOfOffset(cells, duplex, record);
+    const TransmitReading transmit =
+        shift ? shiftedTransmit(record.receive, *shift) : TransmitReading{};
     if (transmit.status != TransmitStatus::Ok) {
         record.problem = transmitMessage(transmit);
         return;
