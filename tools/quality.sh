@@ -11,19 +11,26 @@ BUILD_DIR="$ROOT/build-asan" build_tree -DCORVELL_SANITIZE=ON -DCMAKE_BUILD_TYPE
 ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$ROOT/build-asan" --output-on-failure -j2
 
-echo "== Fuzzing the calculation for ${FUZZ_SECONDS:=60} s"
+# Each fuzzer for FUZZ_SECONDS from its own seed entries: the calculation, and the channel list
+# reader, whose inputs are whole files.
+echo "== Fuzzing the calculation and the channel lists for ${FUZZ_SECONDS:=30} s each"
 CXX=clang++ BUILD_DIR="$ROOT/build-fuzz" build_tree -DCORVELL_WINDOW=OFF -DCORVELL_TESTS=OFF \
     -DCORVELL_FUZZ=ON
-corpus=$(mktemp -d)
-cp "$ROOT"/fuzz/corpus/* "$corpus"
-log=$(mktemp)
-if ! "$ROOT/build-fuzz/fuzz/jam_settings_fuzzer" -max_total_time="$FUZZ_SECONDS" -max_len=64 \
-    -print_final_stats=1 "$corpus" >"$log" 2>&1; then
-    cat "$log"
-    exit 1
-fi
-grep -E '^(Done|stat::number_of_executed_units)' "$log"
-rm -rf "$corpus" "$log"
+fuzz() {
+    local fuzzer=$1 seeds=$2 max_len=$3 corpus log
+    corpus=$(mktemp -d)
+    cp "$ROOT/fuzz/$seeds"/* "$corpus"
+    log=$(mktemp)
+    if ! "$ROOT/build-fuzz/fuzz/$fuzzer" -max_total_time="$FUZZ_SECONDS" -max_len="$max_len" \
+        -print_final_stats=1 "$corpus" >"$log" 2>&1; then
+        cat "$log"
+        exit 1
+    fi
+    echo "$fuzzer: $(grep -E '^(Done|stat::number_of_executed_units)' "$log" | tr '\n' ' ')"
+    rm -rf "$corpus" "$log"
+}
+fuzz jam_settings_fuzzer corpus 64
+fuzz channel_list_fuzzer channel_list_corpus 4096
 
 echo "== Debian packages"
 bash "$ROOT/tools/check-package.sh"

@@ -1,0 +1,138 @@
+#include "channel_list.h"
+
+#include "list_reading.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <limits>
+#include <utility>
+
+namespace corvell {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The columns a memory CSV is read by; a header names at least one of them.
+constexpr std::array<std::string_view, 5> kKnownColumns{"Location", "Name", "Frequency", "Duplex",
+                                                        "Offset"};
+
+// A plain list's first line starts with a frequency's digit or a comment's #, a header with a
+// column's name.
+bool isHeader(const CsvRecord& record) {
+    const std::string_view start = trimmed(record.fields.front());
+    if (!start.empty() &&
+        (std::isdigit(static_cast<unsigned char>(start[0])) != 0 || start[0] == '#')) {
+        return false;
+    }
+    return std::any_of(record.fields.begin(), record.fields.end(), [](const std::string& field) {
+        return std::any_of(kKnownColumns.begin(), kKnownColumns.end(),
+                           [&field](std::string_view name) { return sameLetters(field, name); });
+    });
+}
+
+// Reads the list in the format its first record that is not empty shows.
+ListFormat readEitherFormat(std::string_view text, ListReading& reading) {
+    CsvRecords records(text);
+    CsvRecord first;
+    while (records.next(first)) {
+        if (isBlank(first)) {
+            continue;
+        }
+        if (!isHeader(first)) {
+            break;
+        }
+        readMemoryCsv(first, records, reading);
+        return ListFormat::MemoryCsv;
+    }
+    readPlainList(text, reading);
+    return ListFormat::Plain;
+}
+
+} // namespace
+
+std::optional<std::int64_t> ListReading::takeNumbers(std::int64_t line, std::int64_t count) {
+    std::int64_t last = 0;
+    if (!nextNumber_ || __builtin_add_overflow(*nextNumber_, count - 1, &last)) {
+        refuse(line, "the channels would be numbered past " +
+                         std::to_string(std::numeric_limits<std::int64_t>::max()));
+        return std::nullopt;
+    }
+    const std::int64_t first = *nextNumber_;
+    nextNumber_ =
+        last < std::numeric_limits<std::int64_t>::max() ? std::optional(last + 1) : std::nullopt;
+    return first;
+}
+
+void ListReading::add(ChannelRun run) {
+    list_->runs.push_back(std::move(run));
+}
+
+void ListReading::refuse(std::int64_t line, std::string reason) {
+    list_->problems.push_back({line, std::move(reason)});
+}
+
+bool isBlank(const CsvRecord& record) {
+    return record.problem.empty() &&
+           std::all_of(record.fields.begin(), record.fields.end(),
+                       [](const std::string& field) { return trimmed(field).empty(); });
+}
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(start, text.find_last_not_of(" \t") - start + 1);
+}
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+ChannelList readChannelList(std::string_view source, std::string_view text,
+                            const ListOptions& options) {
+    ChannelList list;
+    list.source = source;
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    ListReading reading(list, options);
+    list.format = readEitherFormat(text, reading);
+    if (list.format == ListFormat::MemoryCsv && options.shift) {
+        reading.refuse(0, "a shift applies to plain lists; a memory CSV gives each channel's "
+                          "transmit frequency in its Duplex and Offset columns");
+    }
+    if (list.runs.empty() && list.problems.empty()) {
+        reading.refuse(0, "the list holds no channel");
+    }
+    std::stable_sort(list.problems.begin(), list.problems.end(),
+                     [](const ListProblem& a, const ListProblem& b) { return a.line < b.line; });
+    return list;
+}
+
+std::string problemLine(std::string_view source, const ListProblem& problem) {
+    std::string text(source);
+    if (problem.line > 0) {
+        text += ':' + std::to_string(problem.line);
+    }
+    return text + ": " + problem.reason;
+}
+
+std::string problemReport(const ChannelList& list) {
+    std::string report;
+    const std::size_t named = std::min(list.problems.size(), kProblemsNamed);
+    for (std::size_t i = 0; i < named; ++i) {
+        report += problemLine(list.source, list.problems[i]) + '\n';
+    }
+    if (const std::size_t more = list.problems.size() - named; more > 0) {
+        report += list.source + ": and " + std::to_string(more) +
+                  (more == 1 ? " more bad line\n" : " more bad lines\n");
+    }
+    return report;
+}
+
+} // namespace corvell

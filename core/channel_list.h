@@ -1,0 +1,116 @@
+// A radio's channel list as a designer brings it: each channel's number, name, receive frequency
+// and, where the radio transmits there, its transmit frequency. Read from the text alone (the
+// caller reads the file), exactly, without binary floating point. Two formats, told apart by the
+// first line that is not empty:
+//
+// - A memory CSV, as radio programming tools export a radio's memories: that line is a header
+//   naming the columns, in any order and any case; it is taken for one when it does not start
+//   with a digit or # and names one of the columns read here. Frequency (required) is the receive
+//   frequency in MHz, such as 146.520000. Location is the channel number; without it the channels
+//   are numbered in file order from the first channel. Name is the channel's name. Duplex says
+//   where the channel transmits: empty on its receive frequency, + or - at Frequency plus or
+//   minus Offset (MHz), split at Offset itself, off nowhere. Without a Duplex column every channel
+//   is receive only. Other columns are left alone, and so is a record whose every field is empty,
+//   as spreadsheets pad lists with them. A shift does not apply: the Duplex and Offset columns
+//   already give each channel's transmit frequency, and a shift given with a memory CSV is refused.
+// - A plain list: one channel per line, a frequency or a band FROM:TO:STEP written as on the
+//   command line (band.h), then optionally a comma or white space and a name. # starts a comment
+//   and blank lines are skipped. The channels are numbered in order from the first channel, and
+//   transmit, when a shift is given, that far from their receive frequencies.
+//
+// LF or CRLF end lines, and a UTF-8 byte order mark before the text is skipped. Every line that
+// does not read is named with its reason, and takes no channel number; the lines that read are
+// kept. Pure; no exceptions.
+#pragma once
+
+#include "band.h"
+#include "frequency.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvell {
+
+enum class ListFormat { Plain, MemoryCsv };
+
+struct ListOptions {
+    // The number of the first channel (from 0 up) where the list does not number its channels
+    // itself.
+    std::int64_t firstChannel = 0;
+    // A repeater's shift: a plain list's channels transmit on their receive frequency + shift.
+    std::optional<Frequency> shift;
+};
+
+// The channels one line gives: one for a memory CSV's record or a plain frequency, a band's
+// worth for a plain FROM:TO:STEP, numbered on from firstNumber. Every number fits in 64 bits,
+// and every transmit frequency is above zero.
+struct ChannelRun {
+    std::int64_t line = 0; // where it was read, from 1
+    std::int64_t firstNumber = 0;
+    std::string name;
+    Band receive;
+    std::optional<Frequency> shift; // the transmit frequency's distance; none for receive only
+};
+
+// One channel of a run; name refers to the run's.
+struct Channel {
+    std::int64_t line = 0;
+    std::int64_t number = 0;
+    std::string_view name;
+    Frequency receive;
+    std::optional<Frequency> transmit; // none: the channel only receives
+};
+
+constexpr Channel channelOfRun(const ChannelRun& run, std::int64_t i) {
+    const Frequency receive = channelOfBand(run.receive, i);
+    const std::optional<Frequency> transmit =
+        run.shift ? std::optional(Frequency{receive.microhertz + run.shift->microhertz})
+                  : std::nullopt;
+    return {run.line, run.firstNumber + i, run.name, receive, transmit};
+}
+
+// Why a line does not read, or for line 0 why the list as a whole does not.
+struct ListProblem {
+    std::int64_t line = 0;
+    std::string reason;
+    friend bool operator==(const ListProblem&, const ListProblem&) = default;
+};
+
+// The runs and the problems each in line order, the list's own problems (line 0) first. A list
+// with no problem has at least one channel.
+struct ChannelList {
+    std::string source; // the name the problems are reported under: a file's name, or "-"
+    ListFormat format = ListFormat::Plain;
+    std::vector<ChannelRun> runs;
+    std::vector<ListProblem> problems;
+};
+
+ChannelList readChannelList(std::string_view source, std::string_view text,
+                            const ListOptions& options);
+
+// Calls visit(channel) for every channel of the list in order while it answers true.
+template <class Visit> void forEachChannel(const ChannelList& list, Visit visit) {
+    for (const ChannelRun& run : list.runs) {
+        for (std::int64_t i = 0; i < run.receive.count; ++i) {
+            if (!visit(channelOfRun(run, i))) {
+                return;
+            }
+        }
+    }
+}
+
+// How many problems a report names before it counts the rest.
+inline constexpr std::size_t kProblemsNamed = 20;
+
+// "SOURCE:LINE: reason", or "SOURCE: reason" for the list as a whole; no end of line.
+std::string problemLine(std::string_view source, const ListProblem& problem);
+
+// The list's problems, one line each (each ended by a line end), the first kProblemsNamed of them
+// named and the rest counted in a last line; empty for a list without problems.
+std::string problemReport(const ChannelList& list);
+
+} // namespace corvell

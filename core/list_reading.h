@@ -1,0 +1,52 @@
+// What the memory CSV reader and the plain list reader share while they fill a channel list: the
+// channel numbers handed out in order, the problems, and how a cell or a line is trimmed. Only
+// channel_list.cpp and the two readers include it.
+#pragma once
+
+#include "channel_list.h"
+#include "csv_records.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvell {
+
+class ListReading {
+public:
+    ListReading(ChannelList& list, const ListOptions& options)
+        : list_(&list), options_(&options), nextNumber_(options.firstChannel) {}
+
+    [[nodiscard]] const ListOptions& options() const { return *options_; }
+
+    // The first of count channel numbers handed out in order, or nothing (and the line refused)
+    // when they would pass the largest number. A refused line takes no number.
+    std::optional<std::int64_t> takeNumbers(std::int64_t line, std::int64_t count);
+
+    void add(ChannelRun run);
+    void refuse(std::int64_t line, std::string reason);
+
+private:
+    ChannelList* list_;
+    const ListOptions* options_;
+    std::optional<std::int64_t> nextNumber_;
+};
+
+// Without the spaces and tabs around it.
+std::string_view trimmed(std::string_view text);
+
+// A record that reads and holds nothing but spaces and tabs: a blank line, or a spreadsheet's row
+// of empty cells.
+bool isBlank(const CsvRecord& record);
+
+// The same letters, whatever their case.
+bool sameLetters(std::string_view a, std::string_view b);
+
+// From the record after the header on; header is the first record, which names the columns.
+void readMemoryCsv(const CsvRecord& header, CsvRecords& records, ListReading& reading);
+
+// Every line of text.
+void readPlainList(std::string_view text, ListReading& reading);
+
+} // namespace corvell

@@ -1,0 +1,79 @@
+// The plain list reader: one frequency or band per line, optionally followed by a name.
+#include "list_reading.h"
+#include "transmit.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace corvell {
+namespace {
+
+struct PlainLine {
+    std::string_view band;
+    std::string_view name;
+};
+
+// The line without its comment, its line end and the white space around it.
+std::string_view lineContent(std::string_view line) {
+    line = trimmed(line.substr(0, line.find('#')));
+    return line.ends_with('\r') ? trimmed(line.substr(0, line.size() - 1)) : line;
+}
+
+// The band and the name after it.
+PlainLine splitContent(std::string_view text) {
+    const std::size_t end = std::min(text.find_first_of(", \t"), text.size());
+    std::string_view name = trimmed(text.substr(end));
+    if (name.starts_with(',')) {
+        name = trimmed(name.substr(1));
+    }
+    return {text.substr(0, end), name};
+}
+
+// Why a shift takes a channel of the band to no transmit frequency; the lowest and the highest
+// channel are the ones it can take out of range.
+std::optional<std::string> shiftProblem(const Band& band, Frequency shift) {
+    for (const std::int64_t i : {std::int64_t{0}, band.count - 1}) {
+        const TransmitReading transmit = shiftedTransmit(channelOfBand(band, i), shift);
+        if (transmit.status != TransmitStatus::Ok) {
+            return transmitMessage(transmit);
+        }
+    }
+    return std::nullopt;
+}
+
+void readLine(std::int64_t line, std::string_view text, ListReading& reading) {
+    const std::string_view channel = lineContent(text);
+    if (channel.empty()) {
+        return;
+    }
+    const PlainLine parts = splitContent(channel);
+    const BandReading band = readBand(parts.band);
+    if (!band.problem.empty()) {
+        reading.refuse(line, band.problem);
+        return;
+    }
+    const std::optional<Frequency> shift = reading.options().shift;
+    if (std::optional<std::string> problem =
+            shift ? shiftProblem(band.band, *shift) : std::nullopt) {
+        reading.refuse(line, std::move(*problem));
+        return;
+    }
+    if (const std::optional<std::int64_t> first = reading.takeNumbers(line, band.band.count)) {
+        reading.add({line, *first, std::string(parts.name), band.band, shift});
+    }
+}
+
+} // namespace
+
+void readPlainList(std::string_view text, ListReading& reading) {
+    std::int64_t line = 1;
+    for (std::size_t start = 0; start < text.size(); ++line) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        readLine(line, text.substr(start, end - start), reading);
+        start = end + 1;
+    }
+}
+
+} // namespace corvell

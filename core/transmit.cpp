@@ -1,0 +1,45 @@
+#include "transmit.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace corvell {
+
+TransmitReading shiftedTransmit(Frequency receive, Frequency shift) {
+    std::int64_t transmit = 0;
+    if (__builtin_add_overflow(receive.microhertz, shift.microhertz, &transmit)) {
+        return {TransmitStatus::TooLarge, {}};
+    }
+    return {transmit > 0 ? TransmitStatus::Ok : TransmitStatus::NotAboveZero, {transmit}};
+}
+
+std::string transmitMessage(const TransmitReading& reading) {
+    switch (reading.status) {
+    case TransmitStatus::Ok:
+        break;
+    case TransmitStatus::NotAboveZero:
+        return "the transmit frequency would be " + formatWithUnit(reading.value) +
+               ", not above zero";
+    case TransmitStatus::TooLarge:
+        return "the transmit frequency would pass the largest frequency worked out exactly, " +
+               formatHz({std::numeric_limits<std::int64_t>::max()}) + " Hz";
+    }
+    return {};
+}
+
+Loop transmitLoop(const Loop& receiveLoop, Frequency transmitOffset) {
+    Loop loop = receiveLoop;
+    loop.offset = transmitOffset;
+    return loop;
+}
+
+ChannelPlans planBothWays(const Channel& channel, const Loop& receiveLoop,
+                          Frequency transmitOffset) {
+    ChannelPlans plans{planChannel(channel.receive, receiveLoop), std::nullopt};
+    if (channel.transmit) {
+        plans.transmit = planChannel(*channel.transmit, transmitLoop(receiveLoop, transmitOffset));
+    }
+    return plans;
+}
+
+} // namespace corvell

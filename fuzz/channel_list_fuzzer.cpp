@@ -1,0 +1,116 @@
+// Arbitrary bytes as a channel list, read with a first channel and a shift chosen by the first
+// byte: the reader must always answer, every channel it keeps must have a number and frequencies
+// that fit, and every line it names must be one of the text's.
+#include "band.h"
+#include "channel_list.h"
+#include "modes_taking.h"
+#include "transmit.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <set>
+#include <string_view>
+
+namespace {
+
+using namespace corvell;
+
+constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+
+void check(bool condition) {
+    if (!condition) {
+        __builtin_trap();
+    }
+}
+
+ListOptions optionsOf(std::uint8_t choice) {
+    constexpr std::array<std::int64_t, 4> kFirst{0, 1, kLargest - 3, kLargest};
+    constexpr std::array<std::optional<std::int64_t>, 4> kShift{std::nullopt, 600'000'000'000,
+                                                                -7'600'000'000'000, kLargest};
+    return {kFirst[choice % 4], kShift[(choice / 4) % 4]
+                                    ? std::optional(Frequency{*kShift[(choice / 4) % 4]})
+                                    : std::nullopt};
+}
+
+bool fits(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    return !__builtin_add_overflow(a, b, &sum);
+}
+
+void checkRun(const ChannelRun& run, std::int64_t lines) {
+    check(run.line >= 1 && run.line <= lines);
+    check(run.receive.count >= 1 && run.firstNumber >= 0);
+    check(fits(run.firstNumber, run.receive.count - 1));
+    check(run.receive.from.microhertz > 0 && run.receive.step.microhertz > 0);
+    for (const std::int64_t i : {std::int64_t{0}, run.receive.count - 1}) {
+        const Frequency receive = channelOfBand(run.receive, i);
+        check(receive.microhertz > 0);
+        if (run.shift) {
+            check(shiftedTransmit(receive, *run.shift).status == TransmitStatus::Ok);
+        }
+    }
+}
+
+// Every channel number is given once.
+void checkNumbers(const ChannelList& list) {
+    if (list.format == ListFormat::MemoryCsv) {
+        std::set<std::int64_t> numbers;
+        for (const ChannelRun& run : list.runs) {
+            check(run.receive.count == 1 && numbers.insert(run.firstNumber).second);
+        }
+        return;
+    }
+    for (std::size_t i = 1; i < list.runs.size(); ++i) {
+        const ChannelRun& before = list.runs[i - 1];
+        check(list.runs[i].firstNumber == before.firstNumber + before.receive.count);
+    }
+}
+
+// The first channel planned both ways, and the modes that take its N worded.
+void planFirst(const ChannelList& list) {
+    const Loop loop{{12'500'000'000}, 1, {-10'700'000'000'000}, 2};
+    forEachChannel(list, [&loop](const Channel& channel) {
+        const ChannelPlans plans = planBothWays(channel, loop, {});
+        check(plans.transmit.has_value() == channel.transmit.has_value());
+        if (plans.receive.status == PlanStatus::Whole ||
+            plans.receive.status == PlanStatus::BetweenN) {
+            check(!modesTakingN(nearestTuning(plans.receive).n).empty());
+        }
+        return false;
+    });
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::int64_t lines = std::count(text.begin(), text.end(), '\n') + 1;
+    const ChannelList list = readChannelList("fuzz", text, optionsOf(data[0]));
+    check(!list.runs.empty() || !list.problems.empty());
+    check(
+        std::is_sorted(list.problems.begin(), list.problems.end(),
+                       [](const ListProblem& a, const ListProblem& b) { return a.line < b.line; }));
+    for (const ListProblem& problem : list.problems) {
+        check(problem.line >= 0 && problem.line <= lines && !problem.reason.empty());
+    }
+    check(std::is_sorted(list.runs.begin(), list.runs.end(),
+                         [](const ChannelRun& a, const ChannelRun& b) { return a.line < b.line; }));
+    for (const ChannelRun& run : list.runs) {
+        checkRun(run, lines);
+    }
+    checkNumbers(list);
+    planFirst(list);
+    const std::string report = problemReport(list);
+    check(std::count(report.begin(), report.end(), '\n') <=
+          static_cast<std::ptrdiff_t>(kProblemsNamed) + 1);
+    const BandReading band = readBand(text);
+    check(!band.problem.empty() || band.band.count >= 1);
+    return 0;
+}
