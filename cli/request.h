@@ -3,7 +3,7 @@
 #pragma once
 
 #include "counter_modes.h"
-#include "frequency.h"
+#include "loop_plan.h"
 #include "jam_settings.h"
 
 #include <cstdint>

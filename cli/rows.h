@@ -4,7 +4,7 @@
 // for each N are worked out only when it is written.
 #pragma once
 
-#include "frequency.h"
+#include "loop_plan.h"
 #include "jam_settings.h"
 #include "request.h"
 

@@ -3,7 +3,7 @@
 // addressing read back by srecord against the table the same command prints.
 #include "cli_support.h"
 #include "counter_modes.h"
-#include "frequency.h"
+#include "loop_plan.h"
 #include "wiring_text.h"
 
 #include <algorithm>
