@@ -3,8 +3,8 @@
 #pragma once
 
 #include "counter_modes.h"
-#include "loop_plan.h"
 #include "jam_settings.h"
+#include "loop_plan.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,8 +4,8 @@
 // for each N are worked out only when it is written.
 #pragma once
 
-#include "loop_plan.h"
 #include "jam_settings.h"
+#include "loop_plan.h"
 #include "request.h"
 
 #include <cstdint>
