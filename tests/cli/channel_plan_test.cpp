@@ -23,6 +23,7 @@ using test::fieldsOf;
 using test::Finished;
 using test::jam;
 using test::linesOf;
+using test::shown;
 
 // channel,frequency_hz,vco_hz,achieved_hz,error_hz,error_ppm,n of each CSV row.
 constexpr std::size_t kPlanFields = 7;
@@ -44,14 +45,6 @@ std::vector<std::string> planColumns(const std::string& csv) {
 Finished csvOf(Args args) {
     args.insert(args.begin(), {"--format", "csv"});
     return jam(args);
-}
-
-std::string shown(const Args& args) {
-    std::string text;
-    for (const std::string& arg : args) {
-        text += " [" + arg + "]";
-    }
-    return text;
 }
 
 TEST(ChannelPlans, WorkedChannels) {

@@ -23,6 +23,7 @@ namespace {
 using test::Finished;
 using test::jam;
 using test::linesOf;
+using test::shown;
 using test::Stdout;
 
 std::vector<int> numbersOf(const std::string& line, char separator) {
@@ -327,13 +328,9 @@ TEST(CorvellJam, RefusalsWriteNothingAndEndWithTheirStatus) {
     };
     for (const auto& c : cases) {
         const Finished run = jam(c.args);
-        std::string shown;
-        for (const std::string& arg : c.args) {
-            shown += " [" + arg + "]";
-        }
-        EXPECT_EQ(run.status, c.status) << shown;
-        EXPECT_EQ(run.out, "") << shown;
-        EXPECT_EQ(run.err, c.err) << shown;
+        EXPECT_EQ(run.status, c.status) << shown(c.args);
+        EXPECT_EQ(run.out, "") << shown(c.args);
+        EXPECT_EQ(run.err, c.err) << shown(c.args);
     }
 }
 

@@ -1,6 +1,7 @@
 // The console tool's command line read in this process, as the program reads it: what it refuses
 // and why, in one line, with the exit status the manual gives, and the options of the one table
 // the reader and --help share. The real program's own way of ending is tested in cli_test.cpp.
+#include "cli_support.h"
 #include "help.h"
 #include "loop_plan.h"
 #include "options.h"
@@ -14,7 +15,8 @@
 namespace corvell::cli {
 namespace {
 
-using Args = std::vector<std::string>;
+using test::Args;
+using test::shown;
 
 Parsed parse(const Args& args) {
     std::vector<const char*> pointers;
@@ -22,14 +24,6 @@ Parsed parse(const Args& args) {
         pointers.push_back(arg.c_str());
     }
     return parseCommandLine(pointers);
-}
-
-std::string shown(const Args& args) {
-    std::string text;
-    for (const std::string& arg : args) {
-        text += " [" + arg + "]";
-    }
-    return text;
 }
 
 // What a command line is refused with; an empty message and status 0 when it is not refused.
