@@ -34,8 +34,8 @@ struct CalcResult {
 // jamSettingsOfN(divisorOf(entry), kCode, mode).
 CalcResult ComputeJamSettings(std::string_view entry, int kCode, int mode);
 
-// The same calculation for N already a number, as the console tool and the frequency arithmetic
-// have it: any N, any KCode and any mode give an answer.
+// The same calculation for N already a number, as the console tool has it after reading its
+// arguments: any N, any KCode and any mode give an answer.
 CalcResult jamSettingsOfN(std::int64_t n, int kCode, int mode);
 
 // The N an entry asks for: its ASCII digits as a whole number, any value over the largest N read
