@@ -15,9 +15,12 @@ namespace corvell::cli {
 namespace {
 
 const Option* optionNamed(std::string_view name) {
-    const auto found = std::find_if(kOptions.begin(), kOptions.end(),
-                                    [name](const Option& option) { return option.name == name; });
-    return found == kOptions.end() ? nullptr : &*found;
+    for (const Option& option : kOptions) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
 }
 
 // --help and --version, known only written alone.
