@@ -3,8 +3,8 @@
 #pragma once
 
 #include "counter_modes.h"
-#include "frequency.h"
 #include "jam_settings.h"
+#include "loop_plan.h"
 
 #include <cstdint>
 #include <optional>
@@ -83,7 +83,10 @@ struct Failure {
 
 using Parsed = std::variant<Request, Info, Failure>;
 
-// The arguments after the program's name.
+// A wrong command line: what is wrong, then where to look.
+Failure usage(const std::string& what);
+
+// The arguments after the program's name: the options, the operands, then every row checked.
 Parsed parseCommandLine(std::span<const char* const> args);
 
 // How many rows the request writes.

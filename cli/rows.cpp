@@ -1,8 +1,5 @@
 #include "rows.h"
 
-#include <array>
-#include <charconv>
-#include <limits>
 #include <string>
 
 namespace corvell::cli {
@@ -14,7 +11,7 @@ std::string channelNamed(std::int64_t channel, Frequency wanted) {
 
 std::string tooLarge() {
     return "its figures pass the largest frequency worked out exactly, " +
-           formatHz({std::numeric_limits<std::int64_t>::max()}) + " Hz";
+           formatHz(kLargestFrequency) + " Hz";
 }
 
 std::string tuningText(const Tuning& tuning) {
@@ -35,19 +32,20 @@ std::optional<std::string> planRefusal(const ChannelPlan& plan, const Request& r
                "; --nearest takes the nearer";
     case PlanStatus::NoVco:
         return "the VCO would run at " + formatWithUnit(plan.vco) + ", not above zero";
-    default:
-        return tooLarge();
+    // The command line refuses channels and references not above zero and prescalers below 1
+    // before any plan, so of the other statuses only figures too large come here.
+    case PlanStatus::NoChannel:
+    case PlanStatus::NoLoop:
+    case PlanStatus::TooLarge:
+        break;
     }
+    return tooLarge();
 }
 
 } // namespace
 
 JamSettings settingsOf(int n, const Request& request) {
-    std::array<char, 8> digits{};
-    const char* end = std::to_chars(digits.begin(), digits.end(), n).ptr;
-    return ComputeJamSettings({digits.data(), static_cast<std::size_t>(end - digits.data())},
-                              kCodeOf(request.k), request.mode)
-        .settings;
+    return jamSettingsOfN(n, kCodeOf(request.k), request.mode).settings;
 }
 
 std::optional<Failure> setRowOfN(Row& row, int n, const Request& request) {
@@ -81,24 +79,6 @@ std::optional<Failure> setRowOfFrequency(Row& row, Frequency wanted, const Reque
     row.wanted = wanted;
     row.tuning = tuning;
     return std::nullopt;
-}
-
-std::optional<std::uint64_t> imageAddress(std::int64_t channel, const Image& image) {
-    constexpr std::uint64_t kAddressable = std::uint64_t{1} << 32U;
-    auto number = static_cast<std::uint64_t>(channel);
-    if (image.addressing == Addressing::Bcd) {
-        std::uint64_t bcd = 0;
-        for (unsigned shift = 0; number > 0 && shift < 64; shift += 4, number /= 10) {
-            bcd |= (number % 10) << shift;
-        }
-        number = number > 0 ? kAddressable : bcd;
-    }
-    if (number >= kAddressable) {
-        return std::nullopt;
-    }
-    const std::uint64_t bytes = bytesPerRow(image.lane);
-    const std::uint64_t address = number * bytes;
-    return address + bytes <= kAddressable ? std::optional(address) : std::nullopt;
 }
 
 } // namespace corvell::cli

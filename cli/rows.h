@@ -4,8 +4,8 @@
 // for each N are worked out only when it is written.
 #pragma once
 
-#include "frequency.h"
 #include "jam_settings.h"
+#include "loop_plan.h"
 #include "request.h"
 
 #include <cstdint>
@@ -60,14 +60,5 @@ template <class Visit> std::optional<Failure> forEachRow(const Request& request,
     }
     return std::nullopt;
 }
-
-// How many bytes of an image a row takes: the whole jam word, or one byte of it.
-constexpr std::uint64_t bytesPerRow(ByteLane lane) {
-    return lane == ByteLane::Word ? 2 : 1;
-}
-
-// The byte address of a channel's data in an image; nothing when it lies past the 4 GiB that
-// Intel HEX and S-records address.
-std::optional<std::uint64_t> imageAddress(std::int64_t channel, const Image& image);
 
 } // namespace corvell::cli

@@ -1,6 +1,7 @@
 #include "table.h"
 
 #include "counter_modes.h"
+#include "image_placement.h"
 #include "intel_hex.h"
 #include "jam_settings.h"
 #include "rows.h"

@@ -1,52 +1,18 @@
 #include "frequency.h"
 
+#include "checked_math.h"
+
 #include <array>
 #include <charconv>
 #include <cstddef>
-#include <limits>
 #include <optional>
 
 namespace corvell {
 namespace {
 
-using Int = std::int64_t;
-using Unsigned = std::uint64_t;
+using namespace checked;
 
 constexpr int kMicrohertzDigits = 6;
-
-constexpr std::array<Int, 19> kPowersOfTen = [] {
-    std::array<Int, 19> powers{};
-    Int p = 1;
-    for (Int& power : powers) {
-        power = p;
-        p = p < std::numeric_limits<Int>::max() / 10 ? p * 10 : p;
-    }
-    return powers;
-}();
-
-constexpr Int powerOfTen(int exponent) {
-    return kPowersOfTen[static_cast<std::size_t>(exponent)];
-}
-
-// Sums and products that leave 64 bits are answered with nothing rather than wrapped.
-std::optional<Int> checkedAdd(Int a, Int b) {
-    Int sum = 0;
-    return __builtin_add_overflow(a, b, &sum) ? std::nullopt : std::optional(sum);
-}
-
-std::optional<Int> checkedSub(Int a, Int b) {
-    Int difference = 0;
-    return __builtin_sub_overflow(a, b, &difference) ? std::nullopt : std::optional(difference);
-}
-
-std::optional<Int> checkedMul(Int a, Int b) {
-    Int product = 0;
-    return __builtin_mul_overflow(a, b, &product) ? std::nullopt : std::optional(product);
-}
-
-Unsigned magnitude(Int value) {
-    return value < 0 ? Unsigned{0} - static_cast<Unsigned>(value) : static_cast<Unsigned>(value);
-}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -179,91 +145,6 @@ std::string formatDecimal(Int value, int decimals) {
     return text;
 }
 
-constexpr Unsigned kLargestUnsigned = std::numeric_limits<Unsigned>::max();
-
-// The next digits of remainder / divisor: how many of them at once (count), their value, and the
-// remainder left. As many as remainder * 10^count leaves within 64 bits; when not even one does
-// (a divisor over 1.8 * 10^18), one digit found by adding the remainder ten times, each partial
-// sum staying below 2 * divisor.
-struct Digits {
-    int count = 1;
-    Unsigned value = 0;
-    Unsigned remainder = 0;
-};
-
-Digits nextDigits(Unsigned remainder, Unsigned divisor, int wanted) {
-    Digits next;
-    for (next.count = wanted; next.count > 0; --next.count) {
-        const auto scale = static_cast<Unsigned>(powerOfTen(next.count));
-        if (remainder <= kLargestUnsigned / scale) {
-            next.value = remainder * scale / divisor;
-            next.remainder = remainder * scale % divisor;
-            return next;
-        }
-    }
-    next.count = 1;
-    for (int k = 0; k < 10; ++k) {
-        next.remainder += remainder;
-        if (next.remainder >= divisor) {
-            next.remainder -= divisor;
-            ++next.value;
-        }
-    }
-    return next;
-}
-
-// num * 10^digits / den rounded half away from zero, by long division so that nothing wider
-// than 64 bits is needed; nothing when the answer leaves 64 bits. den is above zero.
-std::optional<Int> roundedScaledQuotient(Int num, Int den, int digits) {
-    const auto divisor = static_cast<Unsigned>(den);
-    const Unsigned all = magnitude(num);
-    if (all / divisor > static_cast<Unsigned>(std::numeric_limits<Int>::max())) {
-        return std::nullopt;
-    }
-    std::optional<Int> quotient = static_cast<Int>(all / divisor);
-    Unsigned remainder = all % divisor;
-    while (digits > 0 && quotient) {
-        const Digits next = nextDigits(remainder, divisor, digits);
-        quotient = checkedMul(*quotient, powerOfTen(next.count));
-        quotient = quotient ? checkedAdd(*quotient, static_cast<Int>(next.value)) : std::nullopt;
-        remainder = next.remainder;
-        digits -= next.count;
-    }
-    if (quotient && remainder >= divisor - remainder) {
-        quotient = checkedAdd(*quotient, 1);
-    }
-    if (quotient && num < 0) {
-        *quotient = -*quotient;
-    }
-    return quotient;
-}
-
-constexpr int kPpmDigits = 6;
-constexpr int kPpmDecimals = 3;
-
-// P * f_ref, the step of the VCO frequency from one N to the next.
-std::optional<Int> vcoStep(const Loop& loop) {
-    return checkedMul(loop.prescaler, loop.reference.microhertz);
-}
-
-bool isLoop(const Loop& loop) {
-    return loop.reference.microhertz > 0 && loop.prescaler >= 1;
-}
-
-std::optional<Tuning> tuning(Int n, Frequency wanted, const Loop& loop) {
-    const ChannelOfN given = channelOfN(n, loop);
-    const std::optional<Int> error = given.status == PlanStatus::Whole
-                                         ? checkedSub(given.channel.microhertz, wanted.microhertz)
-                                         : std::nullopt;
-    const std::optional<Int> ppm =
-        error ? roundedScaledQuotient(*error, wanted.microhertz, kPpmDigits + kPpmDecimals)
-              : std::nullopt;
-    if (!ppm) {
-        return std::nullopt;
-    }
-    return Tuning{n, given.channel, given.vco, {*error}, {*ppm}, checkN(n, loop.mode)};
-}
-
 } // namespace
 
 FrequencyReading readFrequency(std::string_view text, FrequencyKind kind) {
@@ -311,8 +192,7 @@ std::string frequencyMessage(FrequencyStatus status, std::string_view text) {
     case FrequencyStatus::TooFine:
         return head + " here: it is finer than a microhertz";
     case FrequencyStatus::TooLarge:
-        return head + " here: the largest is " + formatHz({std::numeric_limits<Int>::max()}) +
-               " Hz";
+        return head + " here: the largest is " + formatHz(kLargestFrequency) + " Hz";
     case FrequencyStatus::Zero:
         return head + " here: it must be above zero";
     }
@@ -339,65 +219,7 @@ std::string formatWithUnit(Frequency f) {
 }
 
 std::string formatPpm(Ppm ppm) {
-    return formatDecimal(ppm.thousandths, kPpmDecimals);
-}
-
-ChannelOfN channelOfN(std::int64_t n, const Loop& loop) {
-    if (!isLoop(loop)) {
-        return {PlanStatus::NoLoop, {}, {}};
-    }
-    const std::optional<Int> step = vcoStep(loop);
-    const std::optional<Int> vco = step ? checkedMul(n, *step) : std::nullopt;
-    const std::optional<Int> channel =
-        vco ? checkedSub(*vco, loop.offset.microhertz) : std::nullopt;
-    if (!channel) {
-        return {PlanStatus::TooLarge, {}, {}};
-    }
-    return {PlanStatus::Whole, {*channel}, {*vco}};
-}
-
-ChannelPlan planChannel(Frequency channel, const Loop& loop) {
-    ChannelPlan plan;
-    plan.channel = channel;
-    if (channel.microhertz <= 0) {
-        plan.status = PlanStatus::NoChannel;
-        return plan;
-    }
-    if (!isLoop(loop)) {
-        plan.status = PlanStatus::NoLoop;
-        return plan;
-    }
-    const std::optional<Int> step = vcoStep(loop);
-    const std::optional<Int> vco =
-        step ? checkedAdd(channel.microhertz, loop.offset.microhertz) : std::nullopt;
-    if (!vco) {
-        plan.status = PlanStatus::TooLarge;
-        return plan;
-    }
-    plan.vco = {*vco};
-    if (*vco <= 0) {
-        plan.status = PlanStatus::NoVco;
-        return plan;
-    }
-    const Int below = *vco / *step;
-    const bool whole = *vco % *step == 0;
-    const std::optional<Tuning> lower = tuning(below, channel, loop);
-    const std::optional<Tuning> upper = whole ? lower : tuning(below + 1, channel, loop);
-    if (!lower || !upper) {
-        plan.status = PlanStatus::TooLarge;
-        return plan;
-    }
-    plan.status = whole ? PlanStatus::Whole : PlanStatus::BetweenN;
-    plan.lower = *lower;
-    plan.upper = *upper;
-    return plan;
-}
-
-const Tuning& nearestTuning(const ChannelPlan& plan) {
-    // The lower N falls short and the upper one overshoots, so their errors have opposite signs.
-    return magnitude(plan.lower.error.microhertz) <= magnitude(plan.upper.error.microhertz)
-               ? plan.lower
-               : plan.upper;
+    return formatDecimal(ppm.thousandths, Ppm::kDecimals);
 }
 
 } // namespace corvell

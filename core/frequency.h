@@ -1,14 +1,10 @@
-// Channel frequencies and N: the counter in a phase-locked loop. The oscillator runs at
-// f_vco = P * N * f_ref (f_ref the comparison frequency, P the prescaler in front of the counter),
-// and a receiver's channel sits an offset away from it: f_vco = f_channel + offset. Every figure
-// is exact: frequencies are whole numbers of microhertz, read from decimal text digit by digit,
-// and the only rounding is the one stated for the error in ppm. Pure; no exceptions.
+// Frequencies as text: read from decimal text digit by digit into whole numbers of microhertz,
+// and written back as exact decimals, so that no figure passes through binary floating point.
+// What the loop does with them is in loop_plan.h. Pure; no exceptions.
 #pragma once
 
-#include "counter_modes.h"
-#include "jam_settings.h"
-
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -23,6 +19,9 @@ struct Frequency {
         return a.microhertz < b.microhertz;
     }
 };
+
+// The largest frequency worked out exactly.
+inline constexpr Frequency kLargestFrequency{std::numeric_limits<std::int64_t>::max()};
 
 // What a frequency may be: channel frequencies, references and plan steps are above zero and
 // take no sign; an offset takes a sign and may be zero.
@@ -69,62 +68,12 @@ std::string formatWithUnit(Frequency f);
 // An error in parts per million of the wanted frequency, rounded to thousandths of a ppm, half
 // away from zero.
 struct Ppm {
+    static constexpr int kDecimals = 3; // thousandths
     std::int64_t thousandths = 0;
     friend constexpr bool operator==(const Ppm&, const Ppm&) = default;
 };
 
 // As an exact decimal like formatHz: "-0.125", "3", "0".
 std::string formatPpm(Ppm ppm);
-
-// The loop the counter sits in. The mode decides which N the chip takes.
-struct Loop {
-    Frequency reference; // f_ref, above zero
-    std::int64_t prescaler = 1;
-    Frequency offset; // f_vco - f_channel
-    Mode mode = 2;
-};
-
-enum class PlanStatus {
-    Whole,     // the channel's VCO frequency is a whole multiple of P * f_ref
-    BetweenN,  // it lies between two N
-    NoChannel, // the channel frequency is not above zero
-    NoLoop,    // the reference is not above zero or the prescaler below 1
-    NoVco,     // channel + offset is not above zero
-    TooLarge,  // a figure beyond what a Frequency or a Ppm holds
-};
-
-// One N and what it gives.
-struct Tuning {
-    std::int64_t n = 0;
-    Frequency achieved; // the channel frequency this N gives
-    Frequency vco;      // P * N * f_ref, what the oscillator runs at with this N
-    Frequency error;    // achieved - wanted
-    Ppm errorPpm;       // error in ppm of the wanted channel frequency
-    // As the window checks N: Settings when the loop's mode takes it, else why not.
-    CalcOutcome check = CalcOutcome::NoDivisor;
-};
-
-struct ChannelPlan {
-    PlanStatus status = PlanStatus::NoChannel;
-    Frequency channel;
-    Frequency vco; // channel + offset; set for Whole, BetweenN and NoVco
-    // Whole: both the N. BetweenN: the N just below and just above. Otherwise unset.
-    Tuning lower;
-    Tuning upper;
-};
-
-ChannelPlan planChannel(Frequency channel, const Loop& loop);
-
-// The N of a planned channel nearest to its frequency; of two equally near, the lower.
-const Tuning& nearestTuning(const ChannelPlan& plan);
-
-struct ChannelOfN {
-    PlanStatus status = PlanStatus::Whole; // Whole, NoLoop or TooLarge
-    Frequency channel;                     // P * N * f_ref - offset; may be zero or below
-    Frequency vco;                         // P * N * f_ref
-};
-
-// The other direction: the channel frequency N gives in the loop.
-ChannelOfN channelOfN(std::int64_t n, const Loop& loop);
 
 } // namespace corvell

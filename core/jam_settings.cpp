@@ -4,28 +4,13 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 
 namespace corvell {
 namespace {
 
 // Any value above the largest N is refused the same way, so longer digit runs saturate here
 // instead of overflowing.
-constexpr long kSaturatedN = kLargestN + 1;
-
-std::optional<long> readDivisor(std::string_view entry) {
-    if (entry.empty()) {
-        return std::nullopt;
-    }
-    long n = 0;
-    for (const char c : entry) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        n = std::min(n * 10 + (c - '0'), kSaturatedN);
-    }
-    return n;
-}
+constexpr std::int64_t kSaturatedN = kLargestN + 1;
 
 // Where each of J1 to J16 sits in each mode, worked out once.
 using JamPlaces = std::array<JamPlace, kJamInputs>;
@@ -44,7 +29,7 @@ constexpr int bitOf(std::int32_t Num, int n) {
     return (Num & (1 << n)) != 0 ? 1 : 0;
 }
 
-JamSettings split(long n, const ModeRow& row) {
+JamSettings split(std::int64_t n, const ModeRow& row) {
     JamSettings s;
     s.preset = static_cast<std::int16_t>(n / row.mode);
     s.remainder = static_cast<std::int16_t>(n % row.mode);
@@ -60,15 +45,29 @@ JamSettings split(long n, const ModeRow& row) {
 } // namespace
 
 CalcResult ComputeJamSettings(std::string_view entry, int kCode, int mode) {
+    return jamSettingsOfN(divisorOf(entry), kCode, mode);
+}
+
+CalcResult jamSettingsOfN(std::int64_t n, int kCode, int mode) {
     if (!isValidKCode(kCode)) {
         return {CalcOutcome::ModeError, {}};
     }
-    const long n = readDivisor(entry).value_or(0);
     const CalcOutcome outcome = checkN(n, mode);
     if (outcome != CalcOutcome::Settings) {
         return {outcome, {}};
     }
     return {outcome, split(n, *findMode(mode))};
+}
+
+std::int64_t divisorOf(std::string_view entry) {
+    std::int64_t n = 0;
+    for (const char c : entry) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        n = std::min(n * 10 + (c - '0'), kSaturatedN);
+    }
+    return n;
 }
 
 CalcOutcome checkN(std::int64_t n, int mode) {
@@ -86,6 +85,12 @@ CalcOutcome checkN(std::int64_t n, int mode) {
         return CalcOutcome::Over9999;
     }
     return CalcOutcome::Settings;
+}
+
+std::string overLimitReason(Mode mode) {
+    const ModeRow* row = findMode(mode);
+    return "mode " + std::to_string(mode) + " takes N up to " +
+           std::to_string(row != nullptr ? row->largestN : kLargestN);
 }
 
 std::string GetBCD(std::int32_t Num) {

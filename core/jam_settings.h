@@ -30,13 +30,27 @@ struct CalcResult {
 
 // Pure and total: any entry text, any KCode and any mode give an answer. An entry counts as a
 // divisor only when it is one or more ASCII decimal digits (leading zeros allowed); anything else
-// asks for the divisor. A mode the chip does not have is refused like a bad KCode.
+// asks for the divisor. A mode the chip does not have is refused like a bad KCode. The same as
+// jamSettingsOfN(divisorOf(entry), kCode, mode).
 CalcResult ComputeJamSettings(std::string_view entry, int kCode, int mode);
+
+// The same calculation for N already a number, as the console tool has it after reading its
+// arguments: any N, any KCode and any mode give an answer.
+CalcResult jamSettingsOfN(std::int64_t n, int kCode, int mode);
+
+// The N an entry asks for: its ASCII digits as a whole number, any value over the largest N read
+// as the first one over it, so that it is refused alike; 0, which no mode takes, for an entry that
+// is no divisor.
+std::int64_t divisorOf(std::string_view entry);
 
 // Whether the chip takes N in the mode, in the order the window checks: ModeError for a mode the
 // chip does not have, NoDivisor below 1, Over15999, Over9999 over the mode's own limit, else
 // Settings.
 CalcOutcome checkN(std::int64_t n, int mode);
+
+// Why an N over the mode's largest (Over15999 or Over9999) is refused, in the words every face
+// uses: "mode 10 takes N up to 9999".
+std::string overLimitReason(Mode mode);
 
 // Bits 0 to 3 of Num as four "0"/"1" characters, bit 0 first.
 std::string GetBCD(std::int32_t Num);
@@ -70,9 +84,12 @@ constexpr int cutBackValue(CalcOutcome outcome) {
         return kLargestN;
     case CalcOutcome::Over9999:
         return kLargestNInEveryMode;
-    default:
-        return 0;
+    case CalcOutcome::ModeError:
+    case CalcOutcome::NoDivisor:
+    case CalcOutcome::Settings:
+        break;
     }
+    return 0;
 }
 
 } // namespace corvell

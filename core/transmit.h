@@ -6,7 +6,7 @@
 #pragma once
 
 #include "channel_list.h"
-#include "frequency.h"
+#include "loop_plan.h"
 
 #include <optional>
 #include <string>

@@ -29,12 +29,6 @@ void addLine(std::string& text, std::string_view label, const std::string& value
     text += '\n';
 }
 
-std::string sectionName(int section) {
-    return section >= 1 && section <= 5
-               ? std::string(kSectionNames[static_cast<std::size_t>(section - 1)])
-               : std::string("no");
-}
-
 std::string kLevelsText(Mode mode) {
     const ModeRow* row = findMode(mode);
     const KLevels k = row != nullptr ? row->k : KLevels{};
@@ -45,7 +39,7 @@ std::string digitsText(const JamSettings& settings) {
     std::string text;
     for (std::size_t s = 0; s < settings.digits.size(); ++s) {
         text += s == 0 ? "" : ", ";
-        text += kSectionNames[s];
+        text += sectionName(static_cast<int>(s) + 1);
         text += ' ';
         text += std::to_string(settings.digits[s]);
     }
@@ -70,17 +64,27 @@ void addJamLine(std::string& text, std::string_view input, std::string_view pin,
 void addJamTable(std::string& text, const JamSettings& settings, Mode mode) {
     addJamLine(text, "Input", "Pin", "Section", "Bit", "Level");
     for (int j = 1; j <= kJamInputs; ++j) {
-        const auto index = static_cast<std::size_t>(j - 1);
-        const std::optional<JamPlace> place = jamPlace(mode, j);
-        std::string input(1, 'J');
-        input += std::to_string(j);
-        addJamLine(text, input, std::to_string(kJamPins[index]),
-                   sectionName(place ? place->section : 0), std::to_string(place ? place->bit : 0),
-                   settings.jams[index] != 0 ? "H" : "L");
+        const JamInputText jam = jamInputText(mode, j);
+        addJamLine(text, jam.input, jam.pin, jam.section, jam.bit,
+                   settings.jams[static_cast<std::size_t>(j - 1)] != 0 ? "H" : "L");
     }
 }
 
 } // namespace
+
+std::string_view sectionName(int section) {
+    return section >= 1 && section <= static_cast<int>(kSectionNames.size())
+               ? kSectionNames[static_cast<std::size_t>(section - 1)]
+               : "no";
+}
+
+JamInputText jamInputText(Mode mode, int j) {
+    const std::optional<JamPlace> place = jamPlace(mode, j);
+    const bool onChip = j >= 1 && j <= kJamInputs;
+    return {"J" + std::to_string(j),
+            onChip ? std::to_string(kJamPins[static_cast<std::size_t>(j - 1)]) : std::string(),
+            sectionName(place ? place->section : 0), std::to_string(place ? place->bit : 0)};
+}
 
 std::string wiringText(int n, const JamSettings& settings, Mode mode) {
     const std::size_t modeIndex =

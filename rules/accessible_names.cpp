@@ -1,14 +1,12 @@
 #include "accessible_names.h"
 
-#include "counter_modes.h"
+#include "wiring_text.h"
 
 #include <array>
-#include <optional>
 
 namespace corvell::rules {
 namespace {
 
-constexpr std::array<const char*, 5> kSections{"1st", "2nd", "3rd", "4th", "5th"};
 constexpr std::array<const char*, 3> kInputs{"Ka", "Kb", "Kc"};
 
 std::string numbered(const char* array, std::size_t index) {
@@ -17,13 +15,10 @@ std::string numbered(const char* array, std::size_t index) {
 
 // A shared jam input says which section it serves in the current mode.
 std::string jamName(const View& view, std::size_t j) {
-    const int jam = static_cast<int>(j) + 1;
-    const std::optional<JamPlace> place = jamPlace(view.modo, jam);
-    const char* section = place ? kSections.at(static_cast<std::size_t>(place->section - 1)) : "no";
-    std::string name = "J";
-    name.append(std::to_string(jam)).append(", pin ").append(std::to_string(kJamPins.at(j)));
-    name.append(", ").append(section).append(" section bit ");
-    name.append(std::to_string(place ? place->bit : 0)).append(": ");
+    const JamInputText jam = jamInputText(view.modo, static_cast<int>(j) + 1);
+    std::string name = jam.input;
+    name.append(", pin ").append(jam.pin).append(", ").append(jam.section).append(" section bit ");
+    name.append(jam.bit).append(": ");
     return name.append(view.jams.at(j) ? "high level" : "low level");
 }
 
@@ -37,8 +32,9 @@ std::vector<ReadOutName> readOutNames(const View& view) {
         {"lblMode5", "Divider for 5th section: " + view.mode5},
     };
     for (std::size_t s = 0; s < view.digits.size(); ++s) {
-        names.push_back({"lblSec" + std::to_string(s + 1),
-                         std::string(kSections.at(s)) + " section digit: " + view.digits.at(s)});
+        const std::string section(sectionName(static_cast<int>(s) + 1));
+        names.push_back(
+            {"lblSec" + std::to_string(s + 1), section + " section digit: " + view.digits.at(s)});
     }
     for (std::size_t i = 0; i < view.kLabels.size(); ++i) {
         names.push_back(

@@ -1,7 +1,6 @@
 #include "frequency_dialog.h"
 
-#include <charconv>
-#include <limits>
+#include "loop_plan.h"
 
 namespace corvell::rules {
 namespace {
@@ -10,8 +9,6 @@ constexpr std::array<std::string_view, kFrequencyFields> kFieldNames{"Channel", 
                                                                      "Prescaler", "Offset"};
 // What the fields hold the first time the dialog opens: no prescaler, no offset.
 constexpr std::array<std::string_view, kFrequencyFields> kFirstFields{"", "", "1", "0"};
-// More than any prescaler in front of a counter; keeps P * N * f_ref within reach.
-constexpr std::int64_t kLargestPrescaler = 1'000'000;
 
 std::string_view fieldName(FrequencyField field) {
     return kFieldNames[static_cast<std::size_t>(field)];
@@ -30,26 +27,12 @@ std::string rangeProblem(std::int64_t n, Mode mode) {
     if (n < 1) {
         return nText(n) + ": the counter divides by 1 at least";
     }
-    return nText(n) + ": mode " + std::to_string(mode) + " takes N up to " +
-           std::to_string(findMode(mode)->largestN);
+    return nText(n) + ": " + overLimitReason(mode);
 }
 
 NeighbourView neighbour(const Tuning& t) {
     return {nText(t.n) + ": " + formatWithUnit(t.achieved) + ", error " + errorText(t),
             t.check == CalcOutcome::Settings};
-}
-
-struct Prescaler {
-    std::int64_t value = 0;
-    bool ok = false;
-};
-
-Prescaler readPrescaler(std::string_view text) {
-    Prescaler p;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), p.value);
-    p.ok = ec == std::errc{} && end == text.data() + text.size() && !text.empty() &&
-           text.front() != '-' && p.value >= 1 && p.value <= kLargestPrescaler;
-    return p;
 }
 
 // The loop the fields describe, or the first field's problem in Tab order.
@@ -78,12 +61,9 @@ LoopReading readLoop(const std::array<std::string, kFrequencyFields>& fields, Mo
             fieldProblem(FrequencyField::Reference, frequencyMessage(ref.status, reference));
         return r;
     }
-    const Prescaler p = readPrescaler(prescaler);
-    if (!p.ok) {
-        r.problem =
-            fieldProblem(FrequencyField::Prescaler,
-                         quoted(prescaler) + " is no prescaler: write a whole number from 1 to " +
-                             std::to_string(kLargestPrescaler));
+    const std::optional<std::int64_t> p = readPrescaler(prescaler);
+    if (!p) {
+        r.problem = fieldProblem(FrequencyField::Prescaler, prescalerMessage(prescaler));
         return r;
     }
     const FrequencyReading off = readFrequency(offset, FrequencyKind::Signed);
@@ -92,20 +72,26 @@ LoopReading readLoop(const std::array<std::string, kFrequencyFields>& fields, Mo
         return r;
     }
     r.loop.reference = ref.value;
-    r.loop.prescaler = p.value;
+    r.loop.prescaler = *p;
     r.loop.offset = off.value;
     return r;
 }
 
+// Why the loop gives no N; nothing to say for a plan that has one.
 std::string planProblem(PlanStatus status) {
     switch (status) {
+    case PlanStatus::Whole:
+    case PlanStatus::BetweenN:
+        break;
+    case PlanStatus::NoChannel:
+    case PlanStatus::NoLoop:
+        return "The channel and the reference must be above zero";
     case PlanStatus::NoVco:
         return "The VCO frequency, the channel plus the offset, must be above zero";
     case PlanStatus::TooLarge:
         return "The figures are too large to work out";
-    default:
-        return "The channel and the reference must be above zero";
     }
+    return {};
 }
 
 std::string channelOfNText(std::optional<int> nOnScreen, const LoopReading& loop) {

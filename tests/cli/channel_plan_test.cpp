@@ -1,9 +1,9 @@
-// corvell-jam with --ref, run for real: worked channels, refusals, thousands of random plans
-// against an exact model of the loop written here, and channel EPROM images in every format and
-// addressing read back by srecord against the table the same command prints.
+// corvell-jam with --ref, run for real: worked channels, the frequency chain and the same figures
+// in every format, and thousands of random plans, refused ones included, against an exact model
+// of the loop written here.
 #include "cli_support.h"
 #include "counter_modes.h"
-#include "frequency.h"
+#include "loop_plan.h"
 #include "wiring_text.h"
 
 #include <algorithm>
@@ -23,6 +23,7 @@ using test::fieldsOf;
 using test::Finished;
 using test::jam;
 using test::linesOf;
+using test::shown;
 
 // channel,frequency_hz,vco_hz,achieved_hz,error_hz,error_ppm,n of each CSV row.
 constexpr std::size_t kPlanFields = 7;
@@ -44,14 +45,6 @@ std::vector<std::string> planColumns(const std::string& csv) {
 Finished csvOf(Args args) {
     args.insert(args.begin(), {"--format", "csv"});
     return jam(args);
-}
-
-std::string shown(const Args& args) {
-    std::string text;
-    for (const std::string& arg : args) {
-        text += " [" + arg + "]";
-    }
-    return text;
 }
 
 TEST(ChannelPlans, WorkedChannels) {
@@ -99,91 +92,6 @@ TEST(ChannelPlans, WorkedChannels) {
                                                0),
                   0U);
         EXPECT_EQ(planColumns(run.out), c.rows);
-    }
-}
-
-TEST(ChannelPlans, RefusalsAndUsageErrorsWriteNothingAndSayWhyOnOneLine) {
-    const struct {
-        Args args;
-        int status;
-        const char* says;
-    } cases[] = {
-        // Channels the chip cannot give, named with their frequency and N.
-        {{"--ref", "1k", "--prescaler", "10", "14096.1k"},
-         1,
-         "channel 0 (14.0961 MHz) refused: no whole N gives it: N 1409 gives 14.09 MHz (error "
-         "-6.1 kHz, -432.744 ppm), N 1410 gives 14.1 MHz (error 3.9 kHz, 276.672 ppm); --nearest "
-         "takes the nearer"},
-        {{"--mode", "5", "--ref", "10k", "99M:101M:100k"},
-         1,
-         "channel 10 (100 MHz) refused: N 10000: over 9999, the largest N in mode 5"},
-        {{"--ref", "1k", "15.9M:16.1M:50k"}, 1, "channel 2 (16 MHz) refused: N 16000: over 15999"},
-        {{"--ref", "50k", "--nearest", "10k"},
-         1,
-         "channel 0 (10 kHz) refused: N 0: 0 divides by nothing; the smallest N is 1"},
-        {{"--ref", "50k", "--offset", "-10.7M", "5M"},
-         1,
-         "channel 0 (5 MHz) refused: the VCO would run at -5.7 MHz, not above zero"},
-        {{"--k", "000", "--ref", "50k", "100k"}, 1, "Ka 0, Kb 0, Kc 0 select no mode"},
-        {{"--ref", "9223372036854.775807", "--prescaler", "2", "1M"}, 1, "its figures pass"},
-        {{"--ref", "50k", "--format", "ihex", "--size", "4", "100k:200k:50k"},
-         1,
-         "channel 2 refused: its address 0x4 is past the memory's last one, 0x3"},
-        {{"--format", "srec", "--address", "bcd", "--first-channel", "100000000", "1"},
-         1,
-         "channel 100000000 refused: its address is past the 4 GiB an image holds"},
-        // Text that is no frequency, quoted with the core's own message.
-        {{"--ref", "145m", "1M"}, 2, "--ref: \"145m\" is no frequency: m is milli"},
-        {{"--ref", "0", "1M"}, 2, "--ref: \"0\" is no frequency here: it must be above zero"},
-        {{"--ref", "-5k", "1M"}, 2, "--ref: \"-5k\" is no frequency here: this one takes no sign"},
-        {{"--ref", "50k", "145.M"}, 2, "\"145.M\" is no frequency: write a digit after the point"},
-        {{"--ref", "50k", ".5M"}, 2, "\".5M\" is no frequency: write a digit before the point"},
-        {{"--ref", "50k", "1e6"}, 2, "\"1e6\" is no frequency: write a decimal number"},
-        {{"--ref", "50k", "145.5 MHz"}, 2, "\"145.5 MHz\" is no frequency"},
-        {{"--ref", "50k", ""}, 2, "\"\" is no frequency: it is empty"},
-        {{"--ref", "50k", "1.0000001"}, 2, "finer than a microhertz"},
-        {{"--ref", "50k", "99999999G"}, 2, "the largest is 9223372036854.775807 Hz"},
-        {{"--ref", "50k", "144M:146M:0"}, 2, "\"0\" is no frequency here: it must be above zero"},
-        {{"--ref", "50k", "--offset", "10.7m", "1M"}, 2, "--offset: \"10.7m\" is no frequency"},
-        // The plan and the options around it.
-        {{"--ref", "50k", "144M:146M"}, 2, "a channel plan is FROM:TO:STEP"},
-        {{"--ref", "50k", "1M:2M:3k:4"}, 2, "a channel plan is FROM:TO:STEP"},
-        {{"--ref", "50k", "146M:144M:25k"},
-         2,
-         "the plan \"146M:144M:25k\" runs backwards; write it as 144M:146M:25k"},
-        {{"--ref", "50k"}, 2, "give at least one channel frequency or plan FROM:TO:STEP"},
-        {{"--ref", "50k", "--from-n"}, 2, "give at least one N or range FROM-TO"},
-        {{"--ref", "50k", "--prescaler", "0", "1M"}, 2, "--prescaler takes a whole number from 1"},
-        {{"--ref", "50k", "--prescaler", "1.5", "1M"}, 2, "--prescaler takes a whole number"},
-        {{"--prescaler", "2", "1"}, 2, "--prescaler goes with --ref"},
-        {{"--offset", "1M", "1"}, 2, "--offset goes with --ref"},
-        {{"--nearest", "1"}, 2, "--nearest goes with --ref"},
-        {{"--from-n", "1"}, 2, "--from-n goes with --ref"},
-        {{"--ref", "50k", "--from-n", "--nearest", "1"}, 2, "--nearest goes with channel freq"},
-        {{"--ref", "50k", "--nearest=yes", "1M"}, 2, "option --nearest takes no value"},
-        {{"--first-channel", "3", "1"}, 2, "--first-channel goes with --ref or --format ihex"},
-        {{"--ref", "50k", "--first-channel", "-1", "1M"}, 2, "--first-channel takes a whole"},
-        {{"--ref", "50k", "--first-channel", "9223372036854775807", "1M:2M:50k"},
-         2,
-         "the channels would be numbered past 9223372036854775807"},
-        {{"--invert", "1"}, 2, "--invert goes with --format ihex, srec or bin"},
-        {{"--format", "csv", "--size", "2K", "1"},
-         2,
-         "--size goes with --format ihex, srec or bin"},
-        {{"--format", "srec", "--address", "gray", "1"}, 2, "--address takes binary or bcd"},
-        {{"--format", "bin", "--fill", "0x100", "1"}, 2, "--fill takes a byte"},
-        {{"--format", "bin", "--fill", "-1", "1"}, 2, "--fill takes a byte"},
-        {{"--format", "bin", "--size", "0", "1"}, 2, "--size takes the memory's bytes"},
-        {{"--format", "bin", "--size", "4097M", "1"}, 2, "--size takes the memory's bytes"},
-        {{"--format", "bin", "--size", "2KB", "1"}, 2, "--size takes the memory's bytes"},
-    };
-    for (const auto& c : cases) {
-        const Finished run = jam(c.args);
-        EXPECT_EQ(run.status, c.status) << shown(c.args) << ": " << run.err;
-        EXPECT_EQ(run.out, "") << shown(c.args);
-        EXPECT_EQ(run.err.rfind("corvell-jam: ", 0), 0U) << shown(c.args) << ": " << run.err;
-        EXPECT_NE(run.err.find(c.says), std::string::npos) << shown(c.args) << ": " << run.err;
-        EXPECT_EQ(linesOf(run.err).size(), 1U) << shown(c.args) << ": " << run.err;
     }
 }
 

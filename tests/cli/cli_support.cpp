@@ -20,6 +20,14 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
+std::string shown(const Args& args) {
+    std::string text;
+    for (const std::string& arg : args) {
+        text += " [" + arg + "]";
+    }
+    return text;
+}
+
 std::vector<std::string> fieldsOf(const std::string& line) {
     std::vector<std::string> fields;
     std::istringstream in(line);

@@ -15,6 +15,9 @@ Finished jam(const std::vector<std::string>& args, Stdout target = Stdout::Colle
 
 std::vector<std::string> linesOf(const std::string& text);
 
+// The arguments as a failing case names them: " [--mode] [5]".
+std::string shown(const Args& args);
+
 // The fields of a CSV line.
 std::vector<std::string> fieldsOf(const std::string& line);
 

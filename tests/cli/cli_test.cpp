@@ -1,6 +1,7 @@
 // The real corvell-jam binary, run as a user or a script runs it: every format read back and
-// compared with the calculation over every N of every mode, the EPROM image read by srecord, the
-// refusals and exit statuses, a reader that stops early and a disk that is full.
+// compared with the calculation over every N of every mode, the EPROM image read by srecord, how
+// a refusal ends the program and with which exit status, a reader that stops early and a disk
+// that is full.
 #include "cli_support.h"
 #include "counter_modes.h"
 #include "jam_settings.h"
@@ -22,6 +23,7 @@ namespace {
 using test::Finished;
 using test::jam;
 using test::linesOf;
+using test::shown;
 using test::Stdout;
 
 std::vector<int> numbersOf(const std::string& line, char separator) {
@@ -299,61 +301,36 @@ TEST(CorvellJam, SrecordReadsTheEpromImagesBack) {
     }
 }
 
-TEST(CorvellJam, RefusalsAndUsageErrorsWriteNothingAndSayWhyOnOneLine) {
+// Every refusal of the command line is read in this process (request_test.cpp); here the real
+// program shows how each kind ends: one line on standard error, nothing written, and the exit
+// status the manual gives.
+TEST(CorvellJam, RefusalsWriteNothingAndEndWithTheirStatus) {
     const struct {
         std::vector<std::string> args;
         int status;
-        const char* says;
+        const char* err;
     } cases[] = {
-        // What the chip cannot take, anywhere in the request.
-        {{"16000"}, 1, "N \"16000\" refused: over 15999"},
-        {{"1-100", "99999"}, 1, "N \"99999\" refused: over 15999"},
-        {{"1-16000"}, 1, "N \"16000\" refused"},
-        {{"--mode", "5", "10000"}, 1, "N \"10000\" refused: over 9999, the largest N in mode 5"},
-        {{"--mode", "10", "9000-10000"}, 1, "N \"10000\" refused: over 9999"},
-        {{"--k", "110", "10000"}, 1, "over 9999, the largest N in mode 10"},
-        {{"0"}, 1, "N \"0\" refused: 0 divides by nothing"},
-        {{"000-5"}, 1, "N \"000\" refused"},
-        {{""}, 1, "N \"\" refused: empty"},
-        {{"5-"}, 1, "N \"\" refused: empty"},
-        {{"abc"}, 1, "N \"abc\" refused: not a whole number"},
-        {{"1.5"}, 1, "N \"1.5\" refused: not a whole number"},
-        {{"1-2-3"}, 1, "N \"2-3\" refused"},
-        {{"12\n"}, 1, "N \"12?\" refused"},
-        {{"--", "-5"}, 1, "N \"\" refused"},
-        // Ka Kb Kc that select no mode, refused as the window refuses them.
-        {{"--k", "000", "5"}, 1, "N \"5\" refused: Ka 0, Kb 0, Kc 0 select no mode"},
-        {{"--k", "100", "5"}, 1, "Ka 1, Kb 0, Kc 0 select no mode"},
-        {{"--k", "010", "1-9"}, 1, "N \"1\" refused: Ka 0, Kb 1, Kc 0 select no mode"},
-        // The command line itself.
-        {{}, 2, "give at least one N"},
-        {{"5-3"}, 2, "the range \"5-3\" runs backwards; write it as 3-5"},
-        {{"--frobnicate", "1"}, 2, "unknown option \"--frobnicate\""},
-        {{"-5"}, 2, "unknown option \"-5\""},
-        {{"--mode", "3", "1"}, 2, "--mode takes 2, 4, 5, 8 or 10"},
-        {{"--mode", "2", "--k", "111", "1"}, 2, "--mode or --k, not both"},
-        {{"--k", "11", "1"}, 2, "--k takes"},
-        {{"--k", "112", "1"}, 2, "--k takes"},
-        {{"--format", "xml", "1"}, 2, "--format takes text, csv, json, hex, ihex, srec or bin"},
-        {{"--byte", "low", "1"}, 2, "--byte goes with --format ihex"},
-        {{"--format", "ihex", "--byte", "middle", "1"}, 2, "--byte takes low or high"},
-        {{"1", "--mode"}, 2, "option --mode needs a value"},
+        {{"1-100", "16000"}, 1, "corvell-jam: N \"16000\" refused: mode 2 takes N up to 15999\n"},
+        {{"--k", "000", "5"},
+         1,
+         "corvell-jam: N \"5\" refused: Ka 0, Kb 0, Kc 0 select no mode of the chip\n"},
+        {{"--ref", "50k", "--offset", "-10.7M", "100M", "5M"},
+         1,
+         "corvell-jam: channel 1 (5 MHz) refused: the VCO would run at -5.7 MHz, not above zero\n"},
+        {{"--format", "bin", "--size", "2", "1-3"},
+         1,
+         "corvell-jam: channel 1 refused: its address 0x2 is past the memory's last one, 0x1\n"},
+        {{}, 2, "corvell-jam: give at least one N or range FROM-TO; try 'corvell-jam --help'\n"},
+        {{"--ref", "50k", "--prescaler", "10000000", "1M"},
+         2,
+         "corvell-jam: --prescaler: \"10000000\" is no prescaler: write a whole number from 1 to "
+         "1000000; try 'corvell-jam --help'\n"},
     };
     for (const auto& c : cases) {
         const Finished run = jam(c.args);
-        std::string shown;
-        for (const std::string& arg : c.args) {
-            shown += " [" + arg + "]";
-        }
-        EXPECT_EQ(run.status, c.status) << shown;
-        EXPECT_EQ(run.out, "") << shown;
-        EXPECT_EQ(run.err.rfind("corvell-jam: ", 0), 0U) << shown << ": " << run.err;
-        EXPECT_NE(run.err.find(c.says), std::string::npos) << shown << ": " << run.err;
-        EXPECT_EQ(linesOf(run.err).size(), 1U) << shown << ": " << run.err;
-        EXPECT_EQ(run.err.back(), '\n') << shown;
-        if (c.status == 2) {
-            EXPECT_NE(run.err.find("corvell-jam --help"), std::string::npos) << shown;
-        }
+        EXPECT_EQ(run.status, c.status) << shown(c.args);
+        EXPECT_EQ(run.out, "") << shown(c.args);
+        EXPECT_EQ(run.err, c.err) << shown(c.args);
     }
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The manual page renders without a single troff or man warning (as lintian checks it), and the
-# installed bash completion offers the options and their values.
-# Usage: manual_and_completion_test.sh MANUAL_PAGE COMPLETION_SCRIPT
+# The manual page renders without a single troff or man warning (as lintian checks it), the
+# manual page and the installed bash completion name exactly the options that corvell-jam --help
+# lists, and the completion offers the options and their values.
+# Usage: manual_and_completion_test.sh MANUAL_PAGE COMPLETION_SCRIPT CORVELL_JAM
 set -euo pipefail
-manual=$1 completion=$2
+manual=$1 completion=$2 jam=$3
 
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
 if [ -n "$warnings" ]; then
@@ -27,6 +28,31 @@ offers() { # words typed so far, then the words the completion must offer
         echo "after 'corvell-jam $typed' offered '${COMPREPLY[*]}', wanted '$*'"; exit 1
     fi
 }
+
+# One option a line, sorted, to compare the lists whatever their order.
+sorted_lines() { tr ' ' '\n' | grep . | sort; }
+same_options() { # what names them, its options, the options --help lists
+    if [ "$2" != "$3" ]; then
+        echo "$1 and --help name different options:"
+        diff <(echo "$2") <(echo "$3") || true
+        exit 1
+    fi
+}
+help_options=$("$jam" --help | grep -oE '^  --[a-z-]+' | sorted_lines)
+[ -n "$help_options" ] || { echo "--help lists no option"; exit 1; }
+# Each option of the manual page is the first word after a .TP, as "\-\-name".
+manual_options=$(zcat -f "$manual" | awk 'tp && $2 ~ /^\\-\\-/ { print $2 } { tp = $1 == ".TP" }' |
+    sed 's/\\-/-/g' | sorted_lines)
+same_options "the manual page" "$manual_options" "$help_options"
+COMP_WORDS=(corvell-jam --) COMP_CWORD=1 COMPREPLY=()
+_corvell_jam
+same_options "the completion" "$(echo "${COMPREPLY[*]}" | sorted_lines)" "$help_options"
+# The manual page states the prescaler's limit that --help states.
+largest=$("$jam" --help | grep -A1 -e '--prescaler P' | grep -oE '[0-9]+$') ||
+    { echo "--help gives no largest prescaler"; exit 1; }
+zcat -f "$manual" | grep -q "from 1 (the default) to $largest\.\$" ||
+    { echo "the manual page does not give $largest as the largest prescaler"; exit 1; }
+
 offers '--' --mode --k --format --byte --ref --prescaler --offset --nearest --from-n \
     --first-channel --address --invert --fill --size --help --version
 offers '--mode ' 2 4 5 8 10

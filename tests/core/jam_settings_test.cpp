@@ -2,7 +2,9 @@
 #include "jam_settings.h"
 #include "rebuild_n.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -193,6 +195,72 @@ TEST(ComputeJamSettings, AnyInputGetsAConsistentAnswer) {
             ASSERT_EQ(mode * r.settings.preset + r.settings.remainder, n) << entry;
         }
     }
+}
+
+// The number entry point is the calculation itself: the entry text of every N, every KCode and
+// every mode give the same answer as its number, and numbers no entry can spell are refused too.
+TEST(JamSettingsOfN, AgreesWithTheEntryTextOfEveryN) {
+    for (int kCode = -1; kCode <= 8; ++kCode) {
+        for (const int mode : {0, 2, 3, 4, 5, 8, 10}) {
+            for (int n = 0; n <= kLargestN + 2; ++n) {
+                ASSERT_EQ(jamSettingsOfN(n, kCode, mode).outcome,
+                          ComputeJamSettings(std::to_string(n), kCode, mode).outcome)
+                    << n << " mode " << mode << " KCode " << kCode;
+                ASSERT_EQ(jamSettingsOfN(n, kCode, mode).settings,
+                          ComputeJamSettings(std::to_string(n), kCode, mode).settings)
+                    << n << " mode " << mode << " KCode " << kCode;
+            }
+        }
+    }
+    const struct {
+        std::int64_t n;
+        int kCode;
+        CalcOutcome outcome;
+    } cases[] = {
+        {-1, 7, CalcOutcome::NoDivisor},
+        {std::numeric_limits<std::int64_t>::min(), 7, CalcOutcome::NoDivisor},
+        {std::numeric_limits<std::int64_t>::max(), 7, CalcOutcome::Over15999},
+        {std::int64_t{1} << 32, 7, CalcOutcome::Over15999},
+        {-1, 1, CalcOutcome::ModeError},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(jamSettingsOfN(c.n, c.kCode, 2).outcome, c.outcome) << c.n;
+    }
+}
+
+TEST(DivisorOf, TheNAnEntryAsksFor) {
+    const struct {
+        std::string entry;
+        std::int64_t n;
+    } cases[] = {
+        {"1", 1},
+        {"00012", 12},
+        {"15999", 15999},
+        {"16000", 16000},
+        // Any longer number is read as the first one over the largest N.
+        {"16001", 16000},
+        {"99999999999999999999999", 16000},
+        {std::string(300, '9'), 16000},
+        // No divisor at all.
+        {"", 0},
+        {"0", 0},
+        {"000", 0},
+        {"-5", 0},
+        {"+5", 0},
+        {" 12", 0},
+        {"12a", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(divisorOf(c.entry), c.n) << c.entry;
+    }
+}
+
+TEST(OverLimitReason, NamesTheModeAndItsLargestN) {
+    for (const ModeRow& row : kModeRows) {
+        EXPECT_EQ(overLimitReason(row.mode), "mode " + std::to_string(row.mode) +
+                                                 " takes N up to " + std::to_string(row.largestN));
+    }
+    EXPECT_EQ(overLimitReason(10), "mode 10 takes N up to 9999");
 }
 
 TEST(GetBCD, FourBitsLeastSignificantFirst) {

@@ -87,6 +87,35 @@ TEST(WiringText, ReadsBackAsTheCalculationForEveryNOfEveryMode) {
     }
 }
 
+// The names the block and a screen reader share, including those of inputs that feed no
+// section in a mode the chip does not have.
+TEST(JamInputText, EachInputsPinSectionAndBit) {
+    const struct {
+        Mode mode;
+        int j;
+        const char* input;
+        const char* pin;
+        const char* section;
+        const char* bit;
+    } cases[] = {
+        {2, 1, "J1", "3", "1st", "0"},   {2, 2, "J2", "4", "5th", "0"},
+        {2, 4, "J4", "6", "5th", "2"},   {10, 4, "J4", "6", "1st", "3"},
+        {8, 5, "J5", "22", "2nd", "0"},  {5, 13, "J13", "10", "4th", "0"},
+        {4, 16, "J16", "7", "4th", "3"}, {0, 1, "J1", "3", "no", "0"},
+        {0, 9, "J9", "18", "3rd", "0"},  {2, 17, "J17", "", "no", "0"},
+    };
+    for (const auto& c : cases) {
+        const JamInputText jam = jamInputText(c.mode, c.j);
+        EXPECT_EQ(jam.input, c.input);
+        EXPECT_EQ(jam.pin, c.pin) << c.input;
+        EXPECT_EQ(jam.section, c.section) << c.input << " mode " << c.mode;
+        EXPECT_EQ(jam.bit, c.bit) << c.input << " mode " << c.mode;
+    }
+    for (const int section : {0, 6, -1}) {
+        EXPECT_EQ(sectionName(section), "no") << section;
+    }
+}
+
 TEST(FrequencyChainText, ANearestNWithItsErrorInTheBlocksLayout) {
     const auto hz = [](std::string_view text) {
         return readFrequency(text, FrequencyKind::Signed).value;

@@ -1,0 +1,107 @@
+#include "help.h"
+
+#include "options.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace corvell::cli {
+namespace {
+
+constexpr std::string_view kUsage =
+    R"(Usage: corvell-jam [--mode 2|4|5|8|10 | --k KaKbKc] [--format FORMAT] N|FROM-TO ...
+       corvell-jam --ref F [--prescaler P] [--offset F] [--nearest] [OPTIONS]
+                   F|FROM:TO:STEP ...
+       corvell-jam --ref F --from-n [OPTIONS] N|FROM-TO ...
+
+Prints how to wire a five-section divide-by-N counter chip so that it divides by N:
+the levels of Ka, Kb and Kc, the preset, the remainder, the digit each section holds,
+and the level of each jam input J1 to J16. Each argument is one N or an inclusive
+range FROM-TO; rows come out in argument order. N runs from 1 to 15999, and only up
+to 9999 in modes 5 and 10. Nothing is written unless every N can be set.
+
+With --ref the counter sits in a phase-locked loop: the oscillator runs at
+VCO = P x N x ref, and the channel at VCO - offset. Each argument is then a channel
+frequency F or a channel plan FROM:TO:STEP (FROM, FROM+STEP, ... up to TO, TO
+included when it is on the grid), and N = (F + offset) / (P x ref) exactly.
+A frequency is a decimal number, then k or K, M or G if wanted, then Hz if wanted:
+145.5M, 12.5kHz, 5000. A lowercase m is refused: it is mega to some, milli to others.
+
+)";
+
+constexpr std::string_view kFormats =
+    R"(Formats:
+  text  for one row, a block with everything the window shows, each jam input with
+        its pin, the section and bit it feeds, and its level (H or L), and with --ref
+        the frequency chain above it; for several, a header line and one aligned line
+        per row
+  csv   a header row, then per row: n,mode,ka,kb,kc,preset,remainder,d1,...,d5,
+        j1,...,j16 (d1 is the 1st section's digit; levels 0 or 1); with --ref first
+        channel,frequency_hz,vco_hz,achieved_hz,error_hz,error_ppm (frequencies in
+        Hz, exact; error = achieved - wanted; ppm rounded to three decimals)
+  json  JSON Lines: per row one object with n, mode, ka, kb, kc, preset, remainder,
+        digits (1st to 5th section) and jams (J1 to J16, 0 or 1); with --ref also the
+        six keys of csv
+  hex   per row: N, a space, the jam word in four hex digits (J1 bit 0, J16 bit 15)
+  ihex  an Intel HEX EPROM image: the jam word of channel C at byte address 2C, low
+        byte (J1-J8) first, or with --byte the chosen byte at address C; without
+        --ref, the channel of N = FROM + i in a single range FROM-TO is i. 16 data
+        bytes a record, then the end record.
+  srec  the same image as Motorola S-records: S1, S2 or S3 records as the last
+        address needs, then the count (S5 or S6) and start (S9, S8 or S7) records
+  bin   the same image as raw bytes; refused when standard output is a terminal
+
+Exit status: 0 done, also when the reader stops early (as with | head);
+1 an N, a channel or a Ka Kb Kc combination the chip cannot take; 2 a wrong command
+line; 3 the output could not be written.
+)";
+
+// Where each option's description starts; a name and value that reach it put the description on
+// the next line.
+constexpr std::size_t kDescriptionColumn = 20;
+
+void addOption(std::string& text, const Option& option) {
+    const std::size_t start = text.size();
+    text += "  ";
+    text += option.name;
+    if (!option.value.empty()) {
+        text += ' ';
+        text += option.value;
+    }
+    if (text.size() - start < kDescriptionColumn) {
+        text.append(kDescriptionColumn - (text.size() - start), ' ');
+    } else {
+        text += '\n';
+        text.append(kDescriptionColumn, ' ');
+    }
+    for (const char c : option.help) {
+        text += c;
+        if (c == '\n') {
+            text.append(kDescriptionColumn, ' ');
+        }
+    }
+    text += '\n';
+}
+
+void addOptions(std::string& text, bool forImages) {
+    for (const Option& option : kOptions) {
+        if ((option.needs == OptionNeeds::Image) == forImages) {
+            addOption(text, option);
+        }
+    }
+}
+
+} // namespace
+
+std::string helpText() {
+    std::string text(kUsage);
+    text += "Options:\n";
+    addOptions(text, false);
+    text += "\nEPROM image options (ihex, srec, bin):\n";
+    addOptions(text, true);
+    text += '\n';
+    text += kFormats;
+    return text;
+}
+
+} // namespace corvell::cli

@@ -1,0 +1,29 @@
+// Where each row's data stands in an EPROM image: at its channel's address, as the channel number
+// is or as its decimal digits for a BCD switch, one byte or the whole jam word a channel; and how
+// large the image is. Worked out when the request is checked, so that a channel past the memory
+// is refused before anything is written.
+#pragma once
+
+#include "request.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace corvell::cli {
+
+// The 4 GiB that Intel HEX and S-records address: the largest image, and the largest memory.
+inline constexpr std::uint64_t kLargestImage = std::uint64_t{1} << 32U;
+
+// How many bytes of an image a row takes: the whole jam word, or one byte of it.
+constexpr std::uint64_t bytesPerRow(ByteLane lane) {
+    return lane == ByteLane::Word ? 2 : 1;
+}
+
+// The byte address of a channel's data in an image; nothing when it lies past the largest image.
+std::optional<std::uint64_t> imageAddress(std::int64_t channel, const Image& image);
+
+// Every row's address checked: refused past the memory's size, and without a size the image ends
+// with the last channel's data (request.image.size).
+std::optional<Failure> placeRows(Request& request);
+
+} // namespace corvell::cli

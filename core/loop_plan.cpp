@@ -1,0 +1,173 @@
+#include "loop_plan.h"
+
+#include "checked_math.h"
+
+#include <charconv>
+#include <limits>
+
+namespace corvell {
+namespace {
+
+using namespace checked;
+
+constexpr Unsigned kLargestUnsigned = std::numeric_limits<Unsigned>::max();
+
+// The next digits of remainder / divisor: how many of them at once (count), their value, and the
+// remainder left. As many as remainder * 10^count leaves within 64 bits; when not even one does
+// (a divisor over 1.8 * 10^18), one digit found by adding the remainder ten times, each partial
+// sum staying below 2 * divisor.
+struct Digits {
+    int count = 1;
+    Unsigned value = 0;
+    Unsigned remainder = 0;
+};
+
+Digits nextDigits(Unsigned remainder, Unsigned divisor, int wanted) {
+    Digits next;
+    for (next.count = wanted; next.count > 0; --next.count) {
+        const auto scale = static_cast<Unsigned>(powerOfTen(next.count));
+        if (remainder <= kLargestUnsigned / scale) {
+            next.value = remainder * scale / divisor;
+            next.remainder = remainder * scale % divisor;
+            return next;
+        }
+    }
+    next.count = 1;
+    for (int k = 0; k < 10; ++k) {
+        next.remainder += remainder;
+        if (next.remainder >= divisor) {
+            next.remainder -= divisor;
+            ++next.value;
+        }
+    }
+    return next;
+}
+
+// num * 10^digits / den rounded half away from zero, by long division so that nothing wider
+// than 64 bits is needed; nothing when the answer leaves 64 bits. den is above zero.
+std::optional<Int> roundedScaledQuotient(Int num, Int den, int digits) {
+    const auto divisor = static_cast<Unsigned>(den);
+    const Unsigned all = magnitude(num);
+    if (all / divisor > static_cast<Unsigned>(std::numeric_limits<Int>::max())) {
+        return std::nullopt;
+    }
+    std::optional<Int> quotient = static_cast<Int>(all / divisor);
+    Unsigned remainder = all % divisor;
+    while (digits > 0 && quotient) {
+        const Digits next = nextDigits(remainder, divisor, digits);
+        quotient = checkedMul(*quotient, powerOfTen(next.count));
+        quotient = quotient ? checkedAdd(*quotient, static_cast<Int>(next.value)) : std::nullopt;
+        remainder = next.remainder;
+        digits -= next.count;
+    }
+    if (quotient && remainder >= divisor - remainder) {
+        quotient = checkedAdd(*quotient, 1);
+    }
+    if (quotient && num < 0) {
+        *quotient = -*quotient;
+    }
+    return quotient;
+}
+
+// Parts per million: the error scaled by 10^6 before it is divided by the wanted frequency.
+constexpr int kPpmDigits = 6;
+
+// P * f_ref, the step of the VCO frequency from one N to the next.
+std::optional<Int> vcoStep(const Loop& loop) {
+    return checkedMul(loop.prescaler, loop.reference.microhertz);
+}
+
+bool isLoop(const Loop& loop) {
+    return loop.reference.microhertz > 0 && loop.prescaler >= 1;
+}
+
+std::optional<Tuning> tuning(Int n, Frequency wanted, const Loop& loop) {
+    const ChannelOfN given = channelOfN(n, loop);
+    const std::optional<Int> error = given.status == PlanStatus::Whole
+                                         ? checkedSub(given.channel.microhertz, wanted.microhertz)
+                                         : std::nullopt;
+    const std::optional<Int> ppm =
+        error ? roundedScaledQuotient(*error, wanted.microhertz, kPpmDigits + Ppm::kDecimals)
+              : std::nullopt;
+    if (!ppm) {
+        return std::nullopt;
+    }
+    return Tuning{n, given.channel, given.vco, {*error}, {*ppm}, checkN(n, loop.mode)};
+}
+
+} // namespace
+
+std::optional<std::int64_t> readPrescaler(std::string_view text) {
+    std::int64_t p = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), p);
+    if (text.empty() || text.front() == '-' || ec != std::errc{} ||
+        end != text.data() + text.size() || p < 1 || p > kLargestPrescaler) {
+        return std::nullopt;
+    }
+    return p;
+}
+
+std::string prescalerMessage(std::string_view text) {
+    return quoted(text) + " is no prescaler: write a whole number from 1 to " +
+           std::to_string(kLargestPrescaler);
+}
+
+ChannelOfN channelOfN(std::int64_t n, const Loop& loop) {
+    if (!isLoop(loop)) {
+        return {PlanStatus::NoLoop, {}, {}};
+    }
+    const std::optional<Int> step = vcoStep(loop);
+    const std::optional<Int> vco = step ? checkedMul(n, *step) : std::nullopt;
+    const std::optional<Int> channel =
+        vco ? checkedSub(*vco, loop.offset.microhertz) : std::nullopt;
+    if (!channel) {
+        return {PlanStatus::TooLarge, {}, {}};
+    }
+    return {PlanStatus::Whole, {*channel}, {*vco}};
+}
+
+ChannelPlan planChannel(Frequency channel, const Loop& loop) {
+    ChannelPlan plan;
+    plan.channel = channel;
+    if (channel.microhertz <= 0) {
+        plan.status = PlanStatus::NoChannel;
+        return plan;
+    }
+    if (!isLoop(loop)) {
+        plan.status = PlanStatus::NoLoop;
+        return plan;
+    }
+    const std::optional<Int> step = vcoStep(loop);
+    const std::optional<Int> vco =
+        step ? checkedAdd(channel.microhertz, loop.offset.microhertz) : std::nullopt;
+    if (!vco) {
+        plan.status = PlanStatus::TooLarge;
+        return plan;
+    }
+    plan.vco = {*vco};
+    if (*vco <= 0) {
+        plan.status = PlanStatus::NoVco;
+        return plan;
+    }
+    const Int below = *vco / *step;
+    const bool whole = *vco % *step == 0;
+    const std::optional<Tuning> lower = tuning(below, channel, loop);
+    const std::optional<Tuning> upper = whole ? lower : tuning(below + 1, channel, loop);
+    if (!lower || !upper) {
+        plan.status = PlanStatus::TooLarge;
+        return plan;
+    }
+    plan.status = whole ? PlanStatus::Whole : PlanStatus::BetweenN;
+    plan.lower = *lower;
+    plan.upper = *upper;
+    return plan;
+}
+
+const Tuning& nearestTuning(const ChannelPlan& plan) {
+    // The lower N falls short and the upper one overshoots, so their errors have opposite signs.
+    return magnitude(plan.lower.error.microhertz) <= magnitude(plan.upper.error.microhertz)
+               ? plan.lower
+               : plan.upper;
+}
+
+} // namespace corvell

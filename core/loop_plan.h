@@ -1,0 +1,82 @@
+// Channel frequencies and N: the counter in a phase-locked loop. The oscillator runs at
+// f_vco = P * N * f_ref (f_ref the comparison frequency, P the prescaler in front of the counter),
+// and a receiver's channel sits an offset away from it: f_vco = f_channel + offset. Every figure
+// is exact, in whole microhertz (frequency.h), and the only rounding is the one stated for the
+// error in ppm. Pure; no exceptions.
+#pragma once
+
+#include "counter_modes.h"
+#include "frequency.h"
+#include "jam_settings.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvell {
+
+// The loop the counter sits in. The mode decides which N the chip takes.
+struct Loop {
+    Frequency reference; // f_ref, above zero
+    std::int64_t prescaler = 1;
+    Frequency offset; // f_vco - f_channel
+    Mode mode = 2;
+};
+
+// More than any prescaler in front of a counter, and small enough that P * N for any N the chip
+// takes stays far inside 64 bits; a loop whose figures still pass the largest frequency is
+// refused as TooLarge, never wrapped.
+inline constexpr std::int64_t kLargestPrescaler = 1'000'000;
+
+// A prescaler written as a whole number from 1 to kLargestPrescaler, decimal digits only; nothing
+// for any other text.
+std::optional<std::int64_t> readPrescaler(std::string_view text);
+
+// Why text is no prescaler, in one line that quotes it (no end of line).
+std::string prescalerMessage(std::string_view text);
+
+enum class PlanStatus {
+    Whole,     // the channel's VCO frequency is a whole multiple of P * f_ref
+    BetweenN,  // it lies between two N
+    NoChannel, // the channel frequency is not above zero
+    NoLoop,    // the reference is not above zero or the prescaler below 1
+    NoVco,     // channel + offset is not above zero
+    TooLarge,  // a figure beyond what a Frequency or a Ppm holds
+};
+
+// One N and what it gives.
+struct Tuning {
+    std::int64_t n = 0;
+    Frequency achieved; // the channel frequency this N gives
+    Frequency vco;      // P * N * f_ref, what the oscillator runs at with this N
+    Frequency error;    // achieved - wanted
+    Ppm errorPpm;       // error in ppm of the wanted channel frequency
+    // As the window checks N: Settings when the loop's mode takes it, else why not.
+    CalcOutcome check = CalcOutcome::NoDivisor;
+};
+
+struct ChannelPlan {
+    PlanStatus status = PlanStatus::NoChannel;
+    Frequency channel;
+    Frequency vco; // channel + offset; set for Whole, BetweenN and NoVco
+    // Whole: both the N. BetweenN: the N just below and just above. Otherwise unset.
+    Tuning lower;
+    Tuning upper;
+};
+
+ChannelPlan planChannel(Frequency channel, const Loop& loop);
+
+// The N of a planned channel nearest to its frequency; of two equally near, the lower.
+const Tuning& nearestTuning(const ChannelPlan& plan);
+
+struct ChannelOfN {
+    PlanStatus status = PlanStatus::Whole; // Whole, NoLoop or TooLarge
+    Frequency channel;                     // P * N * f_ref - offset; may be zero or below
+    Frequency vco;                         // P * N * f_ref
+};
+
+// The other direction: the channel frequency N gives in the loop.
+ChannelOfN channelOfN(std::int64_t n, const Loop& loop);
+
+} // namespace corvell
