@@ -1,6 +1,7 @@
 #include "accessible_names.h"
 
 #include "counter_modes.h"
+#include "layout.h"
 
 #include <array>
 #include <optional>
@@ -10,10 +11,6 @@ namespace {
 
 constexpr std::array<const char*, 5> kSections{"1st", "2nd", "3rd", "4th", "5th"};
 constexpr std::array<const char*, 3> kInputs{"Ka", "Kb", "Kc"};
-
-std::string numbered(const char* array, std::size_t index) {
-    return std::string(array) + "_" + std::to_string(index + 1);
-}
 
 // A shared jam input says which section it serves in the current mode.
 std::string jamName(const View& view, std::size_t j) {
@@ -37,15 +34,15 @@ std::vector<ReadOutName> readOutNames(const View& view) {
         {"lblMode5", "Divider for 5th section: " + view.mode5},
     };
     for (std::size_t s = 0; s < view.digits.size(); ++s) {
-        names.push_back({"lblSec" + std::to_string(s + 1),
+        names.push_back({layout::sectionDigitName(static_cast<int>(s) + 1),
                          std::string(kSections.at(s)) + " section digit: " + view.digits.at(s)});
     }
     for (std::size_t i = 0; i < view.kLabels.size(); ++i) {
-        names.push_back(
-            {numbered("lblK", i), std::string(kInputs.at(i)) + " level: " + view.kLabels.at(i)});
+        names.push_back({layout::kKLevels.element(i),
+                         std::string(kInputs.at(i)) + " level: " + view.kLabels.at(i)});
     }
     for (std::size_t j = 0; j < view.jams.size(); ++j) {
-        names.push_back({numbered("ckJ", j), jamName(view, j)});
+        names.push_back({layout::kJamBoxes.element(j), jamName(view, j)});
     }
     return names;
 }
