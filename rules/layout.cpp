@@ -227,8 +227,9 @@ const Control& control(std::string_view name) {
     const auto* found = std::find_if(std::begin(kControls), std::end(kControls),
                                      [name](const Control& c) { return name == c.name; });
     if (found == std::end(kControls)) {
-        std::fprintf(stderr, "corvell: the layout has no control named %.*s\n",
-                     static_cast<int>(name.size()), name.data());
+        const std::string message =
+            "corvell: the layout has no control named " + std::string(name) + "\n";
+        std::fputs(message.c_str(), stderr);
         std::abort();
     }
     return *found;
