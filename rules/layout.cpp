@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace corvell::layout {
 namespace {
@@ -229,7 +229,9 @@ const Control& control(std::string_view name) {
     if (found == std::end(kControls)) {
         const std::string message =
             "corvell: the layout has no control named " + std::string(name) + "\n";
-        std::fputs(message.c_str(), stderr);
+        // Written at once, unbuffered: the program stops on the next line.
+        [[maybe_unused]] const auto written =
+            ::write(STDERR_FILENO, message.data(), message.size());
         std::abort();
     }
     return *found;

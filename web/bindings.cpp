@@ -170,11 +170,11 @@ Object form(const layout::Form& f) {
 
 // The names of a row of controls, in order.
 template <class NameOf> std::string row(std::size_t count, NameOf nameOf) {
-    std::vector<std::string> names(count);
+    std::string out = "[";
     for (std::size_t i = 0; i < count; ++i) {
-        names[i] = nameOf(i);
+        out += (i > 0 ? "," : "") + quoted(nameOf(i));
     }
-    return list(names, quoted);
+    return out + "]";
 }
 
 std::string elements(const layout::ControlArray& array) {
@@ -202,41 +202,12 @@ std::string arrays() {
         .done();
 }
 
-// A menu's caption as a button shows it: without the & before the letter a menu underlines.
-std::string withoutMnemonic(std::string_view caption) {
-    std::string plain;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) {
-            ++i; // && stands for one &
-        }
-        plain += caption[i];
-    }
-    return plain;
-}
-
-// The shortcut as the page matches a key against it, as it is shown ("Ctrl+Shift+C") and as a
-// screen reader is told it ("Control+Shift+C").
-std::string shortcut(const layout::Shortcut& s) {
-    const std::string keys = layout::shortcutText(s);
-    std::string aria = keys;
-    if (s.ctrl) {
-        aria.replace(0, std::string_view("Ctrl").size(), "Control");
-    }
-    return Object()
-        .add("ctrl", boolean(s.ctrl))
-        .add("shift", boolean(s.shift))
-        .add("alt", boolean(s.alt))
-        .add("key", quoted(std::string(1, s.key)))
-        .add("text", quoted(keys))
-        .add("aria", quoted(aria))
-        .done();
-}
-
+// The caption with & before the letter a menu underlines, the shortcut as "Ctrl+Shift+C".
 std::string menuAction(const layout::MenuAction& a) {
     return Object()
         .add("name", quoted(a.name))
-        .add("caption", quoted(withoutMnemonic(a.caption)))
-        .add("shortcut", shortcut(a.shortcut))
+        .add("caption", quoted(a.caption))
+        .add("shortcut", quoted(layout::shortcutText(a.shortcut)))
         .add("opensDialog", boolean(a.opensDialog))
         .done();
 }

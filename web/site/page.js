@@ -279,6 +279,13 @@ for (const jam of jams) {
   jam.addEventListener('click', (event) => event.preventDefault());
 }
 
+// A shortcut as the layout writes it, as "Ctrl+Shift+C": the key last, after the modifiers held.
+function pressed(event, shortcut) {
+  const keys = shortcut.split('+');
+  return event.key.toUpperCase() === keys.at(-1) && event.ctrlKey === keys.includes('Ctrl')
+    && event.shiftKey === keys.includes('Shift') && event.altKey === keys.includes('Alt');
+}
+
 // The entry's own actions, offered as buttons below the window in the layout's order, each with its
 // shortcut. A mouse click or a tap leaves the keyboard in the entry, as the entry's menu does in the
 // window, until a dialog takes it; Tab still reaches the buttons.
@@ -291,9 +298,10 @@ function offerActions(handlers) {
     const button = document.createElement('button');
     button.id = action.name;
     button.type = 'button';
-    button.textContent = action.caption;
-    button.setAttribute('aria-keyshortcuts', action.shortcut.aria);
-    button.title = action.shortcut.text;
+    // A button underlines no letter: the & that marks one in a menu goes.
+    button.textContent = action.caption.replace(/&(.)/g, '$1');
+    button.setAttribute('aria-keyshortcuts', action.shortcut.replace('Ctrl', 'Control'));
+    button.title = action.shortcut;
     if (action.opensDialog) {
       button.setAttribute('aria-haspopup', 'dialog');
     }
@@ -302,9 +310,7 @@ function offerActions(handlers) {
     row.append(button);
   }
   document.addEventListener('keydown', (event) => {
-    const pressed = ({ shortcut }) => event.ctrlKey === shortcut.ctrl && event.shiftKey === shortcut.shift
-      && event.altKey === shortcut.alt && event.key.toUpperCase() === shortcut.key;
-    const action = table.entryMenu.find(pressed);
+    const action = table.entryMenu.find(({ shortcut }) => pressed(event, shortcut));
     if (action) {
       event.preventDefault();
       handlers[action.name]();
