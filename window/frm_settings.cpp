@@ -145,7 +145,8 @@ void FrmSettings::addMenuActions() {
             qFatal("corvell-settings: nothing carries out the menu action %s", a.name);
         }
         auto* action = new QAction(QString::fromUtf8(a.caption), this);
-        action->setShortcut(QKeySequence(fromStd(layout::shortcutText(a.shortcut))));
+        action->setShortcut(QKeySequence::fromString(fromStd(layout::shortcutText(a.shortcut)),
+                                                     QKeySequence::PortableText));
         addAction(action);
         connect(action, &QAction::triggered, this, handler->second);
         menuActions.push_back(action);
