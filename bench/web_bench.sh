@@ -9,8 +9,13 @@ build_web_tree >/dev/null
 site="$WEB_BUILD_DIR/site"
 
 echo "== The page's wasm and JavaScript, gzipped (-9) as a server would send them"
+# Every module the page loads; the service worker comes later, once the page is loaded.
+files=(corvell.wasm)
+for script in "$site"/*.js; do
+    [ "${script##*/}" = sw.js ] || files+=("${script##*/}")
+done
 total=0
-for file in corvell.wasm corvell.js page.js; do
+for file in "${files[@]}"; do
     bytes=$(gzip -9 <"$site/$file" | wc -c)
     total=$((total + bytes))
     printf '%-14s %6d bytes (%d raw)\n' "$file" "$bytes" "$(wc -c <"$site/$file")"

@@ -1,5 +1,6 @@
 #include "accessible_names.h"
 
+#include "layout.h"
 #include "wiring_text.h"
 
 #include <array>
@@ -8,10 +9,6 @@ namespace corvell::rules {
 namespace {
 
 constexpr std::array<const char*, 3> kInputs{"Ka", "Kb", "Kc"};
-
-std::string numbered(const char* array, std::size_t index) {
-    return std::string(array) + "_" + std::to_string(index + 1);
-}
 
 // A shared jam input says which section it serves in the current mode.
 std::string jamName(const View& view, std::size_t j) {
@@ -33,15 +30,15 @@ std::vector<ReadOutName> readOutNames(const View& view) {
     };
     for (std::size_t s = 0; s < view.digits.size(); ++s) {
         const std::string section(sectionName(static_cast<int>(s) + 1));
-        names.push_back(
-            {"lblSec" + std::to_string(s + 1), section + " section digit: " + view.digits.at(s)});
+        names.push_back({layout::sectionDigitName(static_cast<int>(s) + 1),
+                         section + " section digit: " + view.digits.at(s)});
     }
     for (std::size_t i = 0; i < view.kLabels.size(); ++i) {
-        names.push_back(
-            {numbered("lblK", i), std::string(kInputs.at(i)) + " level: " + view.kLabels.at(i)});
+        names.push_back({layout::kKLevels.element(i),
+                         std::string(kInputs.at(i)) + " level: " + view.kLabels.at(i)});
     }
     for (std::size_t j = 0; j < view.jams.size(); ++j) {
-        names.push_back({numbered("ckJ", j), jamName(view, j)});
+        names.push_back({layout::kJamBoxes.element(j), jamName(view, j)});
     }
     return names;
 }

@@ -1,5 +1,10 @@
 #include "layout.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <unistd.h>
+
 namespace corvell::layout {
 namespace {
 
@@ -144,21 +149,100 @@ constexpr AccessibleName kFrequencyNames[] = {
     {"LineFields", "Separator between the fields and the results"},
 };
 
-constexpr Dialog kFrequencyDialog{"dlgFrequency", "N from frequency", 7200, 5880,
-                                  kFrequencyControls, kFrequencyNames};
+// The entry first, then the K boxes and the mode options; the jam boxes never take the focus.
+constexpr const char* kTabOrder[] = {"txtDivideByN", "ckK_1", "ckK_2", "ckK_3", "Opt_2",
+                                     "Opt_4",        "Opt_5", "Opt_8", "Opt_10"};
+
+// The fields in the order the dialog's rules number them, then the choices, Cancel last.
+constexpr const char* kFrequencyTabOrder[] = {"txtChannel",  "txtReference", "txtPrescaler",
+                                              "txtOffset",   "cmdUseN",      "cmdUseLower",
+                                              "cmdUseUpper", "cmdCancel"};
+
+constexpr Form kSettingsWindow{"frmSettings", "Corvell settings v. 1.0", 12255,    6480,
+                               kControls,     kAccessibleNames,          kTabOrder};
+
+constexpr Form kFrequencyDialog{"dlgFrequency",  "N from frequency", 7200, 5880, kFrequencyControls,
+                                kFrequencyNames, kFrequencyTabOrder};
+
+constexpr MenuAction kEntryMenu[] = {
+    {"copyWiring", "Copy wiring", {true, true, false, 'C'}},
+    {"nFromFrequency", "N from &frequency…", {true, true, false, 'F'}, true},
+};
+
+constexpr const char* kForSansSerif[] = {"Liberation Sans", "Arimo", "DejaVu Sans"};
+constexpr const char* kForVerdana[] = {"DejaVu Sans", "Bitstream Vera Sans"};
+constexpr const char* kForCalibri[] = {"Carlito"};
+
+constexpr StandIn kStandIns[] = {
+    {"MS Sans Serif", kForSansSerif},
+    {"Verdana", kForVerdana},
+    {"Calibri", kForCalibri},
+};
 
 } // namespace
 
-const Dialog& frequencyDialog() {
-    return kFrequencyDialog;
+int pixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+PixelRect pixelGeometry(const Control& c) {
+    const int thickness = c.kind == Kind::Line ? 1 : 0;
+    return {pixels(c.left), pixels(c.top), pixels(c.width) + thickness,
+            pixels(c.height) + thickness};
+}
+
+int pixelSize(const Font& f) {
+    return static_cast<int>(std::lround(f.points * 96.0 / 72.0));
+}
+
+std::string elementName(std::string_view array, int index) {
+    return std::string(array) + '_' + std::to_string(index);
+}
+
+std::string sectionDigitName(int section) {
+    return "lblSec" + std::to_string(section);
+}
+
+std::string shortcutText(const Shortcut& shortcut) {
+    std::string text;
+    text += shortcut.ctrl ? "Ctrl+" : "";
+    text += shortcut.shift ? "Shift+" : "";
+    text += shortcut.alt ? "Alt+" : "";
+    return text + shortcut.key;
+}
+
+std::span<const MenuAction> entryMenu() {
+    return kEntryMenu;
+}
+
+const Form& settingsWindow() {
+    return kSettingsWindow;
 }
 
 std::span<const Control> controls() {
     return kControls;
 }
 
-std::span<const AccessibleName> accessibleNames() {
-    return kAccessibleNames;
+const Control& control(std::string_view name) {
+    const auto* found = std::find_if(std::begin(kControls), std::end(kControls),
+                                     [name](const Control& c) { return name == c.name; });
+    if (found == std::end(kControls)) {
+        const std::string message =
+            "corvell: the layout has no control named " + std::string(name) + "\n";
+        // Written at once, unbuffered: the program stops on the next line.
+        [[maybe_unused]] const auto written =
+            ::write(STDERR_FILENO, message.data(), message.size());
+        std::abort();
+    }
+    return *found;
+}
+
+const Form& frequencyDialog() {
+    return kFrequencyDialog;
+}
+
+std::span<const StandIn> standIns() {
+    return kStandIns;
 }
 
 } // namespace corvell::layout

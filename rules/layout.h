@@ -2,16 +2,19 @@
 // before the controls they hold; a line runs from (left, top) across its width or down its height.
 #pragma once
 
+#include "counter_modes.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace corvell::layout {
 
 inline constexpr int kTwipsPerPixel = 15;
-inline constexpr int kClientWidth = 12255;
-inline constexpr int kClientHeight = 6480;
 
 enum class Kind { Label, Entry, OutputBox, Frame, CheckBox, Option, Line, Button };
 enum class Align { Left, Centre, Right };
@@ -52,11 +55,52 @@ struct Control {
     int maxLength = 0; // characters an entry takes; 0 for no limit
 };
 
+// Layout units to logical pixels.
+int pixels(int twips);
+
+// A control's place in its container and its size, in logical pixels.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// A line is one pixel thick and includes both of its end points.
+PixelRect pixelGeometry(const Control& c);
+
+// A font's size in pixels: its points taken at 96 dots per inch, as the twips are, so that text
+// keeps its size relative to the controls.
+int pixelSize(const Font& f);
+
 // Jam-input grid: the column of each counting section (first to fifth) and the row of each bit.
 inline constexpr std::array<int, 5> kSectionLeft{7360, 5640, 3920, 2200, 500};
 inline constexpr std::array<int, 4> kBitTop{960, 1320, 1680, 2040};
 
-std::span<const Control> controls();
+// Rows of like controls, their elements named after the array and an index: ckJ_5 is J5's box,
+// Opt_10 the option of mode 10.
+std::string elementName(std::string_view array, int index);
+
+struct ControlArray {
+    const char* name;
+    int count; // elements 1 to count
+
+    // Element i counted from 0, as the views' own arrays count: element(4) of the jam boxes is
+    // ckJ_5.
+    [[nodiscard]] std::string element(std::size_t i) const {
+        return elementName(name, static_cast<int>(i) + 1);
+    }
+};
+
+inline constexpr ControlArray kKBoxes{"ckK", 3};   // Ka, Kb, Kc
+inline constexpr ControlArray kKLevels{"lblK", 3}; // the level written beside each
+inline constexpr ControlArray kJamBoxes{"ckJ", kJamInputs};
+// The options are numbered by the mode each selects.
+inline constexpr const char* kModeOptions = "Opt";
+
+// The label that shows a section's digit, lblSec1 (the first section) to lblSec5.
+std::string sectionDigitName(int section);
 
 // What a screen reader calls the controls whose caption does not say it.
 struct AccessibleName {
@@ -64,20 +108,61 @@ struct AccessibleName {
     const char* name;
 };
 
-std::span<const AccessibleName> accessibleNames();
+// A key with the modifiers held for it.
+struct Shortcut {
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+    char key = 0; // an upper-case letter
+};
 
-// A dialog of the window: its object name, title, client size in twips, controls and the names a
-// screen reader gives the controls whose caption does not say it.
-struct Dialog {
+// As a menu writes it, and Qt reads it: "Ctrl+Shift+C".
+std::string shortcutText(const Shortcut& shortcut);
+
+// An action of the entry's menu; the page offers each as a button below the window.
+struct MenuAction {
+    const char* name;    // what the views know it by
+    const char* caption; // a menu underlines the letter after &
+    Shortcut shortcut;
+    bool opensDialog = false;
+};
+
+// In the order the menu lists them, after Paste.
+std::span<const MenuAction> entryMenu();
+
+// The window or one of its dialogs: its object name, title, client size in twips, controls, the
+// names a screen reader gives the controls whose caption does not say it, and the controls the Tab
+// key visits, in order.
+struct Form {
     const char* name;
     const char* title;
     int width;
     int height;
     std::span<const Control> controls;
     std::span<const AccessibleName> accessibleNames;
+    std::span<const char* const> tabOrder;
 };
 
+const Form& settingsWindow();
+
+// The window's controls.
+std::span<const Control> controls();
+
+// The window's control of that name. A name the table lacks is a fault in the program that asks
+// for it: the program stops at once, saying which name.
+const Control& control(std::string_view name);
+
 // "N from frequency": a channel frequency and its loop typed in, N and what it gives shown.
-const Dialog& frequencyDialog();
+const Form& frequencyDialog();
+
+// Debian's fonts that keep the proportions of a family the table names, in order of preference:
+// the window draws in the first one installed where the named family is missing, and the page
+// serves the first one.
+struct StandIn {
+    const char* family;
+    std::span<const char* const> standIns;
+};
+
+std::span<const StandIn> standIns();
 
 } // namespace corvell::layout

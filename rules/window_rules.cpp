@@ -9,15 +9,7 @@
 namespace corvell::rules {
 namespace {
 
-const layout::Control& control(std::string_view name) {
-    const auto table = layout::controls();
-    return *std::find_if(table.begin(), table.end(),
-                         [name](const layout::Control& c) { return name == c.name; });
-}
-
-std::string elementName(std::string_view array, std::size_t index) {
-    return std::string(array) + '_' + std::to_string(index + 1);
-}
+using layout::control;
 
 std::string levelText(bool high) {
     return high ? "1" : "0";
@@ -75,13 +67,13 @@ std::string pastedText(std::string_view clipboard) {
 // The window as the layout draws it, before the start-up has set anything.
 WindowRules::WindowRules() : entry_(control("txtDivideByN").caption) {
     for (std::size_t i = 0; i < view_.k.size(); ++i) {
-        view_.k[i] = (control(elementName("ckK", i)).flags & layout::kChecked) != 0;
-        view_.kLabels[i] = control(elementName("lblK", i)).caption;
+        view_.k[i] = (control(layout::kKBoxes.element(i)).flags & layout::kChecked) != 0;
+        view_.kLabels[i] = control(layout::kKLevels.element(i)).caption;
     }
     view_.mode1 = control("lblMode1").caption;
     view_.mode5 = control("lblMode5").caption;
     for (std::size_t j = 0; j < view_.sharedJams.size(); ++j) {
-        view_.sharedJams[j] = designPlace(elementName("ckJ", j));
+        view_.sharedJams[j] = designPlace(layout::kJamBoxes.element(j));
     }
 }
 

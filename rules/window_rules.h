@@ -6,6 +6,7 @@
 
 #include "counter_modes.h"
 #include "jam_settings.h"
+#include "layout.h"
 
 #include <array>
 #include <optional>
@@ -24,11 +25,11 @@ struct Place {
 
 // Everything the window shows apart from the entry, which the user edits in place.
 struct View {
-    Mode modo = 0;                      // the mode, and so the selected option (0: none yet)
-    std::array<bool, 3> k{};            // Ka, Kb, Kc boxes
-    std::array<std::string, 3> kLabels; // the levels written beside them
-    std::string mode1;                  // lblMode1
-    std::string mode5;                  // lblMode5 (never visible)
+    Mode modo = 0; // the mode, and so the selected option (0: none yet)
+    std::array<bool, layout::kKBoxes.count> k{};             // Ka, Kb, Kc boxes
+    std::array<std::string, layout::kKLevels.count> kLabels; // the levels written beside them
+    std::string mode1;                                       // lblMode1
+    std::string mode5;                                       // lblMode5 (never visible)
     std::string preset;
     std::string remainder;
     std::array<std::string, 5> digits; // lblSec1 .. lblSec5

@@ -7,12 +7,12 @@
 #include "window_rules.h"
 #include "wiring_text.h"
 
-#include <cmath>
 #include <emscripten/bind.h>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvell::web {
 namespace {
@@ -112,25 +112,29 @@ std::string colour(std::optional<std::uint32_t> rgb) {
     return css;
 }
 
-// Pixel size at 96 dots per inch, as the window takes it, so text keeps its size relative to the
-// controls.
+std::string number(int value) {
+    return std::to_string(value);
+}
+
 std::string font(const layout::Font& f) {
     return Object()
         .add("family", quoted(f.family))
-        .add("pixels", std::to_string(std::lround(f.points * 96.0 / 72.0)))
+        .add("pixels", number(layout::pixelSize(f)))
         .add("bold", boolean(f.bold))
         .done();
 }
 
+// Places and sizes in the window's logical pixels, which are the page's CSS pixels.
 std::string control(const layout::Control& c) {
+    const layout::PixelRect r = layout::pixelGeometry(c);
     return Object()
         .add("name", quoted(c.name))
         .add("kind", quoted(kindName(c.kind)))
         .add("container", c.container == nullptr ? "null" : quoted(c.container))
-        .add("left", std::to_string(c.left))
-        .add("top", std::to_string(c.top))
-        .add("width", std::to_string(c.width))
-        .add("height", std::to_string(c.height))
+        .add("left", number(r.left))
+        .add("top", number(r.top))
+        .add("width", number(r.width))
+        .add("height", number(r.height))
         .add("caption", quoted(c.caption))
         .add("background", colour(c.background))
         .add("color", colour(c.textColour))
@@ -141,43 +145,91 @@ std::string control(const layout::Control& c) {
         .add("hidden", boolean((c.flags & layout::kHidden) != 0))
         .add("checked", boolean((c.flags & layout::kChecked) != 0))
         .add("wrap", boolean((c.flags & layout::kWrap) != 0))
-        .add("maxLength", std::to_string(c.maxLength))
+        .add("maxLength", number(c.maxLength))
         .done();
 }
 
-// A form's controls and the names a screen reader gives those whose caption does not say it.
-Object form(int width, int height, std::span<const layout::Control> controls,
-            std::span<const layout::AccessibleName> accessibleNames) {
+// A form's name, title, size, controls, the names a screen reader gives those whose caption does
+// not say it, and the controls the Tab key visits in order.
+Object form(const layout::Form& f) {
     Object names;
-    for (const layout::AccessibleName& a : accessibleNames) {
+    for (const layout::AccessibleName& a : f.accessibleNames) {
         names.add(a.control, quoted(a.name));
     }
     Object table;
-    table.add("twipsPerPixel", std::to_string(layout::kTwipsPerPixel))
-        .add("width", std::to_string(width))
-        .add("height", std::to_string(height))
+    table.add("name", quoted(f.name))
+        .add("title", quoted(f.title))
+        .add("width", number(layout::pixels(f.width)))
+        .add("height", number(layout::pixels(f.height)))
         .add("windowFont", font(layout::kWindowFont))
-        .add("controls", list(controls, control))
-        .add("accessibleNames", names.done());
+        .add("controls", list(f.controls, control))
+        .add("accessibleNames", names.done())
+        .add("tabOrder", list(f.tabOrder, quoted));
     return table;
 }
 
-std::string layoutTable() {
-    return form(layout::kClientWidth, layout::kClientHeight, layout::controls(),
-                layout::accessibleNames())
+// The names of a row of controls, in order.
+template <class NameOf> std::string row(std::size_t count, NameOf nameOf) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < count; ++i) {
+        out += (i > 0 ? "," : "") + quoted(nameOf(i));
+    }
+    return out + "]";
+}
+
+std::string elements(const layout::ControlArray& array) {
+    return row(static_cast<std::size_t>(array.count),
+               [&array](std::size_t i) { return array.element(i); });
+}
+
+std::string modeOption(const ModeRow& mode) {
+    return Object()
+        .add("mode", number(mode.mode))
+        .add("name", quoted(layout::elementName(layout::kModeOptions, mode.mode)))
         .done();
 }
 
-std::string frequencyDialogTable() {
-    const layout::Dialog& d = layout::frequencyDialog();
-    return form(d.width, d.height, d.controls, d.accessibleNames)
-        .add("name", quoted(d.name))
-        .add("title", quoted(d.title))
+// The controls the page reads and writes by their place in a row.
+std::string arrays() {
+    return Object()
+        .add("kBoxes", elements(layout::kKBoxes))
+        .add("kLevels", elements(layout::kKLevels))
+        .add("jamBoxes", elements(layout::kJamBoxes))
+        .add("sectionDigits",
+             row(layout::kSectionLeft.size(),
+                 [](std::size_t s) { return layout::sectionDigitName(static_cast<int>(s) + 1); }))
+        .add("modeOptions", list(kModeRows, modeOption))
         .done();
+}
+
+// The caption with & before the letter a menu underlines, the shortcut as "Ctrl+Shift+C".
+std::string menuAction(const layout::MenuAction& a) {
+    return Object()
+        .add("name", quoted(a.name))
+        .add("caption", quoted(a.caption))
+        .add("shortcut", quoted(layout::shortcutText(a.shortcut)))
+        .add("opensDialog", boolean(a.opensDialog))
+        .done();
+}
+
+std::string layoutTable() {
+    return form(layout::settingsWindow())
+        .add("arrays", arrays())
+        .add("entryMenu", list(layout::entryMenu(), menuAction))
+        .done();
+}
+
+// The dialog's fields come first in its Tab order, in the order the rules number them.
+std::string frequencyDialogTable() {
+    const layout::Form& d = layout::frequencyDialog();
+    return form(d).add("fields", list(d.tabOrder.first(rules::kFrequencyFields), quoted)).done();
 }
 
 std::string place(const rules::Place& p) {
-    return Object().add("left", std::to_string(p.left)).add("top", std::to_string(p.top)).done();
+    return Object()
+        .add("left", number(layout::pixels(p.left)))
+        .add("top", number(layout::pixels(p.top)))
+        .done();
 }
 
 std::string view(const rules::View& v) {

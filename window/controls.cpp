@@ -16,17 +16,12 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 namespace corvell {
 
 using layout::Control;
 using layout::Kind;
-
-int pixels(int twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / layout::kTwipsPerPixel));
-}
 
 namespace {
 
@@ -47,28 +42,23 @@ void registerFontStandIns() {
         return;
     }
     const QStringList installed = QFontDatabase::families();
-    const std::pair<const char*, QStringList> candidates[] = {
-        {"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
-        {"Verdana", {"DejaVu Sans", "Bitstream Vera Sans"}},
-        {"Calibri", {"Carlito"}},
-    };
-    for (const auto& [design, families] : candidates) {
-        const QString named = QLatin1String(design);
-        const auto found = std::find_if(families.begin(), families.end(),
-                                        [&](const QString& f) { return installed.contains(f); });
-        const bool drawnAsNamed = installed.contains(named) || found == families.end();
-        standIns().insert(named, drawnAsNamed ? named : *found);
+    for (const layout::StandIn& s : layout::standIns()) {
+        const QString named = QLatin1String(s.family);
+        const auto found = std::find_if(s.standIns.begin(), s.standIns.end(), [&](const char* f) {
+            return installed.contains(QLatin1String(f));
+        });
+        const bool drawnAsNamed = installed.contains(named) || found == s.standIns.end();
+        standIns().insert(named, drawnAsNamed ? named : QLatin1String(*found));
     }
 }
 
 namespace {
 
-// Point sizes are taken at 96 dots per inch, as the twips are, so text keeps its size relative
-// to the controls; high-DPI scaling then scales both together.
+// High-DPI scaling scales the text together with the controls.
 QFont fontOf(const layout::Font& f) {
     const QString family = QString::fromLatin1(f.family);
     QFont font(standIns().value(family, family));
-    font.setPixelSize(static_cast<int>(std::lround(f.points * 96.0 / 72.0)));
+    font.setPixelSize(layout::pixelSize(f));
     font.setWeight(f.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);
     return font;
@@ -170,11 +160,8 @@ QWidget* create(const Control& c, QWidget* parent) {
 }
 
 QRect geometryOf(const Control& c) {
-    if (c.kind == Kind::Line) {
-        // A line one pixel thick that includes both of its end points.
-        return {pixels(c.left), pixels(c.top), pixels(c.width) + 1, pixels(c.height) + 1};
-    }
-    return {pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height)};
+    const layout::PixelRect r = layout::pixelGeometry(c);
+    return {r.left, r.top, r.width, r.height};
 }
 
 void style(QWidget* w, const Control& c) {
@@ -200,17 +187,34 @@ void style(QWidget* w, const Control& c) {
     }
 }
 
+QWidget* controlNamed(const QWidget* form, const char* name) {
+    return control(form, QString::fromLatin1(name));
+}
+
+void chainTabOrder(const QWidget* form, std::span<const char* const> order) {
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(controlNamed(form, order[i - 1]), controlNamed(form, order[i]));
+    }
+}
+
+} // namespace
+
+void missingControl(const QWidget* form, const QString& name) {
+    qFatal("corvell-settings: %s has no control %s of the kind the program needs",
+           qPrintable(form->objectName()), qPrintable(name));
+}
+
 // The fixed colours of the controls were chosen against the style's own light palette; a dark
 // desktop palette would put white text on the pale bands and black captions on dark grey, so the
 // window and its dialogs keep that light palette whatever the desktop's.
-void buildForm(QWidget* form, std::span<const Control> controls,
-               std::span<const layout::AccessibleName> names) {
+void buildForm(QWidget* form, const layout::Form& table) {
+    form->setObjectName(QString::fromLatin1(table.name));
+    form->setWindowTitle(QString::fromUtf8(table.title));
+    form->setFixedSize(layout::pixels(table.width), layout::pixels(table.height));
     form->setPalette(form->style()->standardPalette());
     form->setFont(QApplication::font());
-    for (const Control& c : controls) {
-        QWidget* parent =
-            c.container ? form->findChild<QWidget*>(QString::fromLatin1(c.container)) : form;
-        QWidget* w = create(c, parent);
+    for (const Control& c : table.controls) {
+        QWidget* w = create(c, c.container ? controlNamed(form, c.container) : form);
         w->setObjectName(QString::fromLatin1(c.name));
         w->setGeometry(geometryOf(c));
         style(w, c);
@@ -219,28 +223,19 @@ void buildForm(QWidget* form, std::span<const Control> controls,
             w->lower();
         }
     }
-    for (const layout::AccessibleName& a : names) {
-        form->findChild<QWidget*>(QString::fromLatin1(a.control))
-            ->setAccessibleName(QString::fromUtf8(a.name));
+    for (const layout::AccessibleName& a : table.accessibleNames) {
+        controlNamed(form, a.control)->setAccessibleName(QString::fromUtf8(a.name));
     }
+    chainTabOrder(form, table.tabOrder);
 }
 
-} // namespace
-
-void buildControls(QWidget* window) {
+void buildWindow(QWidget* window) {
     static const bool readOnlyBoxesRegistered = (QAccessible::installFactory(&readOnlyBoxes), true);
     Q_UNUSED(readOnlyBoxesRegistered);
     // An entry lays its text out in the application's font before it takes its window's; were
     // that Qt's default, the entry would load a font the window never shows.
     QApplication::setFont(fontOf(layout::kWindowFont));
-    buildForm(window, layout::controls(), layout::accessibleNames());
-}
-
-void buildDialog(QWidget* dialog, const layout::Dialog& d) {
-    dialog->setObjectName(QString::fromLatin1(d.name));
-    dialog->setWindowTitle(QString::fromUtf8(d.title));
-    dialog->setFixedSize(pixels(d.width), pixels(d.height));
-    buildForm(dialog, d.controls, d.accessibleNames);
+    buildForm(window, layout::settingsWindow());
 }
 
 } // namespace corvell

@@ -2,21 +2,33 @@
 
 #include "layout.h"
 
-class QWidget;
+#include <QString>
+#include <QWidget>
 
 namespace corvell {
 
-// Creates every control of the settings window from the layout table, named as the table names
-// it, with its position, caption, colours and font.
-void buildControls(QWidget* window);
+// Gives the window or one of its dialogs its name, title and fixed size from its layout table, and
+// creates every control, named as the table names it, with its position, caption, colours and font,
+// in the table's Tab order.
+void buildForm(QWidget* form, const layout::Form& table);
 
-// Gives a dialog its name, title, fixed size and controls from its layout table.
-void buildDialog(QWidget* dialog, const layout::Dialog& d);
+// The settings window's form, with the application's font and screen reader views it needs.
+void buildWindow(QWidget* window);
 
 // Asks the font database for Debian fonts that keep the proportions of the fonts the layout names.
 void registerFontStandIns();
 
-// Layout units to logical pixels.
-int pixels(int twips);
+// A control the program needs and the form lacks, or that is of another kind, is a fault of the
+// program: it stops at once, naming the control.
+[[noreturn]] void missingControl(const QWidget* form, const QString& name);
+
+// The control `name` of `form`, as the widget the table makes of it.
+template <class W = QWidget> W* control(const QWidget* form, const QString& name) {
+    W* w = dynamic_cast<W*>(form->findChild<QWidget*>(name));
+    if (w == nullptr) {
+        missingControl(form, name);
+    }
+    return w;
+}
 
 } // namespace corvell

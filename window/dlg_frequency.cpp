@@ -12,15 +12,12 @@ namespace corvell {
 namespace {
 
 template <class W> W* named(const QWidget* dialog, const char* name) {
-    return dialog->findChild<W*>(QLatin1String(name));
+    return control<W>(dialog, QLatin1String(name));
 }
 
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
-
-constexpr std::array<const char*, rules::kFrequencyFields> kFieldNames{"txtChannel", "txtReference",
-                                                                       "txtPrescaler", "txtOffset"};
 
 } // namespace
 
@@ -29,11 +26,13 @@ DlgFrequency::DlgFrequency(rules::FrequencyDialog& rules, QWidget* parent)
     connectControls();
 }
 
+// The Tab key visits the fields first, in the order the rules number them.
 DlgFrequency::Controls DlgFrequency::build(QDialog* dialog) {
-    buildDialog(dialog, layout::frequencyDialog());
+    const layout::Form& table = layout::frequencyDialog();
+    buildForm(dialog, table);
     Controls c;
     for (std::size_t i = 0; i < c.fields.size(); ++i) {
-        c.fields[i] = named<QLineEdit>(dialog, kFieldNames[i]);
+        c.fields[i] = named<QLineEdit>(dialog, table.tabOrder[i]);
     }
     c.lblVco = named<QLabel>(dialog, "lblVco");
     c.lblN = named<QLabel>(dialog, "lblN");
@@ -52,22 +51,12 @@ DlgFrequency::Controls DlgFrequency::build(QDialog* dialog) {
     return c;
 }
 
-// The Tab key visits the fields in their order, then the buttons.
 void DlgFrequency::connectControls() {
-    QWidget* previous = nullptr;
     for (std::size_t i = 0; i < ui.fields.size(); ++i) {
         const auto field = static_cast<rules::FrequencyField>(i);
         connect(ui.fields[i], &QLineEdit::textEdited, this, [this, field](const QString& text) {
             showView(this->rules.edited(field, text.toStdString()));
         });
-        if (previous != nullptr) {
-            setTabOrder(previous, ui.fields[i]);
-        }
-        previous = ui.fields[i];
-    }
-    for (QWidget* button : {ui.cmdUseN, ui.cmdUseLower, ui.cmdUseUpper, ui.cmdCancel}) {
-        setTabOrder(previous, button);
-        previous = button;
     }
     connect(ui.cmdUseN, &QPushButton::clicked, this, [this] { take(this->rules.useN()); });
     connect(ui.cmdUseLower, &QPushButton::clicked, this, [this] { take(this->rules.useLower()); });

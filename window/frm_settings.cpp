@@ -36,16 +36,6 @@ static void initIconResource() {
 namespace corvell {
 namespace {
 
-template <class W> W* child(const QWidget* window, const QString& name) {
-    W* w = dynamic_cast<W*>(window->findChild<QWidget*>(name));
-    Q_ASSERT(w != nullptr);
-    return w;
-}
-
-QString element(const char* array, int index) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);
-}
-
 QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -71,11 +61,10 @@ QAction* standardAction(const QMenu* menu, QKeySequence::StandardKey key) {
 FrmSettings::FrmSettings(QWidget* parent) : QWidget(parent) {
     initIconResource();
     registerFontStandIns();
-    setObjectName(QStringLiteral("frmSettings"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(pixels(layout::kClientWidth), pixels(layout::kClientHeight));
+    buildWindow(this);
     keepFrameFixed(this);
     QIcon icon;
     // Title bars and task switchers use the small sizes; the menu takes the rest from the theme.
@@ -83,37 +72,36 @@ FrmSettings::FrmSettings(QWidget* parent) : QWidget(parent) {
         icon.addFile(QStringLiteral(":/icons/corvell-settings-%1.png").arg(size));
     }
     setWindowIcon(icon);
-    setWindowTitle(QStringLiteral("Corvell settings v. 1.0"));
-    buildControls(this);
     findControls();
     connectHandlers();
     apply(rules.startUp());
 }
 
 void FrmSettings::findControls() {
-    txtDivideByN = child<QLineEdit>(this, QStringLiteral("txtDivideByN"));
-    txtPreset = child<QLineEdit>(this, QStringLiteral("txtPreset"));
-    txtReminder = child<QLineEdit>(this, QStringLiteral("txtReminder"));
-    lblMode1 = child<QLabel>(this, QStringLiteral("lblMode1"));
-    lblMode5 = child<QLabel>(this, QStringLiteral("lblMode5"));
+    txtDivideByN = control<QLineEdit>(this, QStringLiteral("txtDivideByN"));
+    txtPreset = control<QLineEdit>(this, QStringLiteral("txtPreset"));
+    txtReminder = control<QLineEdit>(this, QStringLiteral("txtReminder"));
+    lblMode1 = control<QLabel>(this, QStringLiteral("lblMode1"));
+    lblMode5 = control<QLabel>(this, QStringLiteral("lblMode5"));
     for (std::size_t s = 0; s < lblSec.size(); ++s) {
-        lblSec[s] = child<QLabel>(this, QStringLiteral("lblSec%1").arg(s + 1));
+        lblSec[s] =
+            control<QLabel>(this, fromStd(layout::sectionDigitName(static_cast<int>(s) + 1)));
     }
     for (std::size_t j = 0; j < ckJ.size(); ++j) {
-        ckJ[j] = child<QCheckBox>(this, element("ckJ", static_cast<int>(j) + 1));
+        ckJ[j] = control<QCheckBox>(this, fromStd(layout::kJamBoxes.element(j)));
     }
     for (std::size_t i = 0; i < ckK.size(); ++i) {
-        ckK[i] = child<QCheckBox>(this, element("ckK", static_cast<int>(i) + 1));
-        lblK[i] = child<QLabel>(this, element("lblK", static_cast<int>(i) + 1));
+        ckK[i] = control<QCheckBox>(this, fromStd(layout::kKBoxes.element(i)));
+        lblK[i] = control<QLabel>(this, fromStd(layout::kKLevels.element(i)));
     }
     Opt = new QButtonGroup(this);
     for (const ModeRow& row : kModeRows) {
-        Opt->addButton(child<QRadioButton>(this, element("Opt", row.mode)), row.mode);
+        Opt->addButton(control<QRadioButton>(
+                           this, fromStd(layout::elementName(layout::kModeOptions, row.mode))),
+                       row.mode);
     }
 }
 
-// The Tab key visits the entry, the K boxes and the mode options; the jam boxes never take the
-// focus.
 void FrmSettings::connectHandlers() {
     txtDivideByN->installEventFilter(this);
     // The text as it stands, not as the signal carries it: a calculation run from an edit may
@@ -126,33 +114,49 @@ void FrmSettings::connectHandlers() {
         jam->setFocusPolicy(Qt::NoFocus);
         jam->installEventFilter(this);
     }
-    QWidget* tabStop = txtDivideByN;
     for (std::size_t i = 0; i < ckK.size(); ++i) {
         auto* box = dynamic_cast<ReleaseAware<QCheckBox>*>(ckK[i]);
         box->afterMouseRelease = [this, i, box] {
             apply(rules.kBoxReleased(static_cast<int>(i), box->isChecked()));
         };
         box->afterSpaceClick = box->afterMouseRelease;
-        setTabOrder(tabStop, box);
-        tabStop = box;
     }
     for (QAbstractButton* button : Opt->buttons()) {
         dynamic_cast<ReleaseAware<QRadioButton>*>(button)->afterMouseRelease = [this] {
             focusEntry();
         };
-        setTabOrder(tabStop, button);
-        tabStop = button;
     }
     connect(Opt, &QButtonGroup::idClicked, this,
             [this](int mode) { apply(rules.optionClicked(static_cast<Mode>(mode))); });
-    copyWiringAction = new QAction(tr("Copy wiring"), this);
-    copyWiringAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    addAction(copyWiringAction);
-    connect(copyWiringAction, &QAction::triggered, this, &FrmSettings::copyWiring);
-    frequencyAction = new QAction(tr("N from &frequency…"), this);
-    frequencyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
-    addAction(frequencyAction);
-    connect(frequencyAction, &QAction::triggered, this, &FrmSettings::chooseNFromFrequency);
+    addMenuActions();
+}
+
+// The entry's own actions, with their shortcuts, from the layout; each is carried out here.
+void FrmSettings::addMenuActions() {
+    using Handler = void (FrmSettings::*)();
+    const std::pair<std::string_view, Handler> handlers[] = {
+        {"copyWiring", &FrmSettings::copyWiring},
+        {"nFromFrequency", &FrmSettings::chooseNFromFrequency},
+    };
+    for (const layout::MenuAction& a : layout::entryMenu()) {
+        const auto* handler = std::find_if(std::begin(handlers), std::end(handlers),
+                                           [&](const auto& h) { return h.first == a.name; });
+        if (handler == std::end(handlers)) {
+            qFatal("corvell-settings: nothing carries out the menu action %s", a.name);
+        }
+        auto* action = new QAction(QString::fromUtf8(a.caption), this);
+        action->setShortcut(QKeySequence::fromString(fromStd(layout::shortcutText(a.shortcut)),
+                                                     QKeySequence::PortableText));
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler->second);
+        menuActions.push_back(action);
+        if (handler->second == &FrmSettings::copyWiring) {
+            copyWiringAction = action;
+        }
+    }
+    if (copyWiringAction == nullptr) {
+        qFatal("corvell-settings: the layout has no menu action copyWiring");
+    }
 }
 
 void FrmSettings::showEvent(QShowEvent* event) {
@@ -201,7 +205,8 @@ void FrmSettings::showView(const rules::View& view) {
         ckJ[j]->setChecked(view.jams[j]);
     }
     for (std::size_t j = 0; j < view.sharedJams.size(); ++j) {
-        ckJ[j]->move(pixels(view.sharedJams[j].left), pixels(view.sharedJams[j].top));
+        ckJ[j]->move(layout::pixels(view.sharedJams[j].left),
+                     layout::pixels(view.sharedJams[j].top));
     }
     offerCopyWiring();
     describeForScreenReaders(view);
@@ -295,7 +300,7 @@ void FrmSettings::showEntryMenu(const QContextMenuEvent* event) {
         connect(paste, &QAction::triggered, this, [this] { this->paste(QClipboard::Clipboard); });
         const QList<QAction*> actions = menu->actions();
         QAction* after = actions.value(actions.indexOf(paste) + 1);
-        menu->insertActions(after, {copyWiringAction, frequencyAction});
+        menu->insertActions(after, QList<QAction*>(menuActions.begin(), menuActions.end()));
     }
     offerCopyWiring();
     menu->popup(event->globalPos());
@@ -355,7 +360,7 @@ void FrmSettings::describeForScreenReaders(const rules::View& view) {
     const std::vector<rules::ReadOutName> names = rules::readOutNames(view);
     if (readOutControls.empty()) {
         for (const rules::ReadOutName& name : names) {
-            readOutControls.push_back(child<QWidget>(this, fromStd(name.control)));
+            readOutControls.push_back(control(this, fromStd(name.control)));
         }
     }
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frequency_dialog.h"
+#include "layout.h"
 #include "window_rules.h"
 
 #include <QClipboard>
@@ -34,6 +35,7 @@ protected:
 private:
     void findControls();
     void connectHandlers();
+    void addMenuActions();
     void apply(const rules::Effects& effects);
     void showView(const rules::View& view);
     void showRefusal(CalcOutcome outcome);
@@ -59,11 +61,11 @@ private:
     QLabel* lblMode5 = nullptr;
     std::array<QLabel*, 5> lblSec{};
     std::array<QCheckBox*, kJamInputs> ckJ{};
-    std::array<QCheckBox*, 3> ckK{};
-    std::array<QLabel*, 3> lblK{};
+    std::array<QCheckBox*, layout::kKBoxes.count> ckK{};
+    std::array<QLabel*, layout::kKLevels.count> lblK{};
     QButtonGroup* Opt = nullptr;
+    std::vector<QAction*> menuActions; // the entry's own, in the layout's order
     QAction* copyWiringAction = nullptr;
-    QAction* frequencyAction = nullptr;
     std::vector<QWidget*> readOutControls; // in the order the rules name them
 };
 

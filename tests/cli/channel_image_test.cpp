@@ -143,7 +143,7 @@ const struct {
 } kFormats[] = {{"ihex", "-Intel"}, {"srec", "-Motorola"}, {"bin", "-Binary"}};
 
 TEST(ChannelImages, EveryFormatAndAddressingReadsBackAsTheTableSays) {
-    const std::string path = testing::TempDir() + "channels.image";
+    const std::string path = test::scratchPath("channels.image");
     for (const Plan& plan : kPlans) {
         for (const ImageOptions& options : kOptions) {
             const Args numbering{"--first-channel", std::to_string(plan.firstChannel)};
@@ -197,7 +197,7 @@ TEST(ChannelImages, SrecordsUseTheSmallestAddressThatHoldsTheImage) {
         {"2M", "S2", "S6", "S8"},
         {"17M", "S3", "S6", "S7"},
     };
-    const std::string path = testing::TempDir() + "channels.srec";
+    const std::string path = test::scratchPath("channels.srec");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         const Finished run = jam({"--format", "srec", "--size", c.size, "--byte", "low", "1-9"});

@@ -23,6 +23,10 @@ std::vector<std::string> fieldsOf(const std::string& line);
 
 std::string readFile(const std::string& path);
 
+// A file name in the test's temporary folder that no other test process uses, so that test runs
+// side by side (ctest -j, or two build trees on one machine) never write each other's files.
+std::string scratchPath(const std::string& name);
+
 // The image in the named file read by srec_cat (format -Intel, -Motorola or -Binary) and written
 // out as raw bytes from address 0; what the test reports when srec_cat fails is in the string
 // failure, else it is empty.

@@ -287,7 +287,7 @@ TEST(CorvellJam, EpromImagesHoldTheJamWordOfEveryNAtItsAddress) {
 }
 
 TEST(CorvellJam, SrecordReadsTheEpromImagesBack) {
-    const std::string hexPath = testing::TempDir() + "jam.hex";
+    const std::string hexPath = test::scratchPath("jam.hex");
     for (const ImageCase& image : kImages) {
         std::ofstream(hexPath) << jam(imageArgs(image, 8, "1-15999")).out;
         std::string failure;

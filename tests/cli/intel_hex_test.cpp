@@ -1,5 +1,6 @@
 // The Intel HEX writer past 64 KiB, which the jam tables never reach (the longest image is 31,998
 // bytes) but an image for a wider memory would: srecord must read back every byte at its address.
+#include "cli_support.h"
 #include "intel_hex.h"
 #include "output_buffer.h"
 
@@ -18,8 +19,8 @@ std::uint8_t byteAt(std::size_t address) {
 
 TEST(IntelHexWriter, ImagesPastSixtyFourKibibytesReadBackWithSrecord) {
     constexpr std::size_t kSize = 3 * 65536 + 21;
-    const std::string hexPath = testing::TempDir() + "big.hex";
-    const std::string binPath = testing::TempDir() + "big.bin";
+    const std::string hexPath = test::scratchPath("big.hex");
+    const std::string binPath = test::scratchPath("big.bin");
     std::FILE* file = std::fopen(hexPath.c_str(), "w");
     ASSERT_NE(file, nullptr);
     OutputBuffer out(fileno(file));

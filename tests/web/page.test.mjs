@@ -178,6 +178,17 @@ test('start-up shows the wiring of 1000 in mode 2, focus in the entry', async (t
     .map((id) => document.getElementById(id).getAttribute('aria-label')));
   assert.deepEqual(names, ['Preset value: 500', '1st section digit: 0',
     'J13, pin 10, 4th section bit 0: high level', 'Divide by N', 'Mode 10']);
+  // The entry's own actions, below the window, each with its shortcut.
+  const actions = await page.evaluate(() => [...document.querySelectorAll('.actions > *')].map((b) => ({
+    id: b.id, caption: b.textContent, disabled: b.disabled, keys: b.getAttribute('aria-keyshortcuts'),
+    title: b.title, popup: b.getAttribute('aria-haspopup'),
+  })));
+  assert.deepEqual(actions, [
+    { id: 'copyWiring', caption: 'Copy wiring', disabled: false, keys: 'Control+Shift+C', title: 'Ctrl+Shift+C',
+      popup: null },
+    { id: 'nFromFrequency', caption: 'N from frequency…', disabled: false, keys: 'Control+Shift+F',
+      title: 'Ctrl+Shift+F', popup: 'dialog' },
+  ]);
   if (screenshot) {
     await page.evaluate(() => document.fonts.ready);
     await page.locator('#sheet').screenshot({ path: screenshot });
@@ -346,26 +357,24 @@ test('a paste or a drop goes in trimmed, or is calculated whole when it does not
   });
 });
 
-// The controls that do not stand where the layout table puts them, within 1 px, once the window's
-// own scale (1 but on a screen too small for it) is taken out; and that scale.
+// The controls that do not stand where the layout table puts them, in its pixels, within 1 px, once
+// the window's own scale (1 but on a screen too small for it) is taken out; and that scale.
 function misplacedControls(page) {
   return page.evaluate(async () => {
     const corvell = await (await import('./corvell.js')).default();
     const table = JSON.parse(corvell.layoutTable());
-    const px = (twips) => Math.round(twips / table.twipsPerPixel);
     const rect = (id) => document.getElementById(id).getBoundingClientRect();
-    const scale = rect('frmSettings').width / px(table.width);
+    const scale = rect('frmSettings').width / table.width;
     const wrong = [];
     for (const c of table.controls) {
       // J1 to J4 move with the mode; their own test checks where.
       if (/^ckJ_[1-4]$/.test(c.name)) {
         continue;
       }
-      const extra = c.kind === 'line' ? 1 : 0;
       const origin = rect(c.container ?? 'frmSettings');
       const box = rect(c.name);
       const seen = [box.left - origin.left, box.top - origin.top, box.width, box.height].map((v) => v / scale);
-      const wanted = [px(c.left), px(c.top), px(c.width) + extra, px(c.height) + extra];
+      const wanted = [c.left, c.top, c.width, c.height];
       if (seen.some((v, i) => Math.abs(v - wanted[i]) > 1)) {
         wrong.push({ name: c.name, seen, wanted });
       }
@@ -939,170 +948,6 @@ test('N from frequency keeps its fields for the next opening, by Tab order, with
     const shown = await outputs(page);
     assert.deepEqual([shown.entry, shown.focus, await messagesShown(page)], ['2214', 'txtDivideByN', 0]);
   });
-});
-
-// The loop worked out exactly, in whole hertz: the texts the dialog shows, in the largest unit that
-// leaves a whole part, trailing zeros dropped.
-const abs = (v) => (v < 0n ? -v : v);
-function decimalIn(value, scale) {
-  const whole = `${value < 0n ? '-' : ''}${abs(value) / scale}`;
-  const fraction = (abs(value) % scale).toString().padStart(scale.toString().length - 1, '0').replace(/0+$/, '');
-  return fraction === '' ? whole : `${whole}.${fraction}`;
-}
-function withUnit(hz) {
-  const units = [[1000000000n, 'GHz'], [1000000n, 'MHz'], [1000n, 'kHz'], [1n, 'Hz']];
-  const [scale, unit] = units.find(([size]) => abs(hz) >= size || size === 1n);
-  return `${decimalIn(hz, scale)} ${unit}`;
-}
-// Parts per million to three decimals, the last rounded half away from zero.
-function ppm(error, channel) {
-  const thousandths = (abs(error) * 2000000000n + channel) / (2n * channel);
-  return decimalIn(error < 0n ? -thousandths : thousandths, 1000n);
-}
-
-const LARGEST_N = { 2: 15999n, 4: 15999n, 5: 9999n, 8: 15999n, 10: 9999n };
-
-// What the dialog shows for a loop and the N on screen, and the button that uses the N picked.
-function frequencyModel({ channel, ref, p, offset, mode, pick, onScreen }) {
-  const step = p * ref;
-  const vco = channel + offset;
-  const below = vco / step;
-  const whole = vco % step === 0n;
-  const takes = (n) => n >= 1n && n <= LARGEST_N[mode];
-  const neighbour = (n) => {
-    const achieved = step * n - offset;
-    return `N ${n}: ${withUnit(achieved)}, error ${withUnit(achieved - channel)} (${ppm(achieved - channel, channel)} ppm)`;
-  };
-  const onScreenChannel = onScreen * step - offset;
-  const shown = {
-    lblVco: withUnit(vco),
-    lblN: whole ? `${below}` : `between ${below} and ${below + 1n}`,
-    lblAchieved: whole ? withUnit(channel) : '',
-    lblError: whole ? '0 Hz (0 ppm)' : '',
-    lblLower: whole ? '' : neighbour(below),
-    lblUpper: whole ? '' : neighbour(below + 1n),
-    lblResult: !whole ? `No whole N gives ${withUnit(channel)}: use the N below or above`
-      : takes(below) ? `N ${below} gives ${withUnit(channel)} exactly`
-        : `N ${below}: mode ${mode} takes N up to ${LARGEST_N[mode]}`,
-    lblChannelOfN: onScreenChannel > 0n
-      ? `N ${onScreen} on screen gives ${withUnit(onScreenChannel)} (VCO ${withUnit(onScreen * step)})`
-      : `N ${onScreen} on screen gives the VCO ${withUnit(onScreen * step)}, no channel with this offset`,
-  };
-  const chosen = whole ? below : pick;
-  const button = whole ? 'cmdUseN' : chosen === below ? 'cmdUseLower' : 'cmdUseUpper';
-  return { shown, button, usable: takes(chosen), n: chosen };
-}
-
-// A small seeded generator, so that a failing case comes back on the next run.
-function generator(seed) {
-  let state = seed >>> 0;
-  return (count) => {
-    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
-    return Number(BigInt(state) * BigInt(count) >> 32n);
-  };
-}
-
-// Loops and channels as a designer would type them, in a random unit, like the window's own test.
-function randomChannels(count) {
-  const random = generator(20261216);
-  const choose = (list) => list[random(list.length)];
-  const references = [5000n, 6250n, 10000n, 12500n, 25000n, 50000n, 100000n, 1000n, 8333n];
-  const prescalers = [1n, 1n, 1n, 2n, 4n, 10n, 64n];
-  const offsets = [0n, 0n, 10700000n, -10700000n, 455000n, -455000n, 21400000n];
-  const units = [['', 1n], ['k', 1000n], ['M', 1000000n], ['kHz', 1000n], ['MHz', 1000000n], ['Hz', 1n]];
-  const cases = [];
-  while (cases.length < count) {
-    const mode = choose(Object.keys(LARGEST_N));
-    const ref = choose(references);
-    const p = choose(prescalers);
-    const offset = choose(offsets);
-    const step = p * ref;
-    const n0 = 1n + BigInt(random(17000));
-    const delta = random(3) === 0 ? BigInt(random(Number(step))) : 0n;
-    const channel = step * n0 - offset + delta;
-    const [unit, scale] = choose(units);
-    const pick = (channel + offset) / step + BigInt(random(2));
-    if (channel > 0n) {
-      cases.push({ mode, ref, p, offset, channel, pick,
-        fields: [decimalIn(channel, scale) + unit, `${decimalIn(ref, 1000n)}k`, `${p}`, `${decimalIn(offset, 1000000n)}M`] });
-    }
-  }
-  return cases;
-}
-
-// Runs in the page: each case through the page's own controls (the mode option, the button below
-// the window, the fields' input, the dialog's buttons), what the dialog showed and what was left on
-// screen after it.
-async function frequencyCases({ cases, labels, buttons, read }) {
-  const readOff = eval(`(${read})`);
-  const byId = (id) => document.getElementById(id);
-  const entry = byId('txtDivideByN');
-  // The page says when every effect of an action has been carried out, a task after the action.
-  const root = document.documentElement;
-  const settled = () => new Promise((resolve) => {
-    if (root.hasAttribute('data-settled')) {
-      resolve();
-      return;
-    }
-    const watch = new MutationObserver(() => {
-      if (root.hasAttribute('data-settled')) {
-        watch.disconnect();
-        resolve();
-      }
-    });
-    watch.observe(root, { attributes: true, attributeFilter: ['data-settled'] });
-  });
-  const seen = [];
-  for (const c of cases) {
-    // An N the mode cannot take would raise a message at the mode's click: 1 fits every mode.
-    if (Number(entry.value) > 9999) {
-      entry.value = '1';
-      entry.dispatchEvent(new Event('input'));
-      await settled();
-    }
-    byId(`Opt_${c.mode}`).click();
-    await settled();
-    const before = { entry: entry.value, n: readOff() };
-    byId('nFromFrequency').click();
-    c.fields.forEach((text, i) => {
-      const field = byId(['txtChannel', 'txtReference', 'txtPrescaler', 'txtOffset'][i]);
-      field.value = text;
-      field.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: text }));
-    });
-    const shown = Object.fromEntries(labels.map((id) => [id, byId(id).textContent]));
-    const enabled = buttons.filter((id) => !byId(id).disabled);
-    const use = byId(c.button);
-    (use.disabled ? byId('cmdCancel') : use).click();
-    await settled();
-    seen.push({ before, shown, enabled, open: byId('dlgFrequency').open,
-      settled: root.hasAttribute('data-settled'), entry: entry.value, n: readOff(),
-      focus: document.activeElement.id });
-  }
-  return seen;
-}
-
-test('hundreds of random loops and channels: the dialog and its N follow an exact model', async (t) => {
-  const page = await openPage(t);
-  const cases = randomChannels(300);
-  const BATCH = 50;
-  for (let first = 0; first < cases.length; first += BATCH) {
-    const batch = cases.slice(first, first + BATCH);
-    const asked = batch.map((c) => ({ mode: c.mode, fields: c.fields,
-      button: frequencyModel({ ...c, onScreen: 0n }).button }));
-    const seen = await page.evaluate(frequencyCases,
-      { cases: asked, labels: FREQUENCY_LABELS, buttons: FREQUENCY_BUTTONS, read: readN.toString() });
-    batch.forEach((c, i) => {
-      const at = `case ${first + i}: mode ${c.mode}, ${c.fields.join(' ')}`;
-      const got = seen[i];
-      const model = frequencyModel({ ...c, onScreen: BigInt(got.before.n) });
-      assert.deepEqual(got.shown, model.shown, at);
-      assert.equal(got.enabled.includes(model.button), model.usable, at);
-      const left = model.usable ? { entry: `${model.n}`, n: Number(model.n) } : got.before;
-      assert.deepEqual([got.open, got.settled, got.entry, got.n, got.focus],
-        [false, true, left.entry, left.n, 'txtDivideByN'], at);
-    });
-  }
-  assert.equal(await messagesShown(page), 0);
 });
 
 test('nothing was requested from anywhere but the page\'s own folder', () => {

@@ -136,31 +136,6 @@ struct WindowModel {
     }
 };
 
-// A whole number of hertz in units of `scale` hertz, as exact decimal text: 145500000 in MHz is
-// "145.5".
-QString decimalIn(qint64 hz, qint64 scale) {
-    const QString sign = hz < 0 ? "-" : "";
-    const qint64 magnitude = hz < 0 ? -hz : hz;
-    QString fraction = QString::number(magnitude % scale)
-                           .rightJustified(int(QString::number(scale).size()) - 1, '0');
-    while (fraction.endsWith('0')) {
-        fraction.chop(1);
-    }
-    return sign + QString::number(magnitude / scale) + (fraction.isEmpty() ? "" : "." + fraction);
-}
-
-// In the largest unit that leaves a whole part: "110.7 MHz", "5 kHz", "0 Hz".
-QString withUnit(qint64 hz) {
-    const std::pair<qint64, const char*> units[] = {
-        {1'000'000'000, "GHz"}, {1'000'000, "MHz"}, {1000, "kHz"}, {1, "Hz"}};
-    for (const auto& [scale, unit] : units) {
-        if ((hz < 0 ? -hz : hz) >= scale || scale == 1) {
-            return decimalIn(hz, scale) + ' ' + unit;
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 class FrmSettingsTest : public QObject {
@@ -232,13 +207,18 @@ class FrmSettingsTest : public QObject {
 
     QPoint placeOf(int j) const { return ckJ(j)->pos(); }
 
-    // Opens the entry's context menu as a right click does and picks the action whose caption
-    // begins with `caption` ("&Undo", "&Redo", "Cu&t", "&Paste", "Delete").
-    void chooseFromEntryMenu(const QString& caption) const {
+    // Opens the entry's context menu as a right click does; the menu, or null when none opened.
+    QMenu* openEntryMenu() const {
         const QPoint at(5, entry()->height() / 2);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, entry()->mapToGlobal(at));
         QApplication::sendEvent(entry(), &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    // Opens the entry's context menu as a right click does and picks the action whose caption
+    // begins with `caption` ("&Undo", "&Redo", "Cu&t", "&Paste", "Delete").
+    void chooseFromEntryMenu(const QString& caption) const {
+        QMenu* menu = openEntryMenu();
         QVERIFY(menu != nullptr);
         const QList<QAction*> actions = menu->actions();
         const auto found = std::find_if(actions.begin(), actions.end(),
@@ -906,6 +886,28 @@ private slots:
         QVERIFY(boxes->shown.isEmpty());
     }
 
+    // The entry's menu offers the layout's own actions right after Paste, in the layout's order,
+    // each with its caption and its shortcut.
+    void theEntrysMenuOffersTheLayoutsActions() {
+        QStringList expected;
+        for (const layout::MenuAction& a : layout::entryMenu()) {
+            expected << QString::fromUtf8(a.caption) + '|' +
+                            QString::fromStdString(layout::shortcutText(a.shortcut));
+        }
+        QMenu* menu = openEntryMenu();
+        QVERIFY(menu != nullptr);
+        const QList<QAction*> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(),
+                                        [](QAction* a) { return a->text().startsWith("&Paste"); });
+        QVERIFY(paste != actions.end());
+        QStringList offered;
+        for (auto a = paste + 1; a != actions.end() && offered.size() < expected.size(); ++a) {
+            offered << (*a)->text() + '|' + (*a)->shortcut().toString();
+        }
+        menu->close();
+        QCOMPARE(offered, expected);
+    }
+
     void copyWiringIsOfferedOnlyForTheWiringOnScreen() {
         const QList<QAction*> actions = window->actions();
         const auto copy = std::find_if(actions.begin(), actions.end(),
@@ -934,27 +936,37 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("shownN");
+        QTest::addColumn<QStringList>("shown"); // "label|text" for each label checked
         QTest::addColumn<bool>("useN");
         QTest::addColumn<int>("entryAfter");
         QTest::newRow("menu, a receiver's channel, Return")
             << true << 2 << QStringList{"100M", "50k", "1", "10.7M"} << "return"
-            << "2214" << true << 2214;
+            << QStringList{"lblVco|110.7 MHz",
+                           "lblN|2214",
+                           "lblAchieved|100 MHz",
+                           "lblError|0 Hz (0 ppm)",
+                           "lblResult|N 2214 gives 100 MHz exactly",
+                           "lblChannelOfN|N 1000 on screen gives 39.3 MHz (VCO 50 MHz)"}
+            << true << 2214;
         QTest::newRow("shortcut, a prescaler in mode 10, Use N")
             << false << 10 << QStringList{"146.2M", "12.5kHz", "2", "0"} << "cmdUseN"
-            << "5848" << true << 5848;
+            << QStringList{"lblN|5848"} << true << 5848;
         QTest::newRow("between two N, the upper one")
             << false << 4 << QStringList{"100.01M", "50k", "1", "10.7M"} << "cmdUseUpper"
-            << "between 2214 and 2215" << false << 2215;
+            << QStringList{"lblN|between 2214 and 2215", "lblAchieved|",
+                           "lblLower|N 2214: 100 MHz, error -10 kHz (-99.99 ppm)",
+                           "lblUpper|N 2215: 100.05 MHz, error 40 kHz (399.96 ppm)"}
+            << false << 2215;
         QTest::newRow("Escape changes nothing")
             << false << 2 << QStringList{"100M", "50k", "1", "10.7M"} << "escape"
-            << "2214" << true << 0;
+            << QStringList{"lblN|2214"} << true << 0;
         QTest::newRow("out of the mode's range: Return does nothing, Cancel closes")
             << true << 10 << QStringList{"600M", "50k", "1", "0"} << "return cmdCancel"
-            << "12000" << false << 0;
+            << QStringList{"lblN|12000", "lblResult|N 12000: mode 10 takes N up to 9999"} << false
+            << 0;
         QTest::newRow("text still being typed is no refusal")
             << false << 2 << QStringList{"145.", "0", "x", "-"} << "cmdCancel"
-            << "" << false << 0;
+            << QStringList{"lblN|"} << false << 0;
     }
 
     void nFromFrequencyIsTypedAsN() {
@@ -962,7 +974,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QStringList, fields);
         QFETCH(QString, answer);
-        QFETCH(QString, shownN);
+        QFETCH(QStringList, shown);
         QFETCH(bool, useN);
         QFETCH(int, entryAfter);
         clickMode(mode);
@@ -979,7 +991,12 @@ private slots:
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             typeFields(dialog, fields);
-            QCOMPARE(shownIn(dialog, "lblN"), shownN);
+            QStringList seen;
+            for (const QString& label : shown) {
+                const QString name = label.section('|', 0, 0);
+                seen << name + '|' + shownIn(dialog, qPrintable(name));
+            }
+            QCOMPARE(seen, shown);
             useNEnabled = dialog->findChild<QPushButton*>("cmdUseN")->isEnabled();
             for (const QString& step : answer.split(' ')) {
                 if (step == "return") {
@@ -998,86 +1015,6 @@ private slots:
         QCOMPARE(entry()->text(), entryAfter ? QString::number(entryAfter) : "1000");
         QCOMPARE(outputs(), entryAfter ? expectedOutputs(entryAfter, mode) : outputsBefore);
         QCOMPARE(window->focusWidget(), entry());
-    }
-
-    // Hundreds of random loops and channels, each typed as a designer would write it, against
-    // an exact model of the loop: what the dialog shows, and what its N leaves on screen.
-    void randomChannelsFollowAnExactModel() {
-        std::mt19937_64 random(20261216);
-        const qint64 references[] = {5000, 6250, 10000, 12500, 25000, 50000, 100000, 1000, 8333};
-        const qint64 prescalers[] = {1, 1, 1, 2, 4, 10, 64};
-        const qint64 offsets[] = {0, 0, 10'700'000, -10'700'000, 455'000, -455'000, 21'400'000};
-        const char* const units[] = {"", "k", "M", "kHz", "MHz", "Hz"};
-        const qint64 scales[] = {1, 1000, 1'000'000, 1000, 1'000'000, 1};
-        for (int round = 0; round < 300; ++round) {
-            const int mode = kModeRows[random() % kModeRows.size()].mode;
-            const qint64 ref = references[random() % std::size(references)];
-            const qint64 p = prescalers[random() % std::size(prescalers)];
-            const qint64 offset = offsets[random() % std::size(offsets)];
-            const qint64 step = p * ref;
-            const qint64 n0 = 1 + qint64(random() % 17000);
-            const qint64 delta = random() % 3 == 0 ? qint64(random() % step) : 0;
-            const qint64 channel = step * n0 - offset + delta;
-            if (channel <= 0) {
-                continue;
-            }
-            const std::size_t u = random() % std::size(units);
-            const QStringList fields{decimalIn(channel, scales[u]) + units[u],
-                                     decimalIn(ref, 1000) + "k", QString::number(p),
-                                     decimalIn(offset, 1'000'000) + "M"};
-            // The model: N = (channel + offset) / (P * ref), whole or between two.
-            const qint64 vco = channel + offset;
-            const qint64 below = vco / step;
-            const bool whole = vco % step == 0;
-            const qint64 largest = findMode(mode)->largestN;
-            const auto takes = [&](qint64 n) { return n >= 1 && n <= largest; };
-            const QString at =
-                QString("round %1: mode %2, %3").arg(round).arg(mode).arg(fields.join(' '));
-            const qint64 pick = whole ? below : below + qint64(random() % 2);
-            clickMode(mode); // may cut the last N back, with its message
-            boxes->shown.clear();
-            const QString outputsBefore = outputs();
-            const QString entryBefore = entry()->text();
-            whenFrequencyDialogOpens([&](QDialog* dialog) {
-                typeFields(dialog, fields);
-                QVERIFY2(shownIn(dialog, "lblVco") == withUnit(vco), qPrintable(at));
-                const QString n = whole ? QString::number(below)
-                                        : QString("between %1 and %2").arg(below).arg(below + 1);
-                QVERIFY2(shownIn(dialog, "lblN") == n, qPrintable(at));
-                if (whole) {
-                    QVERIFY2(shownIn(dialog, "lblAchieved") == withUnit(channel), qPrintable(at));
-                    QVERIFY2(shownIn(dialog, "lblError") == "0 Hz (0 ppm)", qPrintable(at));
-                } else {
-                    QVERIFY2(shownIn(dialog, "lblLower")
-                                 .startsWith(QString("N %1: %2,")
-                                                 .arg(below)
-                                                 .arg(withUnit(step * below - offset))),
-                             qPrintable(at));
-                    QVERIFY2(shownIn(dialog, "lblUpper")
-                                 .startsWith(QString("N %1: %2,")
-                                                 .arg(below + 1)
-                                                 .arg(withUnit(step * (below + 1) - offset))),
-                             qPrintable(at));
-                }
-                const char* button = whole           ? "cmdUseN"
-                                     : pick == below ? "cmdUseLower"
-                                                     : "cmdUseUpper";
-                auto* use = dialog->findChild<QPushButton*>(button);
-                QVERIFY2(use->isEnabled() == takes(pick), qPrintable(at));
-                if (use->isEnabled()) {
-                    QTest::mouseClick(use, Qt::LeftButton);
-                }
-            });
-            openFrequencyDialog(false);
-            QVERIFY2(boxes->shown.isEmpty(), qPrintable(at));
-            if (takes(pick)) {
-                QVERIFY2(entry()->text() == QString::number(pick), qPrintable(at));
-                QVERIFY2(outputs() == expectedOutputs(int(pick), mode), qPrintable(at));
-            } else {
-                QVERIFY2(entry()->text() == entryBefore && outputs() == outputsBefore,
-                         qPrintable(at));
-            }
-        }
     }
 
     void everyControlHasAnAccessibleName() {

@@ -1,18 +1,11 @@
-// "N from frequency" on the page: the window's dialog, built from its own layout table by the
-// window's builder. Every edit of its fields goes to the dialog's rules, compiled from the window's
+// "N from frequency" on the page: the window's dialog, built from its own layout table as the
+// window's forms are. Every edit of its fields goes to the dialog's rules, compiled from the window's
 // C++, and the view they answer with is drawn; the N it gives goes to the window rules as typing N
 // would, and their effects are carried out as any others.
-
-// The fields in the order the rules number them, which is also the order Tab visits them.
-const FIELDS = ['txtChannel', 'txtReference', 'txtPrescaler', 'txtOffset'];
-// After the fields, Tab visits the buttons in this order: the choices first, Cancel last.
-const BUTTONS = ['cmdUseN', 'cmdUseLower', 'cmdUseUpper', 'cmdCancel'];
-
-const byName = (name) => document.getElementById(name);
+import { buildForm, byName, setText } from './form.js';
 
 // `page` gives what the window's page has: `corvell` (the compiled module), `rules` (the window
-// rules), `buildForm`, `perform` (its effect runner), `setText` and `entry`. The dialog opens by the
-// button below the window and by Ctrl+Shift+F.
+// rules), `perform` (its effect runner) and `entry`. Answers what opens the dialog.
 export function frequencyDialog(page) {
   const { corvell, rules, entry } = page;
   const table = JSON.parse(corvell.frequencyDialogTable());
@@ -29,12 +22,12 @@ export function frequencyDialog(page) {
   dialog.append(title, form);
   // With the window, so that a screen smaller than the window shows it at the window's scale.
   byName('sheet').append(dialog);
-  page.buildForm(form, table);
-  // Absolutely placed, the controls are visited in the order they stand in the document.
-  form.append(...BUTTONS.map(byName));
+  buildForm(form, table);
 
-  const fields = FIELDS.map(byName);
-  const [useN, useLower, useUpper, cancel] = BUTTONS.map(byName);
+  // In the order the rules number them.
+  const fields = table.fields.map(byName);
+  const [useN, useLower, useUpper, cancel] = ['cmdUseN', 'cmdUseLower', 'cmdUseUpper', 'cmdCancel']
+    .map(byName);
   // Frequencies take a point, a unit and (the offset) a sign: a phone offers its full keyboard.
   fields.forEach((field) => field.removeAttribute('inputmode'));
   // A screen reader says the result line after each edit.
@@ -57,7 +50,7 @@ export function frequencyDialog(page) {
       lblChannelOfN: view.channelOfN,
     };
     for (const [name, text] of Object.entries(texts)) {
-      page.setText(name, text);
+      setText(name, text);
     }
     useN.disabled = !view.useN;
     useLower.disabled = !view.lower.usable;
@@ -105,7 +98,7 @@ export function frequencyDialog(page) {
     event.stopPropagation();
   });
 
-  function open() {
+  return function open() {
     if (document.querySelector('dialog[open]')) {
       return;
     }
@@ -113,19 +106,5 @@ export function frequencyDialog(page) {
     dialog.showModal();
     fields[0].focus();
     fields[0].select();
-  }
-
-  // The button below the window: a mouse click or a tap leaves the keyboard in the entry until the
-  // dialog takes it, as the entry's context menu does in the window.
-  const button = byName('nFromFrequency');
-  button.addEventListener('mousedown', (event) => event.preventDefault());
-  button.addEventListener('click', open);
-  // The shortcut's keys never reach the entry, as a window's shortcut's do not.
-  document.addEventListener('keydown', (event) => {
-    if (event.ctrlKey && event.shiftKey && !event.altKey && event.key.toUpperCase() === 'F') {
-      event.preventDefault();
-      event.stopPropagation();
-      open();
-    }
-  }, { capture: true });
+  };
 }

@@ -1,170 +1,29 @@
 // The settings window in a browser. The controls come from the layout table and every user action
 // goes to the window rules, both compiled from the window's own C++; this file only turns events
 // into the rules' calls and carries out the effects they answer with, in their order.
+import { askedByAddress, keepAddress } from './address.js';
 import loadCorvell from './corvell.js';
+import { buildForm, byName, place, setText } from './form.js';
 import { frequencyDialog } from './frequency.js';
 
 const corvell = await loadCorvell();
 const table = JSON.parse(corvell.layoutTable());
 const rules = new corvell.WindowRules();
-const byName = (name) => document.getElementById(name);
-const surface = byName('frmSettings');
+const surface = byName(table.name);
 const dialog = byName('message');
 const sheet = byName('sheet');
-const copyButton = byName('copyWiring');
 const wiringBlock = byName('wiring');
 
-const pixels = (twips) => Math.round(twips / table.twipsPerPixel);
-
-function cssFont(font) {
-  return `${font.bold ? 'bold' : 'normal'} ${font.pixels}px "${font.family}"`;
-}
-
-function place(element, left, top) {
-  element.style.left = `${pixels(left)}px`;
-  element.style.top = `${pixels(top)}px`;
-}
-
-// A line is one pixel thick and includes both of its end points.
-function size(element, control) {
-  const extra = control.kind === 'line' ? 1 : 0;
-  element.style.width = `${pixels(control.width) + extra}px`;
-  element.style.height = `${pixels(control.height) + extra}px`;
-}
-
-// A box or an option: the real input, named as the control, with its caption over it.
-function toggle(control, type) {
-  const holder = document.createElement('div');
-  const input = document.createElement('input');
-  input.type = type;
-  input.id = control.name;
-  input.checked = control.checked;
-  input.disabled = control.disabled;
-  if (type === 'radio') {
-    input.name = control.container;
-  }
-  const caption = document.createElement('label');
-  caption.htmlFor = control.name;
-  caption.textContent = control.caption;
-  holder.append(input, caption);
-  return holder;
-}
-
-function field(control) {
-  const input = document.createElement('input');
-  input.type = 'text';
-  // N is digits: a phone offers its keypad.
-  input.inputMode = 'numeric';
-  input.id = control.name;
-  input.value = control.caption;
-  input.disabled = control.disabled;
-  input.spellcheck = false;
-  input.autocomplete = 'off';
-  if (control.maxLength > 0) {
-    input.maxLength = control.maxLength;
-  }
-  return input;
-}
-
-function element(control, names) {
-  switch (control.kind) {
-    case 'entry':
-    case 'output':
-      return field(control);
-    case 'checkbox':
-      return toggle(control, 'checkbox');
-    case 'option':
-      return toggle(control, 'radio');
-    case 'button': {
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.id = control.name;
-      button.textContent = control.caption;
-      return button;
-    }
-    case 'frame': {
-      const frame = document.createElement('div');
-      frame.id = control.name;
-      frame.setAttribute('role', 'group');
-      const caption = document.createElement('span');
-      caption.className = 'caption';
-      caption.id = `${control.name}Caption`;
-      caption.textContent = control.caption;
-      frame.setAttribute('aria-labelledby', caption.id);
-      frame.append(caption);
-      return frame;
-    }
-    default: {
-      const plain = document.createElement('div');
-      plain.id = control.name;
-      plain.textContent = control.caption;
-      if (control.name in names) {
-        // A plain div may not carry a name: a named line is a separator, a named band a group.
-        plain.setAttribute('role', control.kind === 'line' ? 'separator' : 'group');
-      }
-      return plain;
-    }
-  }
-}
-
-// A named band holds the controls that lie on it, so a screen reader reads them as its members.
-function ownLying(band, controls) {
-  const within = (c) => c !== band && c.container === band.container
-    && c.left >= band.left && c.top >= band.top
-    && c.left + c.width <= band.left + band.width && c.top + c.height <= band.top + band.height;
-  const members = controls.filter(within).map((c) => c.name);
-  if (members.length > 0) {
-    byName(band.name).setAttribute('aria-owns', members.join(' '));
-  }
-}
-
-function style(box, control) {
-  box.classList.add('control', control.kind);
-  box.classList.toggle('border', control.border);
-  box.classList.toggle('wrap', control.wrap);
-  place(box, control.left, control.top);
-  size(box, control);
-  box.style.font = cssFont(control.font);
-  // A button centres its caption, as the window's do.
-  if (control.kind !== 'button') {
-    box.style.textAlign = control.align;
-  }
-  if (control.background) {
-    box.style.backgroundColor = control.background;
-  }
-  if (control.color) {
-    box.style.color = control.color;
-  }
-  if (control.hidden) {
-    box.style.visibility = 'hidden';
-  }
-}
-
-// The window, or one of its dialogs, on `form` from its layout table.
-function buildForm(form, formTable) {
-  form.style.width = `${pixels(formTable.width)}px`;
-  form.style.height = `${pixels(formTable.height)}px`;
-  form.style.font = cssFont(formTable.windowFont);
-  const names = formTable.accessibleNames;
-  for (const control of formTable.controls) {
-    const box = element(control, names);
-    style(box, control);
-    (control.container ? byName(control.container) : form).append(box);
-  }
-  for (const [name, label] of Object.entries(names)) {
-    byName(name).setAttribute('aria-label', label);
-  }
-  formTable.controls.filter((c) => c.kind === 'label' && c.name in names)
-    .forEach((band) => ownLying(band, formTable.controls));
-}
-
 buildForm(surface, table);
-surface.setAttribute('aria-label', document.title);
+document.title = table.title;
+surface.setAttribute('aria-label', table.title);
 
 const entry = byName('txtDivideByN');
-const modes = [...document.querySelectorAll('input[type=radio]')];
-const kBoxes = [1, 2, 3].map((i) => byName(`ckK_${i}`));
-const jams = Array.from({ length: 16 }, (_, j) => byName(`ckJ_${j + 1}`));
+const { arrays } = table;
+const options = new Map(arrays.modeOptions.map(({ mode, name }) => [mode, byName(name)]));
+const modes = [...options.values()];
+const kBoxes = arrays.kBoxes.map(byName);
+const jams = arrays.jamBoxes.map(byName);
 
 // Effects are carried out in order; a message is modal, so the effects after it wait until it is
 // closed, and effects answered meanwhile wait behind them.
@@ -204,18 +63,10 @@ function follow() {
     following = false;
     showWiring();
     if (withAddress) {
-      keepAddress();
+      keepShownAddress();
     }
     finish();
   });
-}
-
-// Only what changed is written, so a key that changes one digit costs one digit's redraw.
-function setText(name, text) {
-  const node = byName(name);
-  if (node.textContent !== text) {
-    node.textContent = text;
-  }
 }
 
 function setValue(name, value) {
@@ -233,18 +84,18 @@ function setLabel(name, label) {
 }
 
 function showView(view) {
-  for (const option of modes) {
-    option.checked = option.id === `Opt_${view.mode}`;
+  for (const [mode, option] of options) {
+    option.checked = mode === view.mode;
   }
   view.k.forEach((high, i) => {
     kBoxes[i].checked = high;
-    setText(`lblK_${i + 1}`, view.kLabels[i]);
+    setText(arrays.kLevels[i], view.kLabels[i]);
   });
   setText('lblMode1', view.mode1);
   setText('lblMode5', view.mode5);
   setValue('txtPreset', view.preset);
   setValue('txtReminder', view.remainder);
-  view.digits.forEach((digit, s) => setText(`lblSec${s + 1}`, digit));
+  view.digits.forEach((digit, s) => setText(arrays.sectionDigits[s], digit));
   view.jams.forEach((high, j) => {
     jams[j].checked = high;
   });
@@ -346,40 +197,26 @@ function copyWiring() {
   navigator.clipboard.writeText(text).catch(() => {}).finally(finish);
 }
 
-// The address keeps the N and the mode on screen, as #n=8479&mode=10, so that a link or a bookmark
-// opens the same wiring. It is replaced, not added to, so Back still leaves the page.
-const readableN = /^[0-9]+$/;
 // A plain visit leaves the address bare until N or the mode changes.
 let keepingAddress = false;
 
-function keepAddress() {
-  const kept = new URLSearchParams();
-  if (readableN.test(entry.value)) {
-    kept.set('n', entry.value);
-  }
-  kept.set('mode', modes.find((option) => option.checked).value);
-  const address = `#${kept}`;
-  if (location.hash !== address) {
-    history.replaceState(null, '', address);
-  }
+function keepShownAddress() {
+  keepAddress(entry.value, modes.find((option) => option.checked).value);
 }
 
 // An address opens its N in its mode as typing N in that mode would, a refusal's message
 // included: N is put in as it stands and the click on the mode calculates it, so the N on screen
-// before never meets the new mode. A part that is no mode of the chip, or no number, is left out.
-function openAddress(hash) {
-  const asked = new URLSearchParams(hash.slice(1));
-  const option = modes.find((o) => o.value === asked.get('mode'));
-  const n = asked.get('n');
-  const readable = n !== null && readableN.test(n);
-  if (option) {
-    if (readable) {
+// before never meets the new mode.
+function openAddress() {
+  const { n, mode } = askedByAddress(modes.map((option) => option.value));
+  if (mode !== null) {
+    if (n !== null) {
       entry.value = n;
       rules.entrySet(n);
     }
-    option.checked = true;
-    perform(rules.optionClicked(Number(option.value)));
-  } else if (readable) {
+    options.get(Number(mode)).checked = true;
+    perform(rules.optionClicked(Number(mode)));
+  } else if (n !== null) {
     enterN(n);
   }
 }
@@ -427,9 +264,9 @@ entry.addEventListener('drop', (event) => {
   insertText(event.dataTransfer.getData('text/plain'));
 });
 
-for (const option of modes) {
-  option.addEventListener('click', () => perform(rules.optionClicked(Number(option.value))));
-  option.value = option.id.slice('Opt_'.length);
+for (const [mode, option] of options) {
+  option.value = String(mode);
+  option.addEventListener('click', () => perform(rules.optionClicked(mode)));
 }
 kBoxes.forEach((box, i) => {
   box.addEventListener('click', () => perform(rules.kBoxReleased(i, box.checked)));
@@ -442,17 +279,48 @@ for (const jam of jams) {
   jam.addEventListener('click', (event) => event.preventDefault());
 }
 
-// A mouse click or a tap copies and leaves the keyboard in the entry; Tab still reaches the button.
-copyButton.addEventListener('mousedown', (event) => event.preventDefault());
-copyButton.addEventListener('click', copyWiring);
-document.addEventListener('keydown', (event) => {
-  if (event.ctrlKey && event.shiftKey && !event.altKey && event.key.toUpperCase() === 'C') {
-    event.preventDefault();
-    copyWiring();
-  }
-});
+// A shortcut as the layout writes it, as "Ctrl+Shift+C": the key last, after the modifiers held.
+function pressed(event, shortcut) {
+  const keys = shortcut.split('+');
+  return event.key.toUpperCase() === keys.at(-1) && event.ctrlKey === keys.includes('Ctrl')
+    && event.shiftKey === keys.includes('Shift') && event.altKey === keys.includes('Alt');
+}
 
-frequencyDialog({ corvell, rules, buildForm, perform, setText, entry });
+// The entry's own actions, offered as buttons below the window in the layout's order, each with its
+// shortcut. A mouse click or a tap leaves the keyboard in the entry, as the entry's menu does in the
+// window, until a dialog takes it; Tab still reaches the buttons.
+function offerActions(handlers) {
+  const row = document.querySelector('.actions');
+  for (const action of table.entryMenu) {
+    if (!(action.name in handlers)) {
+      throw new Error(`nothing carries out the menu action ${action.name}`);
+    }
+    const button = document.createElement('button');
+    button.id = action.name;
+    button.type = 'button';
+    // A button underlines no letter: the & that marks one in a menu goes.
+    button.textContent = action.caption.replace(/&(.)/g, '$1');
+    button.setAttribute('aria-keyshortcuts', action.shortcut.replace('Ctrl', 'Control'));
+    button.title = action.shortcut;
+    if (action.opensDialog) {
+      button.setAttribute('aria-haspopup', 'dialog');
+    }
+    button.addEventListener('mousedown', (event) => event.preventDefault());
+    button.addEventListener('click', handlers[action.name]);
+    row.append(button);
+  }
+  document.addEventListener('keydown', (event) => {
+    const action = table.entryMenu.find(({ shortcut }) => pressed(event, shortcut));
+    if (action) {
+      event.preventDefault();
+      handlers[action.name]();
+    }
+  });
+}
+
+offerActions({ copyWiring, nFromFrequency: frequencyDialog({ corvell, rules, perform, entry }) });
+const copyButton = byName('copyWiring');
+showWiring();
 
 // A screen smaller than the window shows it smaller, as one picture with the row below it: the
 // layout stays as the table gives it, and pinch zoom still enlarges it. The size is measured as
@@ -475,13 +343,13 @@ perform(rules.startUp());
 // The window takes the keys in its entry from the moment it is shown, and gets them back after a
 // message the address raises.
 entry.focus();
-openAddress(location.hash);
+openAddress();
 // From here on the address follows the window; one it was opened with says what it now shows.
 keepingAddress = true;
 if (location.hash !== '') {
-  keepAddress();
+  keepShownAddress();
 }
-addEventListener('hashchange', () => openAddress(location.hash));
+addEventListener('hashchange', openAddress);
 document.documentElement.dataset.ready = 'true';
 
 // Only offline use needs the service worker; the page works without one. It starts once the page

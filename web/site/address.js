@@ -1,0 +1,28 @@
+// The address keeps the N and the mode on screen, as #n=8479&mode=10, so that a link or a bookmark
+// opens the same wiring. It is replaced, not added to, so Back still leaves the page.
+const readableN = /^[0-9]+$/;
+
+// The address for `n` in `mode`; an N that is no number is left out.
+export function keepAddress(n, mode) {
+  const kept = new URLSearchParams();
+  if (readableN.test(n)) {
+    kept.set('n', n);
+  }
+  kept.set('mode', mode);
+  const address = `#${kept}`;
+  if (location.hash !== address) {
+    history.replaceState(null, '', address);
+  }
+}
+
+// What the address asks for: `n` where it is a number, `mode` where it is one of `modes`; null for
+// a part that is neither, which is left out.
+export function askedByAddress(modes) {
+  const asked = new URLSearchParams(location.hash.slice(1));
+  const n = asked.get('n');
+  const mode = asked.get('mode');
+  return {
+    n: n !== null && readableN.test(n) ? n : null,
+    mode: modes.includes(mode) ? mode : null,
+  };
+}

@@ -1,0 +1,163 @@
+// A form of the window, the window itself or one of its dialogs, built on the page from its layout
+// table as the window builds it: every control named as the table names it, placed and sized in the
+// table's pixels, with its caption, colours and font, the names a screen reader gives it, and the
+// table's Tab order.
+
+export const byName = (name) => document.getElementById(name);
+
+function cssFont(font) {
+  return `${font.bold ? 'bold' : 'normal'} ${font.pixels}px "${font.family}"`;
+}
+
+export function place(element, left, top) {
+  element.style.left = `${left}px`;
+  element.style.top = `${top}px`;
+}
+
+// A box or an option: the real input, named as the control, with its caption over it.
+function toggle(control, type) {
+  const holder = document.createElement('div');
+  const input = document.createElement('input');
+  input.type = type;
+  input.id = control.name;
+  input.checked = control.checked;
+  input.disabled = control.disabled;
+  if (type === 'radio') {
+    input.name = control.container;
+  }
+  const caption = document.createElement('label');
+  caption.htmlFor = control.name;
+  caption.textContent = control.caption;
+  holder.append(input, caption);
+  return holder;
+}
+
+function field(control) {
+  const input = document.createElement('input');
+  input.type = 'text';
+  // N is digits: a phone offers its keypad.
+  input.inputMode = 'numeric';
+  input.id = control.name;
+  input.value = control.caption;
+  input.disabled = control.disabled;
+  input.spellcheck = false;
+  input.autocomplete = 'off';
+  if (control.maxLength > 0) {
+    input.maxLength = control.maxLength;
+  }
+  return input;
+}
+
+function element(control, names) {
+  switch (control.kind) {
+    case 'entry':
+    case 'output':
+      return field(control);
+    case 'checkbox':
+      return toggle(control, 'checkbox');
+    case 'option':
+      return toggle(control, 'radio');
+    case 'button': {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.id = control.name;
+      button.textContent = control.caption;
+      return button;
+    }
+    case 'frame': {
+      const frame = document.createElement('div');
+      frame.id = control.name;
+      frame.setAttribute('role', 'group');
+      const caption = document.createElement('span');
+      caption.className = 'caption';
+      caption.id = `${control.name}Caption`;
+      caption.textContent = control.caption;
+      frame.setAttribute('aria-labelledby', caption.id);
+      frame.append(caption);
+      return frame;
+    }
+    default: {
+      const plain = document.createElement('div');
+      plain.id = control.name;
+      plain.textContent = control.caption;
+      if (control.name in names) {
+        // A plain div may not carry a name: a named line is a separator, a named band a group.
+        plain.setAttribute('role', control.kind === 'line' ? 'separator' : 'group');
+      }
+      return plain;
+    }
+  }
+}
+
+// A named band holds the controls that lie on it, so a screen reader reads them as its members.
+function ownLying(band, controls) {
+  const within = (c) => c !== band && c.container === band.container
+    && c.left >= band.left && c.top >= band.top
+    && c.left + c.width <= band.left + band.width && c.top + c.height <= band.top + band.height;
+  const members = controls.filter(within).map((c) => c.name);
+  if (members.length > 0) {
+    byName(band.name).setAttribute('aria-owns', members.join(' '));
+  }
+}
+
+function style(box, control) {
+  box.classList.add('control', control.kind);
+  box.classList.toggle('border', control.border);
+  box.classList.toggle('wrap', control.wrap);
+  place(box, control.left, control.top);
+  box.style.width = `${control.width}px`;
+  box.style.height = `${control.height}px`;
+  box.style.font = cssFont(control.font);
+  // A button centres its caption, as the window's do.
+  if (control.kind !== 'button') {
+    box.style.textAlign = control.align;
+  }
+  if (control.background) {
+    box.style.backgroundColor = control.background;
+  }
+  if (control.color) {
+    box.style.color = control.color;
+  }
+  if (control.hidden) {
+    box.style.visibility = 'hidden';
+  }
+}
+
+// Absolutely placed, the controls are visited in the order they stand in the document: a control
+// that stands before the one Tab visits ahead of it moves to just after that one.
+function keepTabOrder(order) {
+  const box = (name) => byName(name).closest('.control');
+  order.map(box).reduce((previous, stop) => {
+    if (previous.compareDocumentPosition(stop) & Node.DOCUMENT_POSITION_PRECEDING) {
+      previous.after(stop);
+    }
+    return stop;
+  });
+}
+
+// The window, or one of its dialogs, on `form` from its layout table.
+export function buildForm(form, formTable) {
+  form.style.width = `${formTable.width}px`;
+  form.style.height = `${formTable.height}px`;
+  form.style.font = cssFont(formTable.windowFont);
+  const names = formTable.accessibleNames;
+  for (const control of formTable.controls) {
+    const box = element(control, names);
+    style(box, control);
+    (control.container ? byName(control.container) : form).append(box);
+  }
+  for (const [name, label] of Object.entries(names)) {
+    byName(name).setAttribute('aria-label', label);
+  }
+  formTable.controls.filter((c) => c.kind === 'label' && c.name in names)
+    .forEach((band) => ownLying(band, formTable.controls));
+  keepTabOrder(formTable.tabOrder);
+}
+
+// Only what changed is written, so a key that changes one digit costs one digit's redraw.
+export function setText(name, text) {
+  const node = byName(name);
+  if (node.textContent !== text) {
+    node.textContent = text;
+  }
+}
