@@ -17,7 +17,7 @@ wait_for() { # a command that succeeds once the condition holds, and its argumen
 check_eventually() { # description, expected, command and its arguments
     local description=$1 expected=$2 got deadline=$((SECONDS + WAIT_SECONDS))
     shift 2
-    until got=$("$@" 2>/dev/null) && [ "$got" == "$expected" ]; do
+    until got=$("$@" 2>/dev/null); [ "$got" == "$expected" ]; do
         [ "$SECONDS" -lt "$deadline" ] || break
         sleep 0.05
     done
