@@ -2,6 +2,7 @@
 
 #include "placement.h"
 #include "platform.h"
+#include "window_frame.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -19,10 +20,11 @@ void placeBesideWindow(QWidget* dialog, const QWidget* window) {
     if (onWayland()) {
         return;
     }
-    const QRect frame = window->frameGeometry();
+    const QMargins margins = frameMargins(window);
+    const QRect frame = window->geometry().marginsAdded(margins);
     // A dialog's frame is known only once the window manager has framed it, after it is shown;
     // it puts the same title bar and borders on the dialog as on the window.
-    const QSize dialogFrame = dialog->size() + (frame.size() - window->size());
+    const QSize dialogFrame = dialog->size().grownBy(margins);
     const rules::Point at =
         rules::besideWindow(toRect(window->screen()->availableGeometry()), toRect(frame),
                             {dialogFrame.width(), dialogFrame.height()});
