@@ -92,13 +92,15 @@ close_boxes() {
     give_up "the boxes titled '$1' kept coming"
 }
 
-# Puts $2 on the X selection $1 (clipboard or primary), served by xclip until another client
-# takes the selection or the test ends.
+# Whether the X selection $1 (clipboard or primary) holds the text $2.
+holds() { [ "$(xclip -o -selection "$1")" == "$2" ]; }
+
+# Puts $2 on the X selection $1, served by xclip until another client takes the selection or the
+# test ends.
 offer() {
     printf '%s' "$2" | xclip -quiet -selection "$1" >/dev/null 2>&1 &
     XVFB_CHILDREN=("$!" "${XVFB_CHILDREN[@]}")
-    serves() { [ "$(xclip -o -selection "$1")" == "$2" ]; }
-    wait_for serves "$1" "$2" || give_up "xclip did not take the $1 selection"
+    wait_for holds "$1" "$2" || give_up "xclip did not take the $1 selection"
 }
 
 check "the window title" "Corvell settings v. 1.0" "$(xdotool getwindowname "$WINDOW" | cut -c1-23)"
@@ -121,8 +123,7 @@ close_boxes Overflow
 check "Use N raises no message" 0 "$BOXES"
 click "$ENTRY"
 xdotool key ctrl+a ctrl+c
-clipboard() { xclip -o -selection clipboard; }
-check_eventually "Use N puts the channel's N in the entry" 2214 clipboard
+check_eventually "Use N puts the channel's N in the entry" 2214 xclip -o -selection clipboard
 
 type_n 20000
 close_boxes Overflow
@@ -156,6 +157,10 @@ click "$OPTION_10"
 close_boxes Overflow
 check "mode 10 cuts the pasted-then-cut-back 15999" 1 "$BOXES"
 type_n 8479
+# Ctrl+A made the entry's text the primary selection: once the window has handled the typing, it
+# cannot take that selection back from xclip.
+close_boxes Overflow
+check "8479 in mode 10 raises no message" 0 "$BOXES"
 offer primary 5
 click "$ENTRY_END" 2
 close_boxes Overflow
