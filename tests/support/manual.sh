@@ -3,6 +3,7 @@
 
 # What troff and man warn about in page $1, as lintian checks it; nothing for a clean page.
 manual_warnings() {
+    # shellcheck disable=SC2069 # the warnings come on standard error; the page itself is dropped
     LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" 2>&1 >/dev/null
 }
 
