@@ -3,7 +3,7 @@
 # chromium) navigation to the first wiring on screen against a static twin, and key release to
 # updated outputs.
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
-need_packages "${WEB_PACKAGES[@]}"
+need_web_packages
 need_page_driver
 build_web_tree >/dev/null
 site="$WEB_BUILD_DIR/site"

@@ -3,7 +3,7 @@
 # the desktop preset, then the default, a phone on a throttled connection. Not part of the test
 # command: each run takes a minute or more.
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
-need_packages "${WEB_PACKAGES[@]}"
+need_web_packages
 need_page_driver --audit
 build_web_tree >/dev/null
 node "$ROOT/bench/web_lighthouse.mjs" "$WEB_BUILD_DIR/site"

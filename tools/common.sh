@@ -28,18 +28,41 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Installs the given Debian packages, touching apt only when one of them is missing.
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# Installs the given Debian packages, touching apt only when one of them is missing. With
+# --as WORDS first, it says in those words what it installs, rather than listing the packages.
 need_packages() {
-    local missing=() p
+    local what="" missing=() p
+    if [ "${1:-}" = --as ]; then
+        what=$2
+        shift 2
+    fi
     for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
-            missing+=("$p")
+        installed "$p" || missing+=("$p")
     done
     [ "${#missing[@]}" -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
+    if [ -n "$what" ]; then
+        echo "Installing $what…"
+    else
+        echo "Installing: ${missing[*]}"
+    fi
     as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
         "${missing[@]}"
+}
+
+# The page's packages. emscripten brings a compiler of its own and weighs far more than all the
+# rest, so the wait for it is announced.
+need_web_packages() {
+    if installed emscripten; then
+        need_packages "${WEB_PACKAGES[@]}"
+    else
+        need_packages --as "emscripten and the page's tools (about 860 MB, a few minutes)" \
+            "${WEB_PACKAGES[@]}"
+    fi
 }
 
 build_tree() {

@@ -6,7 +6,7 @@ build_tree -DCORVELL_TESTS=ON
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
 
 echo "== The page: the core and the rules compiled to WebAssembly, the page in chromium"
-need_packages "${WEB_PACKAGES[@]}"
+need_web_packages
 need_page_driver
 build_web_tree
 ctest --test-dir "$WEB_BUILD_DIR" --output-on-failure -j2

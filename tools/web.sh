@@ -9,8 +9,9 @@ while [ $# -gt 0 ]; do
     *) echo "usage: bash tools/web.sh [--port N]" >&2; exit 2 ;;
     esac
 done
-need_packages "${WEB_PACKAGES[@]}"
-build_web_tree >/dev/null
+need_web_packages
+echo "Building the page…"
+build_web_tree
 echo "The page is served until Ctrl+C. Open:"
 echo "http://127.0.0.1:$port/"
 exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$WEB_BUILD_DIR/site"

@@ -9,7 +9,9 @@ XVFB_LOGS=$(mktemp -d)
 XVFB_TEMP=("$XVFB_LOGS")
 EVIDENCE+=("the X server's output|$XVFB_LOGS/xvfb.log" "the program's output|$XVFB_LOGS/program.log")
 
-stop_xvfb() {
+# Stops the server and every process registered in XVFB_CHILDREN; start_xvfb may then start
+# another server, of another size.
+stop_xvfb_processes() {
     local pid
     for pid in "${XVFB_CHILDREN[@]}"; do
         kill "$pid" 2>/dev/null || true
@@ -17,16 +19,21 @@ stop_xvfb() {
     for pid in "${XVFB_CHILDREN[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
+    XVFB_CHILDREN=()
+}
+
+stop_xvfb() {
+    stop_xvfb_processes
     rm -rf "${XVFB_TEMP[@]}"
 }
 
-start_xvfb() {
+start_xvfb() { # the screen's size, 1024x768 when not given
     local fd_file
     fd_file=$(mktemp)
     # -noreset: by default the server resets when its last client leaves, and a program started
     # in that moment (the next one a script launches after killing the last) cannot connect.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fd_file" \
-        2>"$XVFB_LOGS/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$fd_file" \
+        2>>"$XVFB_LOGS/xvfb.log" &
     XVFB_CHILDREN+=($!)
     trap stop_xvfb EXIT
     for _ in $(seq 300); do

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWindow>
 #include <optional>
 
@@ -22,8 +23,7 @@ public:
             return; // already closing
         }
         QWindow* window = this->windowHandle();
-        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-            window == nullptr) {
+        if (!onWayland() || window == nullptr) {
             Dialog::done(result);
             return;
         }

@@ -1,6 +1,7 @@
 #include "dlg_frequency.h"
 
 #include "controls.h"
+#include "dialog_placement.h"
 #include "layout.h"
 
 #include <QAccessible>
@@ -69,6 +70,7 @@ std::optional<int> DlgFrequency::choose(Mode mode, std::optional<int> nOnScreen)
     chosen.reset();
     ui.fields[0]->setFocus(Qt::OtherFocusReason);
     ui.fields[0]->selectAll();
+    placeBesideWindow(this, parentWidget()->window());
     exec();
     return chosen;
 }

@@ -20,7 +20,7 @@ class DlgFrequency : public ClosesAfterLastFrame<QDialog> {
 public:
     DlgFrequency(rules::FrequencyDialog& rules, QWidget* parent);
 
-    // Shows the dialog modally over the window in `mode` with `nOnScreen` on screen; the N the
+    // Shows the dialog modally beside the window in `mode` with `nOnScreen` on screen; the N the
     // user chose, or nothing when the dialog was cancelled.
     std::optional<int> choose(Mode mode, std::optional<int> nOnScreen);
 

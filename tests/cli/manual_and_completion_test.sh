@@ -6,7 +6,9 @@
 set -euo pipefail
 manual=$1 completion=$2 jam=$3
 
-warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
+source "$(dirname "${BASH_SOURCE[0]}")/../support/manual.sh"
+
+warnings=$(manual_warnings "$manual")
 if [ -n "$warnings" ]; then
     echo "man warns about $manual:"; echo "$warnings"; exit 1
 fi
