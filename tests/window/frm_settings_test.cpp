@@ -191,6 +191,14 @@ class FrmSettingsTest : public QObject {
             ComputeJamSettings(std::to_string(n), kCodeOf(findMode(mode)->k), mode).settings);
     }
 
+    // Returns once every event posted so far has been handled: a marker posted now runs after them,
+    // so a key release or a paste that Qt delivers later has had its effect (or none) by then.
+    void settle() const {
+        bool handled = false;
+        QTimer::singleShot(0, window.get(), [&handled] { handled = true; });
+        QTRY_VERIFY(handled);
+    }
+
     // The entry is the window's focus widget at once; after a message box the window is active
     // again a moment later, which gives the focus back to it.
     void expectFocusInEntry() const {
@@ -422,12 +430,12 @@ private slots:
         };
         retype("0");
         expectFocusInEntry();
-        QTest::qWait(50);
+        settle();
         QCOMPARE(boxes->shown, QStringList{kNoDivisor});
 
         // A Return pressed in the entry still counts.
         QTest::keyClick(entry(), Qt::Key_Return);
-        QTest::qWait(50);
+        settle();
         QCOMPARE(boxes->shown, QStringList(2, kNoDivisor));
     }
 
@@ -795,7 +803,7 @@ private slots:
         } else if (path == "shift+insert") {
             QTest::keyClick(entry(), Qt::Key_Insert, Qt::ShiftModifier);
         }
-        QTest::qWait(20);
+        settle();
         QCOMPARE(boxes->shown, messages);
         QCOMPARE(entry()->text(), entryAfter);
         QCOMPARE(outputs(), expectedOutputs(shownN, mode));
@@ -826,7 +834,7 @@ private slots:
             offer("5", QClipboard::Selection);
         }
         QTest::mouseClick(entry(), Qt::MiddleButton, {}, afterTheText());
-        QTest::qWait(20);
+        settle();
         if (clipboard->supportsSelection()) {
             QCOMPARE(boxes->shown, (QStringList{kOver15999, kOver9999}));
             QCOMPARE(entry()->text(), "9999");
