@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <unistd.h>
+#include <vector>
 
 namespace corvell::layout {
 namespace {
@@ -209,6 +210,20 @@ std::string shortcutText(const Shortcut& shortcut) {
     text += shortcut.shift ? "Shift+" : "";
     text += shortcut.alt ? "Alt+" : "";
     return text + shortcut.key;
+}
+
+std::span<const std::string> wiringOutputs() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all{"txtPreset", "txtReminder"};
+        for (int s = 1; s <= static_cast<int>(kSectionLeft.size()); ++s) {
+            all.push_back(sectionDigitName(s));
+        }
+        for (std::size_t j = 0; j < static_cast<std::size_t>(kJamBoxes.count); ++j) {
+            all.push_back(kJamBoxes.element(j));
+        }
+        return all;
+    }();
+    return names;
 }
 
 std::span<const MenuAction> entryMenu() {
