@@ -137,6 +137,7 @@ constexpr Control kFrequencyControls[] = {
     {"cmdUseUpper",   Kind::Button, nullptr, 5520, 3660, 1440, 360, "Use upper N"},
     {"lblResult",     Kind::Label,  nullptr, 240,  4200, 6720, 495, "", kLegendBand, {}, kBoldFont, Align::Left, kBorder | kWrap},
     {"lblChannelOfN", Kind::Label,  nullptr, 240,  4830, 6720, 255, "", {}, kGrey},
+    {"cmdUseNInMode", Kind::Button, nullptr, 2280, 5280, 1680, 375, "", {}, {}, {}, Align::Left, kHidden},
     {"cmdUseN",       Kind::Button, nullptr, 4080, 5280, 1380, 375, "Use N"},
     {"cmdCancel",     Kind::Button, nullptr, 5580, 5280, 1380, 375, "Cancel"},
 };
@@ -154,10 +155,12 @@ constexpr AccessibleName kFrequencyNames[] = {
 constexpr const char* kTabOrder[] = {"txtDivideByN", "ckK_1", "ckK_2", "ckK_3", "Opt_2",
                                      "Opt_4",        "Opt_5", "Opt_8", "Opt_10"};
 
-// The fields in the order the dialog's rules number them, then the choices, Cancel last.
+// The fields in the order the dialog's rules number them, then the choices, Cancel last. Use N
+// in mode, shown only while the window's mode cannot take N, stands before Use N on screen but
+// comes after it here: Use N stays the first choice.
 constexpr const char* kFrequencyTabOrder[] = {"txtChannel",  "txtReference", "txtPrescaler",
-                                              "txtOffset",   "cmdUseN",      "cmdUseLower",
-                                              "cmdUseUpper", "cmdCancel"};
+                                              "txtOffset",   "cmdUseN",      "cmdUseNInMode",
+                                              "cmdUseLower", "cmdUseUpper",  "cmdCancel"};
 
 constexpr Form kSettingsWindow{"frmSettings", "Corvell settings v. 1.0", 12255,    6480,
                                kControls,     kAccessibleNames,          kTabOrder};

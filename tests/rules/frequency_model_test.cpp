@@ -152,8 +152,8 @@ Expected model(const Case& c, std::optional<int> onScreen) {
                withUnit(achieved - c.channel) + " (" + ppm(achieved - c.channel, c.channel) +
                " ppm)";
     };
-    const std::string limit = "mode " + std::to_string(c.mode) + " takes N up to " +
-                              std::to_string(largest);
+    const std::string limit =
+        "mode " + std::to_string(c.mode) + " takes N up to " + std::to_string(largest);
     const auto whyNot = [&limit](std::int64_t n) {
         return "N " + std::to_string(n) + ": " +
                (n < 1 ? std::string("the counter divides by 1 at least") : limit);
@@ -169,8 +169,8 @@ Expected model(const Case& c, std::optional<int> onScreen) {
         result = noWholeN + ": use the N above (" + whyNot(below) + ")";
     } else if (!whole) {
         result = noWholeN + ", and " + limit + ": " +
-                 modesTaking({below, below + 1}, "N " + std::to_string(below) + " and " +
-                                                     std::to_string(below + 1));
+                 modesTaking({below, below + 1},
+                             "N " + std::to_string(below) + " and " + std::to_string(below + 1));
     } else if (takes(below)) {
         result = "N " + std::to_string(below) + " gives " + withUnit(c.channel) + " exactly";
     } else {
@@ -279,8 +279,8 @@ TEST(FrequencyModel, RandomLoopsAndChannelsFollowAnExactModel) {
         EXPECT_EQ(wiring->n, expected.n) << at;
         EXPECT_EQ(wiring->mode, expected.mode) << at;
         EXPECT_EQ(wiring->settings,
-                  ComputeJamSettings(std::to_string(expected.n), kCodeOf(findMode(expected.mode)->k),
-                                     expected.mode)
+                  ComputeJamSettings(std::to_string(expected.n),
+                                     kCodeOf(findMode(expected.mode)->k), expected.mode)
                       .settings)
             << at;
         EXPECT_FALSE(window.view().marked) << at;

@@ -52,8 +52,8 @@ Effects act(WindowRules& rules, const std::string& action) {
         return rules.entryLostFocus();
     }
     if (verb == "choose") {
-        return rules.nChosen(std::stoi(arg),
-                             level.empty() ? rules.view().modo : static_cast<Mode>(std::stoi(level)));
+        return rules.nChosen(std::stoi(arg), level.empty() ? rules.view().modo
+                                                           : static_cast<Mode>(std::stoi(level)));
     }
     ADD_FAILURE() << "unknown action " << action;
     return {};
@@ -325,11 +325,13 @@ const Marking kMarkings[] = {
     {"a change waiting for its key leaves them as they were", {"press 48", "edit 0"}, "-"},
     {"a waiting change refused on losing the focus", {"press 48", "edit 0", "blur"}, "1000 in 2"},
     {"a long paste that is no number never reaches the entry", {"edit 12ab56x"}, "-"},
-    {"a mode click with no divisor keeps the old mode's wiring", {"edit x", "option 10"},
+    {"a mode click with no divisor keeps the old mode's wiring",
+     {"edit x", "option 10"},
      "1000 in 2"},
     {"a K click that selects a mode with no divisor", {"edit x", "k 2 off"}, "1000 in 2"},
     {"a refused K click leaves the entry's wiring unmarked", {"option 10", "k 0 off"}, "-"},
-    {"a refused K click after a refusal keeps them marked", {"option 10", "edit x", "k 0 off"},
+    {"a refused K click after a refusal keeps them marked",
+     {"option 10", "edit x", "k 0 off"},
      "1000 in 10"},
     {"an overflow cut back is the entry's", {"option 10", "edit 20000"}, "-"},
     {"the next accepted N brings them back", {"edit x", "option 10", "edit 8479"}, "-"},
@@ -416,11 +418,13 @@ TEST(WindowRules, MarkedOutputsAreReadWithWhoseWiringTheyAre) {
     rules.startUp();
     rules.entryEdited("x");
     rules.optionClicked(10);
-    const std::string note = ", the wiring of N 1000 in mode 2, the last N calculated, not of the entry";
+    const std::string note =
+        ", the wiring of N 1000 in mode 2, the last N calculated, not of the entry";
     const std::span<const std::string> outputs = layout::wiringOutputs();
     std::size_t marked = 0;
     for (const ReadOutName& name : readOutNames(rules.view())) {
-        const bool output = std::find(outputs.begin(), outputs.end(), name.control) != outputs.end();
+        const bool output =
+            std::find(outputs.begin(), outputs.end(), name.control) != outputs.end();
         const bool noted = name.name.ends_with(note);
         EXPECT_EQ(noted, output) << name.control << ": " << name.name;
         marked += noted ? 1 : 0;
