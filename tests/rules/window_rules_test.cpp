@@ -84,6 +84,25 @@ std::string noticed(const Effects& effects) {
     return out;
 }
 
+// Starts the window and takes the actions in order; the effects of the last one.
+Effects actAfterStartUp(WindowRules& rules, const std::vector<std::string>& actions) {
+    rules.startUp();
+    Effects last;
+    for (const std::string& action : actions) {
+        last = act(rules, action);
+    }
+    return last;
+}
+
+// A case's name as GoogleTest takes it: letters and digits, the rest underscores.
+template <class Case> std::string caseName(const testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.name;
+    for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+    }
+    return name;
+}
+
 struct Sequence {
     const char* name;
     std::vector<std::string> actions;
@@ -198,11 +217,7 @@ class ActionSequences : public testing::TestWithParam<Sequence> {};
 TEST_P(ActionSequences, GiveTheirEffects) {
     const Sequence& s = GetParam();
     WindowRules rules;
-    rules.startUp();
-    Effects last;
-    for (const std::string& action : s.actions) {
-        last = act(rules, action);
-    }
+    const Effects last = actAfterStartUp(rules, s.actions);
     EXPECT_EQ(noticed(last), s.lastEffects);
     EXPECT_EQ(rules.entry(), s.entry);
     EXPECT_EQ(rules.view().preset, s.preset);
@@ -220,13 +235,7 @@ TEST_P(ActionSequences, GiveTheirEffects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowRules, ActionSequences, testing::ValuesIn(kSequences),
-                         [](const testing::TestParamInfo<Sequence>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) {
-                                 c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
-                             }
-                             return name;
-                         });
+                         caseName<Sequence>);
 
 TEST(WindowRules, StartUpShowsATenfoldOfMode2) {
     WindowRules rules;
@@ -351,11 +360,7 @@ class MarkedOutputs : public testing::TestWithParam<Marking> {};
 TEST_P(MarkedOutputs, FollowWhetherTheyAreTheEntrysWiring) {
     const Marking& m = GetParam();
     WindowRules rules;
-    rules.startUp();
-    Effects last;
-    for (const std::string& action : m.actions) {
-        last = act(rules, action);
-    }
+    const Effects last = actAfterStartUp(rules, m.actions);
     EXPECT_EQ(marking(rules.view()), m.marked) << "entry " << rules.entry();
     const bool waits = !m.actions.empty() && m.actions.back() == "edit 0";
     EXPECT_EQ(rules.view().marked.has_value(), !waits && !rules.wiringOnScreen());
@@ -368,13 +373,7 @@ TEST_P(MarkedOutputs, FollowWhetherTheyAreTheEntrysWiring) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowRules, MarkedOutputs, testing::ValuesIn(kMarkings),
-                         [](const testing::TestParamInfo<Marking>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) {
-                                 c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
-                             }
-                             return name;
-                         });
+                         caseName<Marking>);
 
 // While an overflow's box is up the entry holds the N it refused, so the outputs are marked; the
 // N it is cut back to brings the normal look back.
