@@ -3,7 +3,9 @@
 #include "layout.h"
 #include "wiring_text.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 namespace corvell::rules {
 namespace {
@@ -17,6 +19,20 @@ std::string jamName(const View& view, std::size_t j) {
     name.append(", pin ").append(jam.pin).append(", ").append(jam.section).append(" section bit ");
     name.append(jam.bit).append(": ");
     return name.append(view.jams.at(j) ? "high level" : "low level");
+}
+
+// Outputs a refusal left as they were are read with whose wiring they are.
+std::string markedNote(const View& view) {
+    if (!view.marked) {
+        return {};
+    }
+    return ", the wiring of N " + std::to_string(view.marked->n) + " in mode " +
+           std::to_string(view.marked->mode) + ", the last N calculated, not of the entry";
+}
+
+bool showsWiring(const std::string& control) {
+    const std::span<const std::string> outputs = layout::wiringOutputs();
+    return std::find(outputs.begin(), outputs.end(), control) != outputs.end();
 }
 
 } // namespace
@@ -39,6 +55,13 @@ std::vector<ReadOutName> readOutNames(const View& view) {
     }
     for (std::size_t j = 0; j < view.jams.size(); ++j) {
         names.push_back({layout::kJamBoxes.element(j), jamName(view, j)});
+    }
+    if (const std::string note = markedNote(view); !note.empty()) {
+        for (ReadOutName& name : names) {
+            if (showsWiring(name.control)) {
+                name.name += note;
+            }
+        }
     }
     return names;
 }

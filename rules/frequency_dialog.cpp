@@ -1,6 +1,9 @@
 #include "frequency_dialog.h"
 
 #include "loop_plan.h"
+#include "modes_taking.h"
+
+#include <cstddef>
 
 namespace corvell::rules {
 namespace {
@@ -28,6 +31,39 @@ std::string rangeProblem(std::int64_t n, Mode mode) {
         return nText(n) + ": the counter divides by 1 at least";
     }
     return nText(n) + ": " + overLimitReason(mode);
+}
+
+// The N of both neighbours, for a line that names the modes taking them: "N 11640 and 11641".
+std::string bothN(const ChannelPlan& plan) {
+    return nText(plan.lower.n) + " and " + std::to_string(plan.upper.n);
+}
+
+// What to do when no whole N gives the channel: the neighbours the mode takes, and why it takes
+// neither or only one of them.
+std::string betweenResult(const ChannelPlan& plan, Mode mode) {
+    const std::string head = "No whole N gives " + formatWithUnit(plan.channel);
+    const bool lower = plan.lower.check == CalcOutcome::Settings;
+    const bool upper = plan.upper.check == CalcOutcome::Settings;
+    if (lower && upper) {
+        return head + ": use the N below or above";
+    }
+    if (lower) {
+        return head + ": use the N below (" + rangeProblem(plan.upper.n, mode) + ")";
+    }
+    if (upper) {
+        return head + ": use the N above (" + rangeProblem(plan.lower.n, mode) + ")";
+    }
+    return head + ", and " + overLimitReason(mode) + ": " +
+           modesThatTake(modesTaking(plan.lower.n) & modesTaking(plan.upper.n), bothN(plan));
+}
+
+// The largest mode of a set (the chip's modes are listed in ascending order); 0 for none.
+Mode largestMode(const ModeSet& modes) {
+    Mode last = 0;
+    for (std::size_t i = 0; i < kModeRows.size(); ++i) {
+        last = modes[i] ? kModeRows[i].mode : last;
+    }
+    return last;
 }
 
 NeighbourView neighbour(const Tuning& t) {
@@ -135,16 +171,20 @@ const FrequencyDialogView& FrequencyDialog::edited(FrequencyField field, std::st
     return view_;
 }
 
-std::optional<int> FrequencyDialog::useN() {
-    return close(view_.useN ? whole_ : std::nullopt);
+std::optional<NInMode> FrequencyDialog::useN() {
+    return close(view_.useN ? whole_ : std::nullopt, mode_);
 }
 
-std::optional<int> FrequencyDialog::useLower() {
-    return close(view_.lower.usable ? lower_ : std::nullopt);
+std::optional<NInMode> FrequencyDialog::useNInMode() {
+    return close(otherMode_ != 0 ? whole_ : std::nullopt, otherMode_);
 }
 
-std::optional<int> FrequencyDialog::useUpper() {
-    return close(view_.upper.usable ? upper_ : std::nullopt);
+std::optional<NInMode> FrequencyDialog::useLower() {
+    return close(view_.lower.usable ? lower_ : std::nullopt, mode_);
+}
+
+std::optional<NInMode> FrequencyDialog::useUpper() {
+    return close(view_.upper.usable ? upper_ : std::nullopt, mode_);
 }
 
 void FrequencyDialog::cancel() {
@@ -152,12 +192,20 @@ void FrequencyDialog::cancel() {
     update();
 }
 
-std::optional<int> FrequencyDialog::close(std::optional<std::int64_t> n) {
+std::optional<NInMode> FrequencyDialog::close(std::optional<std::int64_t> n, Mode mode) {
     if (!n) {
         return std::nullopt;
     }
     atOpening_ = view_.fields;
-    return static_cast<int>(*n);
+    return NInMode{static_cast<int>(*n), mode};
+}
+
+// The largest of the modes that take N: the one a designer whose mode falls short is offered.
+void FrequencyDialog::offerOtherMode(std::int64_t n) {
+    otherMode_ = largestMode(modesTaking(n));
+    if (otherMode_ != 0) {
+        view_.useNInMode = "Use N in mode " + std::to_string(otherMode_);
+    }
 }
 
 void FrequencyDialog::update() {
@@ -165,7 +213,9 @@ void FrequencyDialog::update() {
     v.vco = v.n = v.achieved = v.error = {};
     v.lower = v.upper = {};
     v.useN = false;
+    v.useNInMode.clear();
     whole_ = lower_ = upper_ = std::nullopt;
+    otherMode_ = 0;
 
     const LoopReading loop = readLoop(v.fields, mode_);
     v.channelOfN = channelOfNText(nOnScreen_, loop);
@@ -196,19 +246,19 @@ void FrequencyDialog::update() {
         v.upper = neighbour(plan.upper);
         lower_ = plan.lower.n;
         upper_ = plan.upper.n;
-        v.result =
-            "No whole N gives " + formatWithUnit(plan.channel) + ": use the N below or above";
+        v.result = betweenResult(plan, mode_);
         return;
     }
     const Tuning& t = plan.lower;
     v.n = std::to_string(t.n);
     v.achieved = formatWithUnit(t.achieved);
     v.error = errorText(t);
+    whole_ = t.n;
     if (t.check != CalcOutcome::Settings) {
-        v.result = rangeProblem(t.n, mode_);
+        v.result = rangeProblem(t.n, mode_) + "; " + modesTakingN(t.n);
+        offerOtherMode(t.n);
         return;
     }
-    whole_ = t.n;
     v.useN = true;
     v.result = nText(t.n) + " gives " + v.achieved + " exactly";
 }

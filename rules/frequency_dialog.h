@@ -7,6 +7,7 @@
 
 #include "counter_modes.h"
 #include "frequency.h"
+#include "n_in_mode.h"
 
 #include <array>
 #include <cstddef>
@@ -36,6 +37,9 @@ struct FrequencyDialogView {
     NeighbourView lower;  // lblLower and cmdUseLower
     NeighbourView upper;  // lblUpper and cmdUseUpper
     bool useN = false;    // cmdUseN
+    // cmdUseNInMode's caption, "Use N in mode 8", while the window's mode cannot take the channel's
+    // N and another mode can; empty (the button hidden) otherwise.
+    std::string useNInMode;
     // lblResult: one line, what the fields give or why no N can be used; a screen reader hears it.
     std::string result;
     std::string channelOfN; // lblChannelOfN: the channel the N on screen gives in this loop
@@ -52,11 +56,13 @@ public:
 
     const FrequencyDialogView& edited(FrequencyField field, std::string_view text);
 
-    // The N to put in the entry when the choice can be used, which closes the dialog; nothing
-    // when it cannot (the dialog stays open).
-    std::optional<int> useN();
-    std::optional<int> useLower();
-    std::optional<int> useUpper();
+    // The N to put in the entry, and its mode, when the choice can be used, which closes the
+    // dialog; nothing when it cannot (the dialog stays open). Use N in mode gives the channel's N
+    // in the mode the button names; the others give their N in the window's mode.
+    std::optional<NInMode> useN();
+    std::optional<NInMode> useNInMode();
+    std::optional<NInMode> useLower();
+    std::optional<NInMode> useUpper();
 
     // Escape or Cancel: the dialog closes and the fields go back to what they held when it opened.
     void cancel();
@@ -65,12 +71,14 @@ public:
 
 private:
     void update();
-    std::optional<int> close(std::optional<std::int64_t> n);
+    void offerOtherMode(std::int64_t n);
+    std::optional<NInMode> close(std::optional<std::int64_t> n, Mode mode);
 
     std::array<std::string, kFrequencyFields> atOpening_;
     Mode mode_ = 2;
     std::optional<int> nOnScreen_;
     std::optional<std::int64_t> whole_;
+    Mode otherMode_ = 0; // the mode Use N in mode selects; 0 while it is hidden
     std::optional<std::int64_t> lower_;
     std::optional<std::int64_t> upper_;
     FrequencyDialogView view_;

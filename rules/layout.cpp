@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <unistd.h>
+#include <vector>
 
 namespace corvell::layout {
 namespace {
@@ -136,6 +137,7 @@ constexpr Control kFrequencyControls[] = {
     {"cmdUseUpper",   Kind::Button, nullptr, 5520, 3660, 1440, 360, "Use upper N"},
     {"lblResult",     Kind::Label,  nullptr, 240,  4200, 6720, 495, "", kLegendBand, {}, kBoldFont, Align::Left, kBorder | kWrap},
     {"lblChannelOfN", Kind::Label,  nullptr, 240,  4830, 6720, 255, "", {}, kGrey},
+    {"cmdUseNInMode", Kind::Button, nullptr, 2280, 5280, 1680, 375, "", {}, {}, {}, Align::Left, kHidden},
     {"cmdUseN",       Kind::Button, nullptr, 4080, 5280, 1380, 375, "Use N"},
     {"cmdCancel",     Kind::Button, nullptr, 5580, 5280, 1380, 375, "Cancel"},
 };
@@ -153,10 +155,12 @@ constexpr AccessibleName kFrequencyNames[] = {
 constexpr const char* kTabOrder[] = {"txtDivideByN", "ckK_1", "ckK_2", "ckK_3", "Opt_2",
                                      "Opt_4",        "Opt_5", "Opt_8", "Opt_10"};
 
-// The fields in the order the dialog's rules number them, then the choices, Cancel last.
+// The fields in the order the dialog's rules number them, then the choices, Cancel last. Use N
+// in mode, shown only while the window's mode cannot take N, stands before Use N on screen but
+// comes after it here: Use N stays the first choice.
 constexpr const char* kFrequencyTabOrder[] = {"txtChannel",  "txtReference", "txtPrescaler",
-                                              "txtOffset",   "cmdUseN",      "cmdUseLower",
-                                              "cmdUseUpper", "cmdCancel"};
+                                              "txtOffset",   "cmdUseN",      "cmdUseNInMode",
+                                              "cmdUseLower", "cmdUseUpper",  "cmdCancel"};
 
 constexpr Form kSettingsWindow{"frmSettings", "Corvell settings v. 1.0", 12255,    6480,
                                kControls,     kAccessibleNames,          kTabOrder};
@@ -209,6 +213,20 @@ std::string shortcutText(const Shortcut& shortcut) {
     text += shortcut.shift ? "Shift+" : "";
     text += shortcut.alt ? "Alt+" : "";
     return text + shortcut.key;
+}
+
+std::span<const std::string> wiringOutputs() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all{"txtPreset", "txtReminder"};
+        for (int s = 1; s <= static_cast<int>(kSectionLeft.size()); ++s) {
+            all.push_back(sectionDigitName(s));
+        }
+        for (std::size_t j = 0; j < static_cast<std::size_t>(kJamBoxes.count); ++j) {
+            all.push_back(kJamBoxes.element(j));
+        }
+        return all;
+    }();
+    return names;
 }
 
 std::span<const MenuAction> entryMenu() {

@@ -102,6 +102,15 @@ inline constexpr const char* kModeOptions = "Opt";
 // The label that shows a section's digit, lblSec1 (the first section) to lblSec5.
 std::string sectionDigitName(int section);
 
+// The outputs that show the wiring of an N, in the order of the View's fields: the preset, the
+// remainder, the section digits and the jam boxes. While they are not the wiring of the entry's
+// text (View::marked) the views draw their texts in kMarkedText, slanted.
+std::span<const std::string> wiringOutputs();
+
+// A grey that still reads on the window's face (about 4.7:1), so marked outputs look muted, not
+// gone.
+inline constexpr std::uint32_t kMarkedText = 0x6A6A6A;
+
 // What a screen reader calls the controls whose caption does not say it.
 struct AccessibleName {
     const char* control;

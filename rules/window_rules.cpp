@@ -141,13 +141,17 @@ Effects WindowRules::entryLostFocus() {
     return effects;
 }
 
-Effects WindowRules::nChosen(int n) {
+Effects WindowRules::nChosen(int n, Mode mode) {
     Effects effects;
     keysHeld_.clear();
     editWaitsForKey_ = false;
     entry_ = decimal(n);
     effects.push_back(setEntry(entry_));
-    calculate(effects);
+    if (option_ == mode) {
+        calculate(effects);
+    } else {
+        selectOption(mode, effects);
+    }
     redraw(effects);
     effects.push_back(focusEntry());
     return effects;
@@ -279,7 +283,15 @@ KCode WindowRules::kCode() const {
     return kCodeOf({view_.k[0], view_.k[1], view_.k[2]});
 }
 
-void WindowRules::redraw(Effects& effects) const {
+std::optional<NInMode> WindowRules::markedOutputs() const {
+    if (!shown_ || editWaitsForKey_ || wiringOnScreen()) {
+        return std::nullopt;
+    }
+    return NInMode{shown_->n, shown_->mode};
+}
+
+void WindowRules::redraw(Effects& effects) {
+    view_.marked = markedOutputs();
     Effect redraw = effectOf(EffectKind::Redraw);
     redraw.view = view_;
     effects.push_back(redraw);

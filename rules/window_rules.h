@@ -7,6 +7,7 @@
 #include "counter_modes.h"
 #include "jam_settings.h"
 #include "layout.h"
+#include "n_in_mode.h"
 
 #include <array>
 #include <optional>
@@ -35,6 +36,11 @@ struct View {
     std::array<std::string, 5> digits; // lblSec1 .. lblSec5
     std::array<bool, kJamInputs> jams{};
     std::array<Place, kSharedJamInputs> sharedJams; // where J1 to J4 stand
+    // A refusal leaves the outputs (layout::wiringOutputs()) as they were. While they are not the
+    // wiring of the entry's text, this is the N and mode whose wiring they are, and a view marks
+    // them so that nobody wires the chip from them by mistake; nothing while they are the entry's,
+    // or while a change waits for its key's release (they are about to follow it).
+    std::optional<NInMode> marked;
     friend bool operator==(const View&, const View&) = default;
 };
 
@@ -93,9 +99,11 @@ public:
     // its key's release is calculated now.
     Effects entryLostFocus();
 
-    // An N chosen outside the entry (the "N from frequency" dialog): the entry takes it and it is
-    // calculated once, as typing it would be, and the focus goes back to the entry.
-    Effects nChosen(int n);
+    // An N chosen outside the entry (the "N from frequency" dialog) for `mode`: a mode other than
+    // the window's is selected as a click on its option would, but with N already in the entry, so
+    // the N before never meets the new mode; N is calculated once, as typing it would be, and the
+    // focus goes back to the entry.
+    Effects nChosen(int n, Mode mode);
 
     // A click on the mode option `mode` (it is selected by then).
     Effects optionClicked(Mode mode);
@@ -125,7 +133,8 @@ private:
     void placeSharedJams();
     void setKLevels(KLevels levels);
     [[nodiscard]] KCode kCode() const;
-    void redraw(Effects& effects) const;
+    [[nodiscard]] std::optional<NInMode> markedOutputs() const;
+    void redraw(Effects& effects);
 
     std::string entry_;
     View view_;

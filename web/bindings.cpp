@@ -199,6 +199,7 @@ std::string arrays() {
              row(layout::kSectionLeft.size(),
                  [](std::size_t s) { return layout::sectionDigitName(static_cast<int>(s) + 1); }))
         .add("modeOptions", list(kModeRows, modeOption))
+        .add("wiringOutputs", list(layout::wiringOutputs(), quoted))
         .done();
 }
 
@@ -214,6 +215,7 @@ std::string menuAction(const layout::MenuAction& a) {
 
 std::string layoutTable() {
     return form(layout::settingsWindow())
+        .add("markedColour", colour(layout::kMarkedText))
         .add("arrays", arrays())
         .add("entryMenu", list(layout::entryMenu(), menuAction))
         .done();
@@ -248,6 +250,7 @@ std::string view(const rules::View& v) {
         .add("digits", list(v.digits, quoted))
         .add("jams", list(v.jams, boolean))
         .add("sharedJams", list(v.sharedJams, place))
+        .add("marked", boolean(v.marked.has_value()))
         .add("accessibleNames", names.done())
         .done();
 }
@@ -301,8 +304,8 @@ std::string optionClicked(rules::WindowRules& r, int mode) {
 std::string kBoxReleased(rules::WindowRules& r, int i, bool high) {
     return effects(r.kBoxReleased(i, high));
 }
-std::string nChosen(rules::WindowRules& r, int n) {
-    return effects(r.nChosen(n));
+std::string nChosen(rules::WindowRules& r, int n, int mode) {
+    return effects(r.nChosen(n, static_cast<Mode>(mode)));
 }
 
 std::string neighbour(const rules::NeighbourView& n) {
@@ -319,6 +322,7 @@ std::string frequencyView(const rules::FrequencyDialogView& v) {
         .add("lower", neighbour(v.lower))
         .add("upper", neighbour(v.upper))
         .add("useN", boolean(v.useN))
+        .add("useNInMode", quoted(v.useNInMode))
         .add("result", quoted(v.result))
         .add("channelOfN", quoted(v.channelOfN))
         .done();
@@ -333,17 +337,23 @@ std::string openDialog(rules::FrequencyDialog& d, const rules::WindowRules& wind
 std::string fieldEdited(rules::FrequencyDialog& d, int field, const std::string& text) {
     return frequencyView(d.edited(static_cast<rules::FrequencyField>(field), text));
 }
-// The N chosen, or 0 while the choice cannot be used (an N is never below 1).
-int chosen(std::optional<int> n) {
-    return n.value_or(0);
+// The N chosen and its mode, or null while the choice cannot be used.
+std::string chosen(std::optional<rules::NInMode> n) {
+    if (!n) {
+        return "null";
+    }
+    return Object().add("n", number(n->n)).add("mode", number(n->mode)).done();
 }
-int useN(rules::FrequencyDialog& d) {
+std::string useN(rules::FrequencyDialog& d) {
     return chosen(d.useN());
 }
-int useLower(rules::FrequencyDialog& d) {
+std::string useNInMode(rules::FrequencyDialog& d) {
+    return chosen(d.useNInMode());
+}
+std::string useLower(rules::FrequencyDialog& d) {
     return chosen(d.useLower());
 }
-int useUpper(rules::FrequencyDialog& d) {
+std::string useUpper(rules::FrequencyDialog& d) {
     return chosen(d.useUpper());
 }
 void cancelDialog(rules::FrequencyDialog& d) {
@@ -391,6 +401,7 @@ EMSCRIPTEN_BINDINGS(corvell) {
         .function("open", &web::openDialog)
         .function("edited", &web::fieldEdited)
         .function("useN", &web::useN)
+        .function("useNInMode", &web::useNInMode)
         .function("useLower", &web::useLower)
         .function("useUpper", &web::useUpper)
         .function("cancel", &web::cancelDialog);

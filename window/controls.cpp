@@ -164,6 +164,13 @@ QRect geometryOf(const Control& c) {
     return {r.left, r.top, r.width, r.height};
 }
 
+// Lines draw in the text colour; boxes that show results keep theirs when disabled.
+void colourText(QPalette& palette, std::uint32_t rgb) {
+    for (const auto role : {QPalette::WindowText, QPalette::Text}) {
+        palette.setColor(role, colourOf(rgb));
+    }
+}
+
 void style(QWidget* w, const Control& c) {
     w->setFont(fontOf(c.font.value_or(layout::kWindowFont)));
     QPalette palette = w->palette();
@@ -172,10 +179,7 @@ void style(QWidget* w, const Control& c) {
         palette.setColor(w->backgroundRole(), colourOf(*c.background));
     }
     if (c.textColour) {
-        // Lines draw in the text colour; boxes that show results keep theirs when disabled.
-        for (const auto role : {QPalette::WindowText, QPalette::Text}) {
-            palette.setColor(role, colourOf(*c.textColour));
-        }
+        colourText(palette, *c.textColour);
     }
     w->setPalette(palette);
     w->setEnabled(!(c.flags & layout::kDisabled));
@@ -227,6 +231,20 @@ void buildForm(QWidget* form, const layout::Form& table) {
         controlNamed(form, a.control)->setAccessibleName(QString::fromUtf8(a.name));
     }
     chainTabOrder(form, table.tabOrder);
+}
+
+void markOutput(QWidget* output, bool marked) {
+    const Control& c = layout::control(output->objectName().toStdString());
+    QFont font = output->font();
+    font.setItalic(marked);
+    output->setFont(font);
+    QPalette palette = output->palette();
+    if (marked) {
+        colourText(palette, layout::kMarkedText);
+    } else if (c.textColour) { // every output has its own; the layout's tests see to it
+        colourText(palette, *c.textColour);
+    }
+    output->setPalette(palette);
 }
 
 void buildWindow(QWidget* window) {

@@ -15,6 +15,10 @@ void buildForm(QWidget* form, const layout::Form& table);
 // The settings window's form, with the application's font and screen reader views it needs.
 void buildWindow(QWidget* window);
 
+// Draws one of the window's wiring outputs marked (its text slanted, in the layout's marked grey)
+// or, unmarked, as the layout draws it.
+void markOutput(QWidget* output, bool marked);
+
 // Asks the font database for Debian fonts that keep the proportions of the fonts the layout names.
 void registerFontStandIns();
 

@@ -44,6 +44,7 @@ DlgFrequency::Controls DlgFrequency::build(QDialog* dialog) {
     c.lblResult = named<QLabel>(dialog, "lblResult");
     c.lblChannelOfN = named<QLabel>(dialog, "lblChannelOfN");
     c.cmdUseN = named<QPushButton>(dialog, "cmdUseN");
+    c.cmdUseNInMode = named<QPushButton>(dialog, "cmdUseNInMode");
     c.cmdUseLower = named<QPushButton>(dialog, "cmdUseLower");
     c.cmdUseUpper = named<QPushButton>(dialog, "cmdUseUpper");
     c.cmdCancel = named<QPushButton>(dialog, "cmdCancel");
@@ -60,12 +61,14 @@ void DlgFrequency::connectControls() {
         });
     }
     connect(ui.cmdUseN, &QPushButton::clicked, this, [this] { take(this->rules.useN()); });
+    connect(ui.cmdUseNInMode, &QPushButton::clicked, this,
+            [this] { take(this->rules.useNInMode()); });
     connect(ui.cmdUseLower, &QPushButton::clicked, this, [this] { take(this->rules.useLower()); });
     connect(ui.cmdUseUpper, &QPushButton::clicked, this, [this] { take(this->rules.useUpper()); });
     connect(ui.cmdCancel, &QPushButton::clicked, this, &DlgFrequency::reject);
 }
 
-std::optional<int> DlgFrequency::choose(Mode mode, std::optional<int> nOnScreen) {
+std::optional<rules::NInMode> DlgFrequency::choose(Mode mode, std::optional<int> nOnScreen) {
     showView(rules.open(mode, nOnScreen));
     chosen.reset();
     ui.fields[0]->setFocus(Qt::OtherFocusReason);
@@ -80,7 +83,7 @@ void DlgFrequency::reject() {
     ClosesAfterLastFrame::reject();
 }
 
-void DlgFrequency::take(std::optional<int> n) {
+void DlgFrequency::take(std::optional<rules::NInMode> n) {
     if (n) {
         chosen = n;
         accept();
@@ -103,6 +106,8 @@ void DlgFrequency::showView(const rules::FrequencyDialogView& view) {
     ui.cmdUseLower->setEnabled(view.lower.usable);
     ui.cmdUseUpper->setEnabled(view.upper.usable);
     ui.cmdUseN->setEnabled(view.useN);
+    ui.cmdUseNInMode->setText(fromStd(view.useNInMode));
+    ui.cmdUseNInMode->setVisible(!view.useNInMode.empty());
     ui.lblChannelOfN->setText(fromStd(view.channelOfN));
     const QString result = fromStd(view.result);
     if (ui.lblResult->text() != result) {

@@ -21,14 +21,14 @@ public:
     DlgFrequency(rules::FrequencyDialog& rules, QWidget* parent);
 
     // Shows the dialog modally beside the window in `mode` with `nOnScreen` on screen; the N the
-    // user chose, or nothing when the dialog was cancelled.
-    std::optional<int> choose(Mode mode, std::optional<int> nOnScreen);
+    // user chose with its mode, or nothing when the dialog was cancelled.
+    std::optional<rules::NInMode> choose(Mode mode, std::optional<int> nOnScreen);
 
     void reject() override;
 
 private:
     void showView(const rules::FrequencyDialogView& view);
-    void take(std::optional<int> n);
+    void take(std::optional<rules::NInMode> n);
 
     // The controls the dialog reads and writes, found once it is built.
     struct Controls {
@@ -42,6 +42,7 @@ private:
         QLabel* lblResult = nullptr;
         QLabel* lblChannelOfN = nullptr;
         QPushButton* cmdUseN = nullptr;
+        QPushButton* cmdUseNInMode = nullptr;
         QPushButton* cmdUseLower = nullptr;
         QPushButton* cmdUseUpper = nullptr;
         QPushButton* cmdCancel = nullptr;
@@ -50,7 +51,7 @@ private:
     void connectControls();
 
     rules::FrequencyDialog& rules;
-    std::optional<int> chosen;
+    std::optional<rules::NInMode> chosen;
     Controls ui;
 };
 

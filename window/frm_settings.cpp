@@ -94,6 +94,9 @@ void FrmSettings::findControls() {
         ckK[i] = control<QCheckBox>(this, fromStd(layout::kKBoxes.element(i)));
         lblK[i] = control<QLabel>(this, fromStd(layout::kKLevels.element(i)));
     }
+    for (const std::string& name : layout::wiringOutputs()) {
+        wiringOutputs.push_back(control(this, fromStd(name)));
+    }
     Opt = new QButtonGroup(this);
     for (const ModeRow& row : kModeRows) {
         Opt->addButton(control<QRadioButton>(
@@ -208,8 +211,20 @@ void FrmSettings::showView(const rules::View& view) {
         ckJ[j]->move(layout::pixels(view.sharedJams[j].left),
                      layout::pixels(view.sharedJams[j].top));
     }
+    markOutputs(view.marked.has_value());
     offerCopyWiring();
     describeForScreenReaders(view);
+}
+
+// Outputs that are not the wiring of the entry's text look muted until the next accepted N.
+void FrmSettings::markOutputs(bool marked) {
+    if (marked == outputsMarked) {
+        return;
+    }
+    outputsMarked = marked;
+    for (QWidget* output : wiringOutputs) {
+        markOutput(output, marked);
+    }
 }
 
 bool FrmSettings::eventFilter(QObject* watched, QEvent* event) {
@@ -318,16 +333,17 @@ void FrmSettings::copyWiring() {
     }
 }
 
-// The N the dialog gives goes into the entry as if typed; Cancel leaves the window as it was.
+// The N the dialog gives goes into the entry as if typed, in the mode it is for; Cancel leaves the
+// window as it was.
 void FrmSettings::chooseNFromFrequency() {
     const auto wiring = rules.wiringOnScreen();
     DlgFrequency dialog(frequencyRules, this);
-    const std::optional<int> n =
+    const std::optional<rules::NInMode> n =
         dialog.choose(rules.view().modo, wiring ? std::optional<int>(wiring->n) : std::nullopt);
     // As after a message box: on a bare X server nothing else gives the activation back.
     activateWindow();
     if (n) {
-        apply(rules.nChosen(*n));
+        apply(rules.nChosen(n->n, n->mode));
     } else {
         focusEntry();
     }

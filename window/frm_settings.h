@@ -40,6 +40,7 @@ private:
     void showView(const rules::View& view);
     void showRefusal(CalcOutcome outcome);
     void focusEntry();
+    void markOutputs(bool marked);
     void describeForScreenReaders(const rules::View& view);
     bool filterEntry(QEvent* event);
     void insertPasted(const QString& pasted);
@@ -67,6 +68,8 @@ private:
     std::vector<QAction*> menuActions; // the entry's own, in the layout's order
     QAction* copyWiringAction = nullptr;
     std::vector<QWidget*> readOutControls; // in the order the rules name them
+    std::vector<QWidget*> wiringOutputs;   // in the layout's order
+    bool outputsMarked = false;
 };
 
 } // namespace corvell

@@ -16,8 +16,9 @@ namespace {
 
 // One action: "open 10 8479" (the window in mode 10 with 8479 on screen; "-" for no N),
 // "channel 100M", "reference 50k", "prescaler 2", "offset -10.7M" (a field typed; nothing after
-// the name empties it), "use n", "use lower", "use upper", "cancel". Gives the N a "use" chose.
-std::optional<int> act(FrequencyDialog& dialog, const std::string& action) {
+// the name empties it), "use n", "use n in mode", "use lower", "use upper", "cancel". Gives the N
+// a "use" chose, with its mode.
+std::optional<NInMode> act(FrequencyDialog& dialog, const std::string& action) {
     std::istringstream words(action);
     std::string verb;
     std::string arg;
@@ -37,6 +38,8 @@ std::optional<int> act(FrequencyDialog& dialog, const std::string& action) {
         dialog.cancel();
     } else if (action == "use n") {
         return dialog.useN();
+    } else if (action == "use n in mode") {
+        return dialog.useNInMode();
     } else if (action == "use lower") {
         return dialog.useLower();
     } else if (action == "use upper") {
@@ -57,6 +60,10 @@ struct Sequence {
     const char* result;
     const char* channelOfN;
     int chosen; // what the last action gave; 0 for nothing
+    // The caption of Use N in mode, empty while it is hidden, and the mode of the N chosen where it
+    // is not the window's.
+    const char* useNInMode = "";
+    Mode chosenMode = 0;
 };
 
 const char* const kOpen = "open 2 1000";
@@ -122,16 +129,64 @@ const Sequence kSequences[] = {
      {"open 5 -", "channel 99.995M", "reference 10k", "use upper"},
      "99.995 MHz|between 9999 and 10000||",
      "N 9999: 99.99 MHz, error -5 kHz (-50.003 ppm) +|N 10000: 100 MHz, error 5 kHz (50.003 ppm)",
-     "No whole N gives 99.995 MHz: use the N below or above",
+     "No whole N gives 99.995 MHz: use the N below (N 10000: mode 5 takes N up to 9999)",
      "No N on screen",
      0},
     {"an N out of the mode's range is shown and refused",
      {"open 10 8479", "channel 600M", "reference 50k", "use n"},
      "600 MHz|12000|600 MHz|0 Hz (0 ppm)",
      "|",
-     "N 12000: mode 10 takes N up to 9999",
+     "N 12000: mode 10 takes N up to 9999; modes 2, 4 and 8 take N 12000",
      "N 8479 on screen gives 423.95 MHz (VCO 423.95 MHz)",
+     0,
+     "Use N in mode 8"},
+    {"an N the mode cannot take is taken in the largest mode that can",
+     {"open 5 8479", "channel 539.2M", "reference 50k", "use n in mode"},
+     "539.2 MHz|10784|539.2 MHz|0 Hz (0 ppm)",
+     "|",
+     "N 10784: mode 5 takes N up to 9999; modes 2, 4 and 8 take N 10784",
+     "N 8479 on screen gives 423.95 MHz (VCO 423.95 MHz)",
+     10784,
+     "Use N in mode 8",
+     8},
+    {"an N no mode takes offers no other mode",
+     {"open 8 -", "channel 800M", "reference 50k", "use n in mode"},
+     "800 MHz|16000|800 MHz|0 Hz (0 ppm)",
+     "|",
+     "N 16000: mode 8 takes N up to 15999; no mode takes N 16000",
+     "No N on screen",
      0},
+    {"an N the mode takes offers no other mode",
+     {kOpen, "channel 100M", "reference 50k", "use n in mode"},
+     "100 MHz|2000|100 MHz|0 Hz (0 ppm)",
+     "|",
+     "N 2000 gives 100 MHz exactly",
+     "N 1000 on screen gives 50 MHz (VCO 50 MHz)",
+     0},
+    {"neither neighbour in the mode's range says why and which modes take them",
+     {"open 10 -", "channel 145.51M", "reference 12.5k", "use lower"},
+     "145.51 MHz|between 11640 and 11641||",
+     "N 11640: 145.5 MHz, error -10 kHz (-68.724 ppm)|N 11641: 145.5125 MHz, error 2.5 kHz "
+     "(17.181 ppm)",
+     "No whole N gives 145.51 MHz, and mode 10 takes N up to 9999: modes 2, 4 and 8 take N 11640 "
+     "and 11641",
+     "No N on screen",
+     0},
+    {"neighbours no mode takes",
+     {"open 2 -", "channel 800.01M", "reference 50k"},
+     "800.01 MHz|between 16000 and 16001||",
+     "N 16000: 800 MHz, error -10 kHz (-12.5 ppm)|N 16001: 800.05 MHz, error 40 kHz (49.999 ppm)",
+     "No whole N gives 800.01 MHz, and mode 2 takes N up to 15999: no mode takes N 16000 and "
+     "16001",
+     "No N on screen",
+     0},
+    {"only the N above is in range",
+     {"open 2 -", "channel 30k", "reference 50k", "use upper"},
+     "30 kHz|between 0 and 1||",
+     "N 0: 0 Hz, error -30 kHz (-1000000 ppm)|N 1: 50 kHz, error 20 kHz (666666.667 ppm) +",
+     "No whole N gives 30 kHz: use the N above (N 0: the counter divides by 1 at least)",
+     "No N on screen",
+     1},
     {"text that is no frequency says why",
      {kOpen, "channel 145.5m", "reference 50k"},
      "|||",
@@ -189,16 +244,24 @@ class FrequencySequences : public testing::TestWithParam<Sequence> {};
 TEST_P(FrequencySequences, ShowWhatTheyGive) {
     const Sequence& s = GetParam();
     FrequencyDialog dialog;
-    std::optional<int> last;
+    std::optional<NInMode> last;
+    Mode opened = 0;
     for (const std::string& action : s.actions) {
         last = act(dialog, action);
+        if (action.starts_with("open ")) {
+            opened = static_cast<Mode>(std::stoi(action.substr(5)));
+        }
     }
     const FrequencyDialogView& v = dialog.view();
     EXPECT_EQ(shown(v), s.results);
     EXPECT_EQ(offered(v), s.neighbours);
     EXPECT_EQ(v.result, s.result);
     EXPECT_EQ(v.channelOfN, s.channelOfN);
-    EXPECT_EQ(last.value_or(0), s.chosen);
+    EXPECT_EQ(last ? last->n : 0, s.chosen);
+    if (last) {
+        EXPECT_EQ(last->mode, s.chosenMode != 0 ? s.chosenMode : opened);
+    }
+    EXPECT_EQ(v.useNInMode, s.useNInMode);
     EXPECT_EQ(v.useN,
               s.result[0] == 'N' && std::string(s.result).find("exactly") != std::string::npos);
 }

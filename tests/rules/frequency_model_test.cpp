@@ -9,10 +9,12 @@
 #include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <optional>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace corvell;
 using namespace corvell::rules;
@@ -50,6 +52,40 @@ std::string withUnit(std::int64_t hz) {
 std::string ppm(std::int64_t error, std::int64_t channel) {
     const std::int64_t thousandths = (magnitude(error) * 2'000'000'000 + channel) / (2 * channel);
     return decimalIn(error < 0 ? -thousandths : thousandths, 1000);
+}
+
+// Whether `mode` takes every one of ns.
+bool takesAll(const ModeRow& mode, std::initializer_list<std::int64_t> ns) {
+    return std::all_of(ns.begin(), ns.end(),
+                       [&mode](std::int64_t n) { return n >= 1 && n <= mode.largestN; });
+}
+
+// "modes 2, 4 and 8 take WHAT", "mode 8 takes WHAT", "no mode takes WHAT".
+std::string modesTaking(std::initializer_list<std::int64_t> ns, const std::string& what) {
+    std::vector<std::string> modes;
+    for (const ModeRow& row : kModeRows) {
+        if (takesAll(row, ns)) {
+            modes.push_back(std::to_string(row.mode));
+        }
+    }
+    if (modes.empty()) {
+        return "no mode takes " + what;
+    }
+    std::string list = modes.back();
+    for (std::size_t i = modes.size() - 1; i-- > 0;) {
+        list = modes[i] + (i + 2 == modes.size() ? " and " : ", ") + list;
+    }
+    return (modes.size() > 1 ? "modes " : "mode ") + list +
+           (modes.size() > 1 ? " take " : " takes ") + what;
+}
+
+// The largest mode that takes n, which Use N in mode offers; 0 for none.
+Mode largestTaking(std::int64_t n) {
+    Mode largest = 0;
+    for (const ModeRow& row : kModeRows) {
+        largest = takesAll(row, {n}) ? std::max(largest, row.mode) : largest;
+    }
+    return largest;
 }
 
 struct Case {
@@ -90,14 +126,16 @@ Case randomCase(std::mt19937_64& random) {
 }
 
 // What the dialog should show for the case with `onScreen` the N on the window, as
-// "VCO|N|achieved|error|lower|upper|result|channel of N", the button that takes the N the user
-// wants, that N, and whether the dialog lets them take it.
-enum class Button { UseN, UseLower, UseUpper };
+// "VCO|N|achieved|error|lower|upper|result|channel of N|Use N in mode's caption", the button that
+// takes the N the user wants, that N and its mode, and whether the dialog lets them take it. When
+// the window's mode cannot take a whole N, the user takes it in the mode Use N in mode offers.
+enum class Button { UseN, UseNInMode, UseLower, UseUpper };
 
 struct Expected {
     std::string shown;
     Button button = Button::UseN;
     std::int64_t n = 0;
+    Mode mode = 0;
     bool usable = false;
 };
 
@@ -114,14 +152,30 @@ Expected model(const Case& c, std::optional<int> onScreen) {
                withUnit(achieved - c.channel) + " (" + ppm(achieved - c.channel, c.channel) +
                " ppm)";
     };
+    const std::string limit =
+        "mode " + std::to_string(c.mode) + " takes N up to " + std::to_string(largest);
+    const auto whyNot = [&limit](std::int64_t n) {
+        return "N " + std::to_string(n) + ": " +
+               (n < 1 ? std::string("the counter divides by 1 at least") : limit);
+    };
+    const std::string noWholeN = "No whole N gives " + withUnit(c.channel);
     std::string result;
-    if (!whole) {
-        result = "No whole N gives " + withUnit(c.channel) + ": use the N below or above";
+    Mode otherMode = 0;
+    if (!whole && takes(below) && takes(below + 1)) {
+        result = noWholeN + ": use the N below or above";
+    } else if (!whole && takes(below)) {
+        result = noWholeN + ": use the N below (" + whyNot(below + 1) + ")";
+    } else if (!whole && takes(below + 1)) {
+        result = noWholeN + ": use the N above (" + whyNot(below) + ")";
+    } else if (!whole) {
+        result = noWholeN + ", and " + limit + ": " +
+                 modesTaking({below, below + 1},
+                             "N " + std::to_string(below) + " and " + std::to_string(below + 1));
     } else if (takes(below)) {
         result = "N " + std::to_string(below) + " gives " + withUnit(c.channel) + " exactly";
     } else {
-        result = "N " + std::to_string(below) + ": mode " + std::to_string(c.mode) +
-                 " takes N up to " + std::to_string(largest);
+        result = whyNot(below) + "; " + modesTaking({below}, "N " + std::to_string(below));
+        otherMode = largestTaking(below);
     }
     std::string channelOfN = "No N on screen";
     if (onScreen) {
@@ -138,15 +192,19 @@ Expected model(const Case& c, std::optional<int> onScreen) {
                : "between " + std::to_string(below) + " and " + std::to_string(below + 1)) +
         '|' + (whole ? withUnit(c.channel) : "") + '|' + (whole ? "0 Hz (0 ppm)" : "") + '|' +
         (whole ? "" : neighbour(below)) + '|' + (whole ? "" : neighbour(below + 1)) + '|' + result +
-        '|' + channelOfN;
+        '|' + channelOfN + '|' +
+        (otherMode != 0 ? "Use N in mode " + std::to_string(otherMode) : "");
     const std::int64_t n = whole ? below : c.pick;
+    if (otherMode != 0) {
+        return {shown, Button::UseNInMode, n, otherMode, true};
+    }
     const Button button = whole ? Button::UseN : n == below ? Button::UseLower : Button::UseUpper;
-    return {shown, button, n, takes(n)};
+    return {shown, button, n, c.mode, takes(n)};
 }
 
 std::string shown(const FrequencyDialogView& v) {
     return v.vco + '|' + v.n + '|' + v.achieved + '|' + v.error + '|' + v.lower.text + '|' +
-           v.upper.text + '|' + v.result + '|' + v.channelOfN;
+           v.upper.text + '|' + v.result + '|' + v.channelOfN + '|' + v.useNInMode;
 }
 
 std::optional<int> nOnScreen(const WindowRules& window) {
@@ -154,13 +212,32 @@ std::optional<int> nOnScreen(const WindowRules& window) {
     return wiring ? std::optional<int>(wiring->n) : std::nullopt;
 }
 
+std::optional<NInMode> press(FrequencyDialog& dialog, Button button) {
+    switch (button) {
+    case Button::UseN:
+        return dialog.useN();
+    case Button::UseNInMode:
+        return dialog.useNInMode();
+    case Button::UseLower:
+        return dialog.useLower();
+    case Button::UseUpper:
+        break;
+    }
+    return dialog.useUpper();
+}
+
 // The user picks the mode on the window, opens the dialog, types the four fields and takes the N
-// the case asks for (Use N, Use lower N or Use upper N) where the dialog lets them, else cancels.
+// the case asks for (Use N, Use N in mode, Use lower N or Use upper N) where the dialog lets them,
+// else cancels. An N taken in another mode leaves the window as clicking that mode's option and
+// then typing N would, which a second window does beside it.
 TEST(FrequencyModel, RandomLoopsAndChannelsFollowAnExactModel) {
     std::mt19937_64 random(20261216);
     WindowRules window;
     window.startUp();
+    WindowRules typed;
+    typed.startUp();
     FrequencyDialog dialog;
+    std::array<int, 4> pressed{}; // how often each button was tried
     for (int round = 0; round < 300; ++round) {
         const Case c = randomCase(random);
         std::string at = "round " + std::to_string(round) + ": mode " + std::to_string(c.mode);
@@ -168,6 +245,7 @@ TEST(FrequencyModel, RandomLoopsAndChannelsFollowAnExactModel) {
             at += ' ' + field;
         }
         window.optionClicked(c.mode); // may cut the last N back, with its message
+        typed.optionClicked(c.mode);
         const std::optional<int> before = nOnScreen(window);
         const std::string entryBefore = window.entry();
         dialog.open(c.mode, before);
@@ -176,9 +254,8 @@ TEST(FrequencyModel, RandomLoopsAndChannelsFollowAnExactModel) {
         }
         const Expected expected = model(c, before);
         ASSERT_EQ(shown(dialog.view()), expected.shown) << at;
-        const std::optional<int> taken = expected.button == Button::UseN       ? dialog.useN()
-                                         : expected.button == Button::UseLower ? dialog.useLower()
-                                                                               : dialog.useUpper();
+        const std::optional<NInMode> taken = press(dialog, expected.button);
+        ++pressed.at(static_cast<std::size_t>(expected.button));
         ASSERT_EQ(taken.has_value(), expected.usable) << at;
         if (!taken) {
             dialog.cancel();
@@ -186,8 +263,11 @@ TEST(FrequencyModel, RandomLoopsAndChannelsFollowAnExactModel) {
             EXPECT_EQ(nOnScreen(window), before) << at;
             continue;
         }
-        ASSERT_EQ(*taken, expected.n) << at;
-        const Effects effects = window.nChosen(*taken);
+        ASSERT_EQ(*taken, (NInMode{static_cast<int>(expected.n), expected.mode})) << at;
+        typed.optionClicked(expected.mode);
+        typed.entryEdited(std::to_string(expected.n));
+        const Effects effects = window.nChosen(taken->n, taken->mode);
+        EXPECT_EQ(window.view(), typed.view()) << at;
         for (const Effect& e : effects) {
             EXPECT_NE(e.kind, EffectKind::Message) << at;
         }
@@ -197,11 +277,17 @@ TEST(FrequencyModel, RandomLoopsAndChannelsFollowAnExactModel) {
         const auto wiring = window.wiringOnScreen();
         ASSERT_TRUE(wiring) << at;
         EXPECT_EQ(wiring->n, expected.n) << at;
-        EXPECT_EQ(wiring->mode, c.mode) << at;
-        EXPECT_EQ(wiring->settings, ComputeJamSettings(std::to_string(expected.n),
-                                                       kCodeOf(findMode(c.mode)->k), c.mode)
-                                        .settings)
+        EXPECT_EQ(wiring->mode, expected.mode) << at;
+        EXPECT_EQ(wiring->settings,
+                  ComputeJamSettings(std::to_string(expected.n),
+                                     kCodeOf(findMode(expected.mode)->k), expected.mode)
+                      .settings)
             << at;
+        EXPECT_FALSE(window.view().marked) << at;
+    }
+    // The random cases reach every button.
+    for (std::size_t b = 0; b < pressed.size(); ++b) {
+        EXPECT_GT(pressed.at(b), 0) << "button " << b;
     }
 }
 

@@ -123,13 +123,24 @@ TEST(Layout, TabVisitsEveryInputOnce) {
     // The fields first, in the order the dialog's rules number them, then the choices, Cancel last.
     EXPECT_EQ(tabOrder(frequencyDialog()),
               (std::vector<std::string>{"txtChannel", "txtReference", "txtPrescaler", "txtOffset",
-                                        "cmdUseN", "cmdUseLower", "cmdUseUpper", "cmdCancel"}));
+                                        "cmdUseN", "cmdUseNInMode", "cmdUseLower", "cmdUseUpper",
+                                        "cmdCancel"}));
     for (std::size_t i = 0; i < rules::kFrequencyFields; ++i) {
         EXPECT_EQ(find(frequencyDialog(), frequencyDialog().tabOrder[i])->kind, Kind::Entry);
     }
 }
 
 // Every shortcut the entry's menu offers, each a different key.
+// The views draw marked outputs in the marked grey and give each its own colour back after.
+TEST(Layout, EveryWiringOutputHasItsOwnColour) {
+    EXPECT_EQ(wiringOutputs().size(), 2 + kSectionLeft.size() + kJamBoxes.count);
+    for (const std::string& name : wiringOutputs()) {
+        const Control& c = control(name);
+        ASSERT_TRUE(c.textColour) << name;
+        EXPECT_NE(*c.textColour, kMarkedText) << name;
+    }
+}
+
 TEST(Layout, TheEntrysMenuListsItsActionsWithTheirShortcuts) {
     std::vector<std::string> listed;
     std::set<std::string> shortcuts;

@@ -2,25 +2,16 @@
 // the build cuts down the first stand-in of each face the table uses, and no other. These files
 // cannot read the layout, so they are read here, from the source tree.
 #include "layout.h"
+#include "source_file.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 using namespace corvell::layout;
 
 namespace {
-
-std::string sourceFile(const std::string& path) {
-    std::ifstream in(std::string(CORVELL_SOURCE_DIR) + "/" + path);
-    EXPECT_TRUE(in) << "cannot read " << path;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A face as the style sheet names it, and the file that serves it: "MS Sans Serif 700 fonts/...".
 std::set<std::string> wantedFaces() {

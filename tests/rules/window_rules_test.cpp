@@ -1,12 +1,15 @@
 // The window's rules on their own: action sequences and the effects they must give, as a view
 // would carry them out.
+#include "accessible_names.h"
 #include "layout.h"
 #include "window_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,7 +21,8 @@ namespace {
 
 // One action, written as a user would describe it: "option 10", "k 0 off", "press 48",
 // "release 48", "repeat 48" (an auto-repeated release), "edit 123", "edit" (emptied), "set 0"
-// (text set from code), "blur", "choose 8479" (an N from the frequency dialog).
+// (text set from code), "blur", "choose 8479" (an N from the frequency dialog, in the window's
+// mode), "choose 10784 8" (the same in mode 8).
 Effects act(WindowRules& rules, const std::string& action) {
     std::istringstream words(action);
     std::string verb;
@@ -48,7 +52,8 @@ Effects act(WindowRules& rules, const std::string& action) {
         return rules.entryLostFocus();
     }
     if (verb == "choose") {
-        return rules.nChosen(std::stoi(arg));
+        return rules.nChosen(std::stoi(arg), level.empty() ? rules.view().modo
+                                                           : static_cast<Mode>(std::stoi(level)));
     }
     ADD_FAILURE() << "unknown action " << action;
     return {};
@@ -77,6 +82,25 @@ std::string noticed(const Effects& effects) {
         out += (out.empty() ? "" : " ") + word;
     }
     return out;
+}
+
+// Starts the window and takes the actions in order; the effects of the last one.
+Effects actAfterStartUp(WindowRules& rules, const std::vector<std::string>& actions) {
+    rules.startUp();
+    Effects last;
+    for (const std::string& action : actions) {
+        last = act(rules, action);
+    }
+    return last;
+}
+
+// A case's name as GoogleTest takes it: letters and digits, the rest underscores.
+template <class Case> std::string caseName(const testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.name;
+    for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+    }
+    return name;
 }
 
 struct Sequence {
@@ -193,11 +217,7 @@ class ActionSequences : public testing::TestWithParam<Sequence> {};
 TEST_P(ActionSequences, GiveTheirEffects) {
     const Sequence& s = GetParam();
     WindowRules rules;
-    rules.startUp();
-    Effects last;
-    for (const std::string& action : s.actions) {
-        last = act(rules, action);
-    }
+    const Effects last = actAfterStartUp(rules, s.actions);
     EXPECT_EQ(noticed(last), s.lastEffects);
     EXPECT_EQ(rules.entry(), s.entry);
     EXPECT_EQ(rules.view().preset, s.preset);
@@ -215,13 +235,7 @@ TEST_P(ActionSequences, GiveTheirEffects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowRules, ActionSequences, testing::ValuesIn(kSequences),
-                         [](const testing::TestParamInfo<Sequence>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) {
-                                 c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
-                             }
-                             return name;
-                         });
+                         caseName<Sequence>);
 
 TEST(WindowRules, StartUpShowsATenfoldOfMode2) {
     WindowRules rules;
@@ -298,6 +312,128 @@ TEST(WindowRules, TheWiringOnScreenFollowsTheEntry) {
     EXPECT_EQ(rules.wiringOnScreen()->n, 77);
     EXPECT_EQ(rules.wiringOnScreen()->mode, 10);
     EXPECT_EQ(rules.wiringOnScreen()->settings.remainder, 7);
+}
+
+// The outputs after a sequence, as "-" while they are the entry's wiring, else "N in MODE", the
+// wiring they still show.
+std::string marking(const View& v) {
+    return v.marked ? std::to_string(v.marked->n) + " in " + std::to_string(v.marked->mode) : "-";
+}
+
+struct Marking {
+    const char* name;
+    std::vector<std::string> actions;
+    const char* marked;
+};
+
+const Marking kMarkings[] = {
+    {"the start-up's wiring is the entry's", {}, "-"},
+    {"no divisor marks them", {"edit x"}, "1000 in 2"},
+    {"an emptied entry marks them", {"edit"}, "1000 in 2"},
+    {"a refused key marks them on its release", {"press 48", "edit 0", "release 48"}, "1000 in 2"},
+    {"a change waiting for its key leaves them as they were", {"press 48", "edit 0"}, "-"},
+    {"a waiting change refused on losing the focus", {"press 48", "edit 0", "blur"}, "1000 in 2"},
+    {"a long paste that is no number never reaches the entry", {"edit 12ab56x"}, "-"},
+    {"a mode click with no divisor keeps the old mode's wiring",
+     {"edit x", "option 10"},
+     "1000 in 2"},
+    {"a K click that selects a mode with no divisor", {"edit x", "k 2 off"}, "1000 in 2"},
+    {"a refused K click leaves the entry's wiring unmarked", {"option 10", "k 0 off"}, "-"},
+    {"a refused K click after a refusal keeps them marked",
+     {"option 10", "edit x", "k 0 off"},
+     "1000 in 10"},
+    {"an overflow cut back is the entry's", {"option 10", "edit 20000"}, "-"},
+    {"the next accepted N brings them back", {"edit x", "option 10", "edit 8479"}, "-"},
+    {"a key that brings back a divisor", {"edit x", "press 49", "edit 1", "release 49"}, "-"},
+    {"an N chosen in the dialog", {"edit x", "choose 8479"}, "-"},
+    {"an N chosen for another mode", {"edit x", "choose 10784 8"}, "-"},
+    {"a refusal after an N chosen for another mode", {"choose 10784 8", "edit"}, "10784 in 8"},
+};
+
+void PrintTo(const Marking& m, std::ostream* out) {
+    *out << m.name;
+}
+
+class MarkedOutputs : public testing::TestWithParam<Marking> {};
+
+// Marked exactly while Copy wiring has nothing to copy, but for a change that waits for its key.
+TEST_P(MarkedOutputs, FollowWhetherTheyAreTheEntrysWiring) {
+    const Marking& m = GetParam();
+    WindowRules rules;
+    const Effects last = actAfterStartUp(rules, m.actions);
+    EXPECT_EQ(marking(rules.view()), m.marked) << "entry " << rules.entry();
+    const bool waits = !m.actions.empty() && m.actions.back() == "edit 0";
+    EXPECT_EQ(rules.view().marked.has_value(), !waits && !rules.wiringOnScreen());
+    // The view the last redraw carries is the one the rules keep.
+    const auto redraw = std::find_if(last.rbegin(), last.rend(),
+                                     [](const Effect& e) { return e.kind == EffectKind::Redraw; });
+    if (redraw != last.rend()) {
+        EXPECT_EQ(marking(redraw->view), m.marked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowRules, MarkedOutputs, testing::ValuesIn(kMarkings),
+                         caseName<Marking>);
+
+// While an overflow's box is up the entry holds the N it refused, so the outputs are marked; the
+// N it is cut back to brings the normal look back.
+TEST(WindowRules, AnOverflowsBoxShowsTheOutputsMarked) {
+    WindowRules rules;
+    rules.startUp();
+    const Effects effects = rules.entryEdited("20000");
+    ASSERT_GE(effects.size(), 2U);
+    ASSERT_EQ(effects[0].kind, EffectKind::Redraw);
+    EXPECT_EQ(marking(effects[0].view), "1000 in 2");
+    EXPECT_EQ(effects[1].kind, EffectKind::Message);
+    EXPECT_EQ(marking(rules.view()), "-");
+    EXPECT_EQ(rules.view().preset, "7999");
+}
+
+// Choosing an N for another mode leaves the window as clicking that mode's option and then typing
+// N there would.
+TEST(WindowRules, AnNChosenForAnotherModeIsAsClickingItThenTypingN) {
+    for (const char* before : {"1000", "x", "12000"}) {
+        WindowRules chosen;
+        chosen.startUp();
+        chosen.entryEdited(before);
+        const Effects effects = chosen.nChosen(10784, 8);
+        WindowRules typed;
+        typed.startUp();
+        typed.entryEdited(before);
+        typed.optionClicked(8);
+        typed.entryEdited("10784");
+        EXPECT_EQ(chosen.view(), typed.view()) << "after " << before;
+        EXPECT_EQ(chosen.entry(), "10784");
+        EXPECT_EQ(noticed(effects), "=10784 focus") << "after " << before;
+        ASSERT_TRUE(chosen.wiringOnScreen());
+        EXPECT_EQ(chosen.wiringOnScreen()->mode, 8);
+    }
+}
+
+// A screen reader hears whose wiring marked outputs show; the mode and the K levels, which are
+// the window's own, are read as ever.
+TEST(WindowRules, MarkedOutputsAreReadWithWhoseWiringTheyAre) {
+    WindowRules rules;
+    rules.startUp();
+    rules.entryEdited("x");
+    rules.optionClicked(10);
+    const std::string note =
+        ", the wiring of N 1000 in mode 2, the last N calculated, not of the entry";
+    const std::span<const std::string> outputs = layout::wiringOutputs();
+    std::size_t marked = 0;
+    for (const ReadOutName& name : readOutNames(rules.view())) {
+        const bool output =
+            std::find(outputs.begin(), outputs.end(), name.control) != outputs.end();
+        const bool noted = name.name.ends_with(note);
+        EXPECT_EQ(noted, output) << name.control << ": " << name.name;
+        marked += noted ? 1 : 0;
+    }
+    EXPECT_EQ(marked, outputs.size());
+    EXPECT_EQ(readOutNames(rules.view()).front().name, "Preset value: 500" + note);
+    rules.entryEdited("8479");
+    for (const ReadOutName& name : readOutNames(rules.view())) {
+        EXPECT_EQ(name.name.find("not of the entry"), std::string::npos) << name.name;
+    }
 }
 
 TEST(WindowRules, PastedTextLosesTheSpaceAroundIt) {

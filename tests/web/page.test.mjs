@@ -583,6 +583,68 @@ test('Copy wiring copies what corvell-jam prints, and only while the outputs are
   });
 });
 
+// How the wiring's outputs look: 'marked' (slanted, in the layout's marked grey, read out as not
+// the entry's wiring), 'normal', or 'odd NAME' for each output that is neither.
+function wiringLook(page) {
+  return page.evaluate(() => {
+    const names = ['txtPreset', 'txtReminder', ...[1, 2, 3, 4, 5].map((s) => `lblSec${s}`),
+      ...Array.from({ length: 16 }, (_, j) => `ckJ_${j + 1}`)];
+    const looks = names.map((name) => {
+      const node = document.getElementById(name);
+      const text = node.closest('.control').querySelector('label') ?? node;
+      const { color, fontStyle } = getComputedStyle(text);
+      const grey = color === 'rgb(106, 106, 106)';
+      const told = node.getAttribute('aria-label').endsWith('not of the entry');
+      if (grey && fontStyle === 'italic' && told) {
+        return 'marked';
+      }
+      return !grey && fontStyle === 'normal' && !told ? 'normal' : `odd ${name}`;
+    });
+    return [...new Set(looks)].join(' ');
+  });
+}
+
+test('outputs a refusal leaves as they were look marked, and Copy wiring is off, until the next accepted N', async (t) => {
+  const page = await openPage(t);
+  // `steps`: N typed, '#control' clicked, each followed by the message it raises.
+  const cases = [
+    { name: 'no divisor', steps: [['x', NO_DIVISOR]], look: 'marked' },
+    { name: 'an emptied entry', steps: [['', NO_DIVISOR]], look: 'marked' },
+    { name: 'a mode click with no divisor', steps: [['x', NO_DIVISOR], ['#Opt_10', NO_DIVISOR]], look: 'marked' },
+    { name: 'a mode error after no divisor',
+      steps: [['x', NO_DIVISOR], ['#Opt_10', NO_DIVISOR], ['#ckK_1', MODE_ERROR]], look: 'marked' },
+    { name: 'a mode error leaves the entry\'s wiring', steps: [['#Opt_10'], ['#ckK_1', MODE_ERROR]],
+      look: 'normal' },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, async () => {
+      await page.click('#Opt_2');
+      await typeN(page, '1000');
+      const before = await outputs(page);
+      assert.equal(await wiringLook(page), 'normal');
+      for (const [step, message] of c.steps) {
+        await (step.startsWith('#') ? page.click(step) : typeN(page, step));
+        if (message) {
+          await answerMessage(page, message);
+        }
+      }
+      await settled(page);
+      assert.equal(await wiringLook(page), c.look);
+      assert.equal(await page.isDisabled('#copyWiring'), c.look === 'marked');
+      if (c.look === 'marked') {
+        const { preset, remainder, digits, high } = await outputs(page);
+        assert.deepEqual({ preset, remainder, digits, high },
+          { preset: before.preset, remainder: before.remainder, digits: before.digits, high: before.high });
+      }
+      await typeN(page, '8479');
+      await settled(page);
+      assert.equal(await wiringLook(page), 'normal');
+      assert.ok(!(await page.isDisabled('#copyWiring')));
+      assert.equal(await nFromScreen(page), 8479);
+    });
+  }
+});
+
 test('on paper: the window and its wiring on one sheet', async (t) => {
   const page = await openPage(t);
   await typeN(page, '8479');
@@ -802,7 +864,7 @@ test('every text is drawn in the design\'s font where it is installed, else in t
 const FREQUENCY_FIELDS = ['txtChannel', 'txtReference', 'txtPrescaler', 'txtOffset'];
 const FREQUENCY_LABELS = ['lblVco', 'lblN', 'lblAchieved', 'lblError', 'lblLower', 'lblUpper', 'lblResult',
   'lblChannelOfN'];
-const FREQUENCY_BUTTONS = ['cmdUseN', 'cmdUseLower', 'cmdUseUpper', 'cmdCancel'];
+const FREQUENCY_BUTTONS = ['cmdUseN', 'cmdUseNInMode', 'cmdUseLower', 'cmdUseUpper', 'cmdCancel'];
 
 async function openFrequencyDialog(page, how) {
   await (how === 'button' ? page.click('#nFromFrequency') : page.keyboard.press('Control+Shift+F'));
@@ -825,7 +887,8 @@ function dialogShown(page) {
       open: byId('dlgFrequency').open && byId('dlgFrequency').matches(':modal'),
       fields: fields.map((id) => byId(id).value),
       ...Object.fromEntries(labels.map((id) => [id, byId(id).textContent])),
-      enabled: buttons.filter((id) => !byId(id).disabled),
+      enabled: buttons.filter((id) => !byId(id).disabled && getComputedStyle(byId(id)).visibility !== 'hidden'),
+      inMode: getComputedStyle(byId('cmdUseNInMode')).visibility === 'hidden' ? '' : byId('cmdUseNInMode').textContent,
       focus: document.activeElement.id,
     };
   }, { fields: FREQUENCY_FIELDS, labels: FREQUENCY_LABELS, buttons: FREQUENCY_BUTTONS });
@@ -852,7 +915,17 @@ test('N from frequency: its N goes in as typing it would, Escape and Cancel chan
       shown: { lblN: '2214' }, useN: true, n: null },
     { name: 'out of the mode\'s range: Return does nothing, Cancel closes', how: 'button', mode: 10,
       fields: ['600M', '50k', '1', '0'], answer: ['Enter', '#cmdCancel'],
-      shown: { lblN: '12000', lblResult: 'N 12000: mode 10 takes N up to 9999' }, useN: false, n: null },
+      shown: { lblN: '12000', lblResult: 'N 12000: mode 10 takes N up to 9999; modes 2, 4 and 8 take N 12000',
+        inMode: 'Use N in mode 8' }, useN: false, n: null },
+    { name: 'out of the mode\'s range: Use N in mode 8 takes it there', how: 'shortcut', mode: 10,
+      fields: ['539.2M', '50k', '1', '0'], answer: ['#cmdUseNInMode'],
+      shown: { lblN: '10784', lblResult: 'N 10784: mode 10 takes N up to 9999; modes 2, 4 and 8 take N 10784',
+        inMode: 'Use N in mode 8' }, useN: false, n: 10784, inMode: 8 },
+    { name: 'no neighbour in the mode\'s range: why, and which modes take them', how: 'button', mode: 10,
+      fields: ['145.51M', '12.5k', '1', '0'], answer: ['Escape'],
+      shown: { lblN: 'between 11640 and 11641', inMode: '',
+        lblResult: 'No whole N gives 145.51 MHz, and mode 10 takes N up to 9999: modes 2, 4 and 8 take N 11640 and 11641' },
+      useN: false, n: null },
     { name: 'text that is no frequency: its reason in one line, no message', how: 'button', mode: 2,
       fields: ['145.5m', '50k', '1', '0'], answer: ['Enter', 'Escape'], shown: {
         lblVco: '', lblN: '',
@@ -889,7 +962,7 @@ test('N from frequency: its N goes in as typing it would, Escape and Cancel chan
         return;
       }
       assert.deepEqual([after.entry, after.mode, after.focus, await nFromScreen(page)],
-        [String(c.n), `Opt_${c.mode}`, 'txtDivideByN', c.n]);
+        [String(c.n), `Opt_${c.inMode ?? c.mode}`, 'txtDivideByN', c.n]);
       await typeN(page, String(c.n));
       assert.deepEqual(await outputs(page), after);
     });

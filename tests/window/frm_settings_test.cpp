@@ -1,6 +1,7 @@
 #include "counter_modes.h"
 #include "frm_settings.h"
 #include "jam_settings.h"
+#include "layout.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -294,6 +295,33 @@ class FrmSettingsTest : public QObject {
             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(field, texts[i]);
         }
+    }
+
+    // How the wiring's outputs look: "marked" (slanted, in the layout's marked grey, and read out
+    // as not the entry's wiring), "normal" (as the layout draws them, read as ever), or "odd NAME"
+    // for each output that is neither.
+    QString wiringLook() const {
+        QStringList looks;
+        for (const std::string& name : layout::wiringOutputs()) {
+            const QWidget* w = find(QString::fromStdString(name));
+            const layout::Control& c = layout::control(name);
+            const QColor colour = w->palette().color(QPalette::WindowText);
+            const bool italic = w->font().italic();
+            const bool told = w->accessibleName().endsWith("not of the entry");
+            const bool muted = colour == QColor::fromRgb(layout::kMarkedText) && italic && told;
+            const bool normal =
+                c.textColour && colour == QColor::fromRgb(*c.textColour) && !italic && !told;
+            looks << (muted ? "marked" : normal ? "normal" : "odd " + QString::fromStdString(name));
+        }
+        looks.removeDuplicates();
+        return looks.join(' ');
+    }
+
+    bool copyWiringOffered() const {
+        const QList<QAction*> actions = window->actions();
+        return std::any_of(actions.begin(), actions.end(), [](const QAction* a) {
+            return a->text() == "Copy wiring" && a->isEnabled();
+        });
     }
 
     static QString shownIn(const QDialog* dialog, const char* label) {
@@ -937,6 +965,90 @@ private slots:
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), "unchanged");
     }
 
+    // A refusal that leaves the outputs as they were marks them, and Copy wiring has nothing to
+    // copy, until the next N the window accepts.
+    void refusedOutputsLookMarkedUntilTheNextAcceptedN_data() {
+        QTest::addColumn<QStringList>("actions"); // "type TEXT", "empty", "mode M", "uncheck K"
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("look");
+        QTest::newRow("no divisor") << QStringList{"type x"} << QStringList{kNoDivisor} << "marked";
+        QTest::newRow("an emptied entry")
+            << QStringList{"empty"} << QStringList{kNoDivisor} << "marked";
+        QTest::newRow("a mode click with no divisor")
+            << QStringList{"type x", "mode 10"} << QStringList{kNoDivisor, kNoDivisor} << "marked";
+        QTest::newRow("a mode error after no divisor")
+            << QStringList{"type x", "mode 10", "uncheck 1"}
+            << QStringList{kNoDivisor, kNoDivisor, kModeError} << "marked";
+        QTest::newRow("a mode error leaves the entry's wiring")
+            << QStringList{"mode 10", "uncheck 1"} << QStringList{kModeError} << "normal";
+        QTest::newRow("an overflow cut back")
+            << QStringList{"type 20000"} << QStringList{kOver15999} << "normal";
+    }
+
+    void refusedOutputsLookMarkedUntilTheNextAcceptedN() {
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, look);
+        QCOMPARE(wiringLook(), "normal");
+        const QString before = outputs();
+        for (const QString& action : actions) {
+            const QString arg = action.section(' ', 1);
+            if (action.startsWith("type ")) {
+                retype(arg);
+            } else if (action == "empty") {
+                QTest::keyClick(entry(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(entry(), Qt::Key_Backspace);
+            } else if (action.startsWith("mode ")) {
+                clickMode(arg.toInt());
+            } else {
+                QTest::mouseClick(ckK(arg.toInt()), Qt::LeftButton);
+            }
+        }
+        QCOMPARE(boxes->shown, messages);
+        QCOMPARE(wiringLook(), look);
+        QCOMPARE(copyWiringOffered(), look == "normal");
+        if (look == "marked") {
+            QCOMPARE(outputs(), before); // kept, only marked
+        }
+        // A box's closing leaves no selection behind, so the whole entry is selected first.
+        entry()->selectAll();
+        QTest::keyClicks(entry(), "8479");
+        QCOMPARE(entry()->text(), "8479");
+        QCOMPARE(wiringLook(), "normal");
+        QVERIFY(copyWiringOffered());
+        QCOMPARE(outputs(), expectedOutputs(8479, opt(10)->isChecked() ? 10 : 2));
+    }
+
+    // An N the window's mode cannot take is offered in the largest mode that takes it: one click
+    // selects that mode and puts N in, as clicking the mode and typing N would.
+    void useNInModeSelectsTheModeWithN() {
+        clickMode(10);
+        retype("x");
+        boxes->shown.clear();
+        QString hiddenAtFirst;
+        QString offered;
+        QString result;
+        whenFrequencyDialogOpens([&](QDialog* dialog) {
+            auto* inMode = dialog->findChild<QPushButton*>("cmdUseNInMode");
+            hiddenAtFirst = inMode->isVisible() ? "shown" : "hidden";
+            typeFields(dialog, {"539.2M", "50k", "1", "0"});
+            offered = inMode->isVisible() ? inMode->text() : "hidden";
+            result = shownIn(dialog, "lblResult");
+            QTest::mouseClick(inMode, Qt::LeftButton);
+        });
+        openFrequencyDialog(false);
+        QCOMPARE(hiddenAtFirst, "hidden");
+        QCOMPARE(offered, "Use N in mode 8");
+        QCOMPARE(result, "N 10784: mode 10 takes N up to 9999; modes 2, 4 and 8 take N 10784");
+        QVERIFY(boxes->shown.isEmpty());
+        QCOMPARE(entry()->text(), "10784");
+        QVERIFY(opt(8)->isChecked());
+        QCOMPARE(kLevels(), "001/001");
+        QCOMPARE(outputs(), expectedOutputs(10784, 8));
+        QCOMPARE(wiringLook(), "normal");
+        QCOMPARE(window->focusWidget(), entry());
+    }
+
     // The dialog's N goes into the entry as if typed: one calculation, no refusal box for the
     // text still being typed, the focus back in the entry. Cancel and Escape change nothing.
     void nFromFrequencyIsTypedAsN_data() {
@@ -970,8 +1082,10 @@ private slots:
             << QStringList{"lblN|2214"} << true << 0;
         QTest::newRow("out of the mode's range: Return does nothing, Cancel closes")
             << true << 10 << QStringList{"600M", "50k", "1", "0"} << "return cmdCancel"
-            << QStringList{"lblN|12000", "lblResult|N 12000: mode 10 takes N up to 9999"} << false
-            << 0;
+            << QStringList{"lblN|12000",
+                           "lblResult|N 12000: mode 10 takes N up to 9999; modes 2, 4 "
+                           "and 8 take N 12000"}
+            << false << 0;
         QTest::newRow("text still being typed is no refusal")
             << false << 2 << QStringList{"145.", "0", "x", "-"} << "cmdCancel"
             << QStringList{"lblN|"} << false << 0;

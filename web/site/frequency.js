@@ -26,8 +26,8 @@ export function frequencyDialog(page) {
 
   // In the order the rules number them.
   const fields = table.fields.map(byName);
-  const [useN, useLower, useUpper, cancel] = ['cmdUseN', 'cmdUseLower', 'cmdUseUpper', 'cmdCancel']
-    .map(byName);
+  const [useN, useNInMode, useLower, useUpper, cancel] = ['cmdUseN', 'cmdUseNInMode', 'cmdUseLower',
+    'cmdUseUpper', 'cmdCancel'].map(byName);
   // Frequencies take a point, a unit and (the offset) a sign: a phone offers its full keyboard.
   fields.forEach((field) => field.removeAttribute('inputmode'));
   // A screen reader says the result line after each edit.
@@ -53,6 +53,9 @@ export function frequencyDialog(page) {
       setText(name, text);
     }
     useN.disabled = !view.useN;
+    // Shown only while another mode takes the N the window's mode cannot.
+    useNInMode.textContent = view.useNInMode;
+    useNInMode.style.visibility = view.useNInMode === '' ? 'hidden' : '';
     useLower.disabled = !view.lower.usable;
     useUpper.disabled = !view.upper.usable;
   }
@@ -67,15 +70,18 @@ export function frequencyDialog(page) {
     entry.focus();
   }
 
-  // An N the rules let the user take closes the dialog and goes in as typed; 0 is none.
-  function take(n) {
-    if (n !== 0) {
+  // An N the rules let the user take closes the dialog and goes in as typed, in the mode it is for;
+  // null is none.
+  function take(choice) {
+    const chosen = JSON.parse(choice);
+    if (chosen !== null) {
       close();
-      page.perform(rules.nChosen(n));
+      page.perform(rules.nChosen(chosen.n, chosen.mode));
     }
   }
 
   useN.addEventListener('click', () => take(dialogRules.useN()));
+  useNInMode.addEventListener('click', () => take(dialogRules.useNInMode()));
   useLower.addEventListener('click', () => take(dialogRules.useLower()));
   useUpper.addEventListener('click', () => take(dialogRules.useUpper()));
   cancel.addEventListener('click', () => {

@@ -24,6 +24,8 @@ const options = new Map(arrays.modeOptions.map(({ mode, name }) => [mode, byName
 const modes = [...options.values()];
 const kBoxes = arrays.kBoxes.map(byName);
 const jams = arrays.jamBoxes.map(byName);
+const wiringOutputs = arrays.wiringOutputs.map((name) => byName(name).closest('.control'));
+surface.style.setProperty('--marked', table.markedColour);
 
 // Effects are carried out in order; a message is modal, so the effects after it wait until it is
 // closed, and effects answered meanwhile wait behind them.
@@ -83,6 +85,16 @@ function setLabel(name, label) {
   }
 }
 
+// Outputs that are not the wiring of the entry's text look muted until the next accepted N.
+let outputsMarked = false;
+
+function markOutputs(marked) {
+  if (marked !== outputsMarked) {
+    outputsMarked = marked;
+    wiringOutputs.forEach((output) => output.classList.toggle('marked', marked));
+  }
+}
+
 function showView(view) {
   for (const [mode, option] of options) {
     option.checked = mode === view.mode;
@@ -100,6 +112,7 @@ function showView(view) {
     jams[j].checked = high;
   });
   view.sharedJams.forEach((at, j) => place(jams[j].parentElement, at.left, at.top));
+  markOutputs(view.marked);
   for (const [name, label] of Object.entries(view.accessibleNames)) {
     setLabel(name, label);
   }
