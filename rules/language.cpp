@@ -1,6 +1,5 @@
 #include "language.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace corvell::rules {
@@ -10,8 +9,9 @@ namespace {
 // "de_DE.UTF-8".
 std::string primaryTag(std::string_view language) {
     std::string tag(language.substr(0, language.find_first_of("-_.@")));
-    std::ranges::transform(tag, tag.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (char& c : tag) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     return tag;
 }
 

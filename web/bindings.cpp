@@ -3,6 +3,7 @@
 #include "accessible_names.h"
 #include "frequency_dialog.h"
 #include "jam_settings.h"
+#include "language.h"
 #include "layout.h"
 #include "window_rules.h"
 #include "wiring_text.h"
@@ -260,6 +261,7 @@ std::string effect(const rules::Effect& e) {
         const RefusalMessage message = refusalMessage(e.refusal);
         return Object()
             .add("kind", quoted("message"))
+            .add("context", quoted(kRefusalContext))
             .add("title", quoted(message.title))
             .add("text", quoted(message.text))
             .done();
@@ -362,6 +364,9 @@ std::string pastedText(const std::string& clipboard) {
 int characters(const std::string& text) {
     return rules::characters(text);
 }
+std::string translationsToTry(const std::string& language) {
+    return list(rules::translationsToTry(language), quoted);
+}
 
 } // namespace
 } // namespace corvell::web
@@ -373,6 +378,7 @@ EMSCRIPTEN_BINDINGS(corvell) {
     emscripten::function("entryLength", &corvell::rules::entryLength);
     emscripten::function("characters", &web::characters);
     emscripten::function("pastedText", &web::pastedText);
+    emscripten::function("translationsToTry", &web::translationsToTry);
     emscripten::class_<corvell::rules::WindowRules>("WindowRules")
         .constructor<>()
         .function("startUp", &web::startUp)

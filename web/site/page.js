@@ -5,6 +5,7 @@ import { askedByAddress, keepAddress } from './address.js';
 import loadCorvell from './corvell.js';
 import { buildForm, byName, place, setText } from './form.js';
 import { frequencyDialog } from './frequency.js';
+import { translator } from './language.js';
 
 const corvell = await loadCorvell();
 const table = JSON.parse(corvell.layoutTable());
@@ -13,6 +14,7 @@ const surface = byName(table.name);
 const dialog = byName('message');
 const sheet = byName('sheet');
 const wiringBlock = byName('wiring');
+const translated = translator(corvell);
 
 buildForm(surface, table);
 document.title = table.title;
@@ -113,8 +115,8 @@ dialog.addEventListener('mousedown', (event) => {
 });
 
 function showMessage(effect) {
-  byName('messageTitle').textContent = effect.title;
-  byName('messageText').textContent = effect.text;
+  byName('messageTitle').textContent = translated(effect.context, effect.title);
+  byName('messageText').textContent = translated(effect.context, effect.text);
   return new Promise((resolve) => {
     dialog.addEventListener('close', resolve, { once: true });
     dialog.showModal();
