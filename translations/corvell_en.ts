@@ -2,6 +2,205 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Layout</name>
+    <message>
+        <source>Corvell settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide by N:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder value (1st sec.):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAM settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode for 1st section:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divider for 5th section:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5th section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4th section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked = To HIGH level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unchecked = To LOW level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide by N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separator between the K inputs and the modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top of the jam inputs, least significant bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom of the jam inputs, most significant bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prescaler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As 145.5M, 12.5kHz or 5000; the offset may take a sign, as -10.7M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel given:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use lower N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use upper N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prescaler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset from the channel to the VCO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separator between the fields and the results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvell settings v. 1.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N from frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy wiring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N from &amp;frequency…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Refusal</name>
     <message>
         <source>Errore dati MODE</source>

@@ -150,8 +150,9 @@ std::string control(const layout::Control& c) {
         .done();
 }
 
-// A form's name, title, size, controls, the names a screen reader gives those whose caption does
-// not say it, and the controls the Tab key visits in order.
+// A form's name, the context its texts are translated under, title, size, controls, the names a
+// screen reader gives those whose caption does not say it, and the controls the Tab key visits in
+// order.
 Object form(const layout::Form& f) {
     Object names;
     for (const layout::AccessibleName& a : f.accessibleNames) {
@@ -159,6 +160,7 @@ Object form(const layout::Form& f) {
     }
     Object table;
     table.add("name", quoted(f.name))
+        .add("context", quoted(layout::kLayoutContext))
         .add("title", quoted(f.title))
         .add("width", number(layout::pixels(f.width)))
         .add("height", number(layout::pixels(f.height)))

@@ -141,7 +141,7 @@ void FrmSettings::addMenuActions() {
         if (handler == std::end(handlers)) {
             qFatal("corvell-settings: nothing carries out the menu action %s", a.name);
         }
-        auto* action = new QAction(QString::fromUtf8(a.caption), this);
+        auto* action = new QAction(translated(layout::kLayoutContext, a.caption), this);
         action->setShortcut(QKeySequence::fromString(fromStd(layout::shortcutText(a.shortcut)),
                                                      QKeySequence::PortableText));
         addAction(action);

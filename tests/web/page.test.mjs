@@ -282,6 +282,41 @@ test('refusals in the browser\'s language, or in the one the address names, whic
   }
 });
 
+test('a translation of the captions changes them on the page, for its own language only', async (t) => {
+  // A German translation served in place of the built one: the captions of the window, its title,
+  // a name a screen reader gives, a menu action and the dialog's title and buttons.
+  const german = {
+    Layout: {
+      'Corvell settings v. 1.0': 'Corvell-Einstellungen',
+      'Divide by N:': 'Teilen durch N:',
+      'Mode 2': 'Modus 2',
+      'N from &frequency…': 'N aus &Frequenz…',
+      'N from frequency': 'N aus Frequenz',
+      Cancel: 'Abbrechen',
+    },
+  };
+  const serveGerman = (context) => context.route('**/strings.js', (route) => route.fulfill({
+    contentType: 'text/javascript', body: `export default ${JSON.stringify({ de: german })};`,
+  }));
+  const cases = [
+    { locale: 'de-DE', shown: ['Corvell-Einstellungen', 'Teilen durch N:', 'Modus 2', 'N aus Frequenz…',
+      'N aus Frequenz', 'Abbrechen'] },
+    { locale: 'it-IT', shown: ['Corvell settings v. 1.0', 'Divide by N:', 'Mode 2', 'N from frequency…',
+      'N from frequency', 'Cancel'] },
+  ];
+  for (const c of cases) {
+    await t.test(c.locale, async (t2) => {
+      const page = await openPage(t2, { options: { locale: c.locale }, prepare: serveGerman });
+      const shown = await page.evaluate(() => {
+        const byId = (id) => document.getElementById(id);
+        return [document.title, byId('lblDivideBy').textContent, byId('Opt_2').getAttribute('aria-label'),
+          byId('nFromFrequency').textContent, byId('dlgFrequencyTitle').textContent, byId('cmdCancel').textContent];
+      });
+      assert.deepEqual(shown, c.shown);
+    });
+  }
+});
+
 test('a K box click: a mode the chip has is taken, a code it lacks is refused', async (t) => {
   const cases = [
     { mode: 2, box: 3, messages: [], k: [true, true, false], option: 'Opt_10' },

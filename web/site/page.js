@@ -5,10 +5,10 @@ import { askedByAddress, keepAddress } from './address.js';
 import loadCorvell from './corvell.js';
 import { buildForm, byName, place, setText } from './form.js';
 import { frequencyDialog } from './frequency.js';
-import { translator } from './language.js';
+import { formAsRead, translator } from './language.js';
 
 const corvell = await loadCorvell();
-const table = JSON.parse(corvell.layoutTable());
+const table = formAsRead(corvell, corvell.layoutTable());
 const rules = new corvell.WindowRules();
 const surface = byName(table.name);
 const dialog = byName('message');

@@ -1,26 +1,62 @@
-// The refusal boxes in the user's language, the translation installed from the locale as the
-// program installs it. Run once per locale; CORVELL_READS says which texts that locale must give:
-// "designed" (the design's own Italian texts) or "english".
+// The window's texts in the user's language: the refusal boxes with the translation installed from
+// the locale as the program installs it, run once per locale, CORVELL_READS saying which texts that
+// locale must give: "designed" (the design's own Italian texts) or "english"; and every caption,
+// title, menu caption and name for a screen reader looked up in the translation.
 #include "frm_settings.h"
+#include "layout.h"
 #include "translation.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
 using namespace corvell;
 
-class RefusalLanguageTest;
-using Act = std::function<void(const RefusalLanguageTest&)>;
+class TranslationTest;
+using Act = std::function<void(const TranslationTest&)>;
 Q_DECLARE_METATYPE(Act)
 
-class RefusalLanguageTest : public QObject {
+// A translation that changes every text of the layout, to «text», and nothing else.
+class MarkingTranslator : public QTranslator {
+public:
+    [[nodiscard]] QString translate(const char* context, const char* sourceText,
+                                    const char* /*disambiguation*/, int /*n*/) const override {
+        if (qstrcmp(context, layout::kLayoutContext) != 0 || qstrlen(sourceText) == 0) {
+            return {};
+        }
+        return "«" + QString::fromUtf8(sourceText) + "»";
+    }
+    [[nodiscard]] bool isEmpty() const override { return false; }
+};
+
+// The text a control shows, whatever its kind.
+QString shownText(const QWidget* w) {
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        return button->text();
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(w)) {
+        return frame->title();
+    }
+    if (const auto* entry = qobject_cast<const QLineEdit*>(w)) {
+        return entry->text();
+    }
+    return {};
+}
+
+class TranslationTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FrmSettings> window;
@@ -57,7 +93,7 @@ class RefusalLanguageTest : public QObject {
 private slots:
     void initTestCase() {
         installTranslation(*QCoreApplication::instance());
-        connect(&answering, &QTimer::timeout, this, &RefusalLanguageTest::answer);
+        connect(&answering, &QTimer::timeout, this, &TranslationTest::answer);
         answering.start(0);
     }
 
@@ -104,7 +140,37 @@ private slots:
         act(*this);
         QCOMPARE(shown, QStringList{reads == "designed" ? designed : english});
     }
+
+    // Only the results are written over by the window as it starts, with numbers.
+    void everyTextOfTheLayoutIsLookedUp() {
+        window.reset();
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        window = std::make_unique<FrmSettings>();
+        QCoreApplication::removeTranslator(&marking);
+        const layout::Form& form = layout::settingsWindow();
+        const auto marked = [](const char* text) { return "«" + QString::fromUtf8(text) + "»"; };
+        QCOMPARE(window->windowTitle(), marked(form.title));
+        for (const layout::Control& c : form.controls) {
+            const QString text = shownText(find<QWidget>(c.name));
+            if (*c.caption != '\0' && !text.isEmpty() && !text.front().isDigit()) {
+                QVERIFY2(text == marked(c.caption),
+                         qPrintable(QString(c.name) + " shows " + text + ", not translated"));
+            }
+        }
+        for (const layout::AccessibleName& a : form.accessibleNames) {
+            QCOMPARE(find<QWidget>(a.control)->accessibleName(), marked(a.name));
+        }
+        for (const layout::MenuAction& a : layout::entryMenu()) {
+            const QList<QAction*> actions = window->actions();
+            QVERIFY2(std::any_of(actions.begin(), actions.end(),
+                                 [&](const QAction* action) {
+                                     return action->text() == marked(a.caption);
+                                 }),
+                     a.caption);
+        }
+    }
 };
 
-QTEST_MAIN(RefusalLanguageTest)
-#include "refusal_language_test.moc"
+QTEST_MAIN(TranslationTest)
+#include "translation_test.moc"
