@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 #include <functional>
@@ -61,7 +60,6 @@ class TranslationTest : public QObject {
 
     std::unique_ptr<FrmSettings> window;
     QStringList shown; // "title|text" of each box, as the user read it
-    QTimer answering;
 
     template <class W> W* find(const QString& name) const {
         W* w = window->findChild<W*>(name);
@@ -79,22 +77,23 @@ class TranslationTest : public QObject {
         QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton);
     }
 
-    // Stands in for the user before every modal box: reads it and clicks OK.
-    void answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || box->property("answered").toBool()) {
-            return;
+    // Stands in for the user before every refusal box: reads it as it is shown, then clicks OK from
+    // the box's own event loop.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box != nullptr && event->type() == QEvent::Show) {
+            shown << box->windowTitle() + '|' + box->text();
+            QMetaObject::invokeMethod(
+                box, [box] { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); },
+                Qt::QueuedConnection);
         }
-        box->setProperty("answered", true);
-        shown << box->windowTitle() + '|' + box->text();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        return false;
     }
 
 private slots:
     void initTestCase() {
         installTranslation(*QCoreApplication::instance());
-        connect(&answering, &QTimer::timeout, this, &TranslationTest::answer);
-        answering.start(0);
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
     void init() {
