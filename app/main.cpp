@@ -1,5 +1,6 @@
 #include "frm_settings.h"
 #include "start_up.h"
+#include "translation.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     if (!started.app) {
         return started.exitStatus;
     }
+    corvell::installTranslation(*started.app);
     corvell::FrmSettings window;
     window.show();
     return QApplication::exec();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "counter_modes.h"
+#include "translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -55,22 +56,29 @@ std::string overLimitReason(Mode mode);
 // Bits 0 to 3 of Num as four "0"/"1" characters, bit 0 first.
 std::string GetBCD(std::int32_t Num);
 
-// What the window tells the user when a request is refused; empty for Settings.
+// What the window tells the user when a request is refused; empty for Settings. These are the
+// designed texts, in Italian; a view shows them translated under kRefusalContext.
 struct RefusalMessage {
     std::string_view text;
     std::string_view title;
 };
 
+inline constexpr const char* kRefusalContext = "Refusal";
+
 constexpr RefusalMessage refusalMessage(CalcOutcome outcome) {
     switch (outcome) {
     case CalcOutcome::ModeError:
-        return {"Errore dati MODE", "Errore MODE"};
+        return {QT_TRANSLATE_NOOP("Refusal", "Errore dati MODE"),
+                QT_TRANSLATE_NOOP("Refusal", "Errore MODE")};
     case CalcOutcome::NoDivisor:
-        return {"Inserire il valore del divisore", "Errore Divide-By-N"};
+        return {QT_TRANSLATE_NOOP("Refusal", "Inserire il valore del divisore"),
+                QT_TRANSLATE_NOOP("Refusal", "Errore Divide-By-N")};
     case CalcOutcome::Over15999:
-        return {"Max. divisione = 15999", "Overflow"};
+        return {QT_TRANSLATE_NOOP("Refusal", "Max. divisione = 15999"),
+                QT_TRANSLATE_NOOP("Refusal", "Overflow")};
     case CalcOutcome::Over9999:
-        return {"Max. divisione = 9999\r\ncon MODE = 5 oppure 10", "Overflow"};
+        return {QT_TRANSLATE_NOOP("Refusal", "Max. divisione = 9999\r\ncon MODE = 5 oppure 10"),
+                QT_TRANSLATE_NOOP("Refusal", "Overflow")};
     case CalcOutcome::Settings:
         break;
     }

@@ -1,5 +1,7 @@
 #include "layout.h"
 
+#include "translatable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -30,15 +32,15 @@ constexpr const char* kJam = "fraJAM";
 // alignment, flags, maximum length.
 constexpr Control kControls[] = {
     // On the window.
-    {"lblTitle",     Kind::Label,     nullptr, 360,   240,  11535, 735, "Corvell settings", 0xC0FFC0, kRed, kTitleFont, Align::Centre, kBorder},
-    {"lblDivideBy",  Kind::Label,     nullptr, 360,   1440, 975,   375, "Divide by N:", {}, {}, {}, Align::Right},
+    {"lblTitle",     Kind::Label,     nullptr, 360,   240,  11535, 735, QT_TRANSLATE_NOOP("Layout", "Corvell settings"), 0xC0FFC0, kRed, kTitleFont, Align::Centre, kBorder},
+    {"lblDivideBy",  Kind::Label,     nullptr, 360,   1440, 975,   375, QT_TRANSLATE_NOOP("Layout", "Divide by N:"), {}, {}, {}, Align::Right},
     {"txtDivideByN", Kind::Entry,     nullptr, 1560,  1400, 1095,  375, "100", {}, kRed, kEntryFont, Align::Left, 0, 5},
-    {"lblPreset",    Kind::Label,     nullptr, 8160,  1365, 2535,  375, "Preset value:", {}, {}, {}, Align::Right},
+    {"lblPreset",    Kind::Label,     nullptr, 8160,  1365, 2535,  375, QT_TRANSLATE_NOOP("Layout", "Preset value:"), {}, {}, {}, Align::Right},
     {"txtPreset",    Kind::OutputBox, nullptr, 10800, 1320, 975,   375, "", {}, kBlue, kOutputFont, Align::Left, kDisabled},
-    {"lblReminder",  Kind::Label,     nullptr, 8280,  1725, 2415,  375, "Reminder value (1st sec.):", {}, {}, {}, Align::Right},
+    {"lblReminder",  Kind::Label,     nullptr, 8280,  1725, 2415,  375, QT_TRANSLATE_NOOP("Layout", "Reminder value (1st sec.):"), {}, {}, {}, Align::Right},
     {"txtReminder",  Kind::OutputBox, nullptr, 10800, 1680, 975,   375, "", {}, kBlue, kOutputFont, Align::Left, kDisabled},
-    {"fraMODE",      Kind::Frame,     nullptr, 360,   2280, 2295,  3735, "MODE", {}, {}, kBoldFont},
-    {"fraJAM",       Kind::Frame,     nullptr, 2880,  2280, 9015,  3735, "JAM settings", {}, {}, kBoldFont},
+    {"fraMODE",      Kind::Frame,     nullptr, 360,   2280, 2295,  3735, QT_TRANSLATE_NOOP("Layout", "MODE"), {}, {}, kBoldFont},
+    {"fraJAM",       Kind::Frame,     nullptr, 2880,  2280, 9015,  3735, QT_TRANSLATE_NOOP("Layout", "JAM settings"), {}, {}, kBoldFont},
 
     // In the MODE frame.
     {"lblK_1",   Kind::Label,    kMode, 120,  990,  255,  255,  "1", {}, {}, kBoldFont, Align::Centre},
@@ -53,20 +55,20 @@ constexpr Control kControls[] = {
     {"Opt_5",    Kind::Option,   kMode, 1440, 1440, 615,  255,  "5"},
     {"Opt_8",    Kind::Option,   kMode, 1440, 1800, 615,  255,  "8"},
     {"Opt_10",   Kind::Option,   kMode, 1440, 2160, 615,  255,  "10"},
-    {"lblm1",    Kind::Label,    kMode, 150,  2880, 1695, 255,  "Mode for 1st section:", kLegendBand},
+    {"lblm1",    Kind::Label,    kMode, 150,  2880, 1695, 255,  QT_TRANSLATE_NOOP("Layout", "Mode for 1st section:"), kLegendBand},
     {"lblMode1", Kind::Label,    kMode, 1800, 2880, 375,  255,  "1", kModeValue, {}, kBoldFont, Align::Centre},
-    {"lblm5",    Kind::Label,    kMode, 150,  3240, 1695, 255,  "Divider for 5th section:", kLegendBand, {}, {}, Align::Left, kHidden},
+    {"lblm5",    Kind::Label,    kMode, 150,  3240, 1695, 255,  QT_TRANSLATE_NOOP("Layout", "Divider for 5th section:"), kLegendBand, {}, {}, Align::Left, kHidden},
     {"lblMode5", Kind::Label,    kMode, 1800, 3240, 375,  255,  "1", kModeValue, {}, kBoldFont, Align::Centre, kHidden},
 
     // In the JAM frame.
-    {"lbl5h",     Kind::Label,    kJam, 480,  480,  1215, 255, "5th section"},
-    {"Label1",    Kind::Label,    kJam, 2190, 480,  1215, 255, "4th section"},
-    {"Label2",    Kind::Label,    kJam, 3900, 480,  1215, 255, "3rd section"},
-    {"Label3",    Kind::Label,    kJam, 5610, 480,  1215, 255, "2nd section"},
-    {"Label4",    Kind::Label,    kJam, 7320, 480,  1215, 255, "1st section"},
+    {"lbl5h",     Kind::Label,    kJam, 480,  480,  1215, 255, QT_TRANSLATE_NOOP("Layout", "5th section")},
+    {"Label1",    Kind::Label,    kJam, 2190, 480,  1215, 255, QT_TRANSLATE_NOOP("Layout", "4th section")},
+    {"Label2",    Kind::Label,    kJam, 3900, 480,  1215, 255, QT_TRANSLATE_NOOP("Layout", "3rd section")},
+    {"Label3",    Kind::Label,    kJam, 5610, 480,  1215, 255, QT_TRANSLATE_NOOP("Layout", "2nd section")},
+    {"Label4",    Kind::Label,    kJam, 7320, 480,  1215, 255, QT_TRANSLATE_NOOP("Layout", "1st section")},
     {"Line1",     Kind::Line,     kJam, 480,  795,  7920, 0,   "", {}, kGreen},
-    {"lblLSB",    Kind::Label,    kJam, 8450, 800,  375,  190, "LSB", kBitMark, kGrey},
-    {"lblMSB",    Kind::Label,    kJam, 8450, 2330, 375,  190, "MSB", kBitMark, kGrey},
+    {"lblLSB",    Kind::Label,    kJam, 8450, 800,  375,  190, QT_TRANSLATE_NOOP("Layout", "LSB"), kBitMark, kGrey},
+    {"lblMSB",    Kind::Label,    kJam, 8450, 2330, 375,  190, QT_TRANSLATE_NOOP("Layout", "MSB"), kBitMark, kGrey},
     {"Line2",     Kind::Line,     kJam, 480,  2505, 7920, 0,   "", {}, kGreen},
     {"lblSec5",   Kind::Label,    kJam, 500,  2620, 255,  255, "", {}, kSectionDigit, kBoldFont, Align::Centre},
     {"lblSec4",   Kind::Label,    kJam, 2200, 2620, 255,  255, "", {}, kSectionDigit, kBoldFont, Align::Centre},
@@ -74,8 +76,8 @@ constexpr Control kControls[] = {
     {"lblSec2",   Kind::Label,    kJam, 5640, 2620, 255,  255, "", {}, kSectionDigit, kBoldFont, Align::Centre},
     {"lblSec1",   Kind::Label,    kJam, 7360, 2620, 255,  255, "", {}, kSectionDigit, kBoldFont, Align::Centre},
     {"lblcolor",  Kind::Label,    kJam, 480,  3000, 8175, 495, "", kLegendBand},
-    {"ckLegend1", Kind::CheckBox, kJam, 1560, 3120, 3135, 315, "Checked = To HIGH level", kLegendBand, {}, {}, Align::Left, kDisabled | kChecked},
-    {"ckLegend0", Kind::CheckBox, kJam, 4560, 3120, 2895, 315, "Unchecked = To LOW level", kLegendBand, {}, {}, Align::Left, kDisabled},
+    {"ckLegend1", Kind::CheckBox, kJam, 1560, 3120, 3135, 315, QT_TRANSLATE_NOOP("Layout", "Checked = To HIGH level"), kLegendBand, {}, {}, Align::Left, kDisabled | kChecked},
+    {"ckLegend0", Kind::CheckBox, kJam, 4560, 3120, 2895, 315, QT_TRANSLATE_NOOP("Layout", "Unchecked = To LOW level"), kLegendBand, {}, {}, Align::Left, kDisabled},
     {"ckJ_1",     Kind::CheckBox, kJam, 500,  960,  735,  255, "J1 (3)", {}, kBlack, {}, Align::Left, kReadOnly},
     {"ckJ_2",     Kind::CheckBox, kJam, 7360, 1320, 735,  255, "J2 (4)", {}, kBlack, {}, Align::Left, kReadOnly},
     {"ckJ_3",     Kind::CheckBox, kJam, 7360, 1680, 735,  255, "J3 (5)", {}, kBlack, {}, Align::Left, kReadOnly},
@@ -96,59 +98,59 @@ constexpr Control kControls[] = {
 // clang-format on
 
 constexpr AccessibleName kAccessibleNames[] = {
-    {"txtDivideByN", "Divide by N"},
+    {"txtDivideByN", QT_TRANSLATE_NOOP("Layout", "Divide by N")},
     {"ckK_1", "Ka"},
     {"ckK_2", "Kb"},
     {"ckK_3", "Kc"},
-    {"Opt_2", "Mode 2"},
-    {"Opt_4", "Mode 4"},
-    {"Opt_5", "Mode 5"},
-    {"Opt_8", "Mode 8"},
-    {"Opt_10", "Mode 10"},
-    {"Line3", "Separator between the K inputs and the modes"},
-    {"Line1", "Top of the jam inputs, least significant bit"},
-    {"Line2", "Bottom of the jam inputs, most significant bit"},
-    {"lblcolor", "Legend"},
+    {"Opt_2", QT_TRANSLATE_NOOP("Layout", "Mode 2")},
+    {"Opt_4", QT_TRANSLATE_NOOP("Layout", "Mode 4")},
+    {"Opt_5", QT_TRANSLATE_NOOP("Layout", "Mode 5")},
+    {"Opt_8", QT_TRANSLATE_NOOP("Layout", "Mode 8")},
+    {"Opt_10", QT_TRANSLATE_NOOP("Layout", "Mode 10")},
+    {"Line3", QT_TRANSLATE_NOOP("Layout", "Separator between the K inputs and the modes")},
+    {"Line1", QT_TRANSLATE_NOOP("Layout", "Top of the jam inputs, least significant bit")},
+    {"Line2", QT_TRANSLATE_NOOP("Layout", "Bottom of the jam inputs, most significant bit")},
+    {"lblcolor", QT_TRANSLATE_NOOP("Layout", "Legend")},
 };
 
 // clang-format off
 constexpr Control kFrequencyControls[] = {
-    {"lblChannel",    Kind::Label,  nullptr, 240,  285,  1800, 255, "Channel:", {}, {}, {}, Align::Right},
+    {"lblChannel",    Kind::Label,  nullptr, 240,  285,  1800, 255, QT_TRANSLATE_NOOP("Layout", "Channel:"), {}, {}, {}, Align::Right},
     {"txtChannel",    Kind::Entry,  nullptr, 2160, 240,  2400, 330, "", {}, kRed, kOutputFont},
-    {"lblReference",  Kind::Label,  nullptr, 240,  675,  1800, 255, "Reference:", {}, {}, {}, Align::Right},
+    {"lblReference",  Kind::Label,  nullptr, 240,  675,  1800, 255, QT_TRANSLATE_NOOP("Layout", "Reference:"), {}, {}, {}, Align::Right},
     {"txtReference",  Kind::Entry,  nullptr, 2160, 630,  2400, 330, "", {}, kRed, kOutputFont},
-    {"lblPrescaler",  Kind::Label,  nullptr, 240,  1065, 1800, 255, "Prescaler:", {}, {}, {}, Align::Right},
+    {"lblPrescaler",  Kind::Label,  nullptr, 240,  1065, 1800, 255, QT_TRANSLATE_NOOP("Layout", "Prescaler:"), {}, {}, {}, Align::Right},
     {"txtPrescaler",  Kind::Entry,  nullptr, 2160, 1020, 2400, 330, "", {}, kRed, kOutputFont},
-    {"lblOffset",     Kind::Label,  nullptr, 240,  1455, 1800, 255, "Offset:", {}, {}, {}, Align::Right},
+    {"lblOffset",     Kind::Label,  nullptr, 240,  1455, 1800, 255, QT_TRANSLATE_NOOP("Layout", "Offset:"), {}, {}, {}, Align::Right},
     {"txtOffset",     Kind::Entry,  nullptr, 2160, 1410, 2400, 330, "", {}, kRed, kOutputFont},
-    {"lblFieldHelp",  Kind::Label,  nullptr, 4680, 285,  2280, 1320, "As 145.5M, 12.5kHz or 5000; the offset may take a sign, as -10.7M", {}, kGrey, {}, Align::Left, kWrap},
+    {"lblFieldHelp",  Kind::Label,  nullptr, 4680, 285,  2280, 1320, QT_TRANSLATE_NOOP("Layout", "As 145.5M, 12.5kHz or 5000; the offset may take a sign, as -10.7M"), {}, kGrey, {}, Align::Left, kWrap},
     {"LineFields",    Kind::Line,   nullptr, 240,  1860, 6720, 0, "", {}, kGreen},
-    {"lblVcoCaption", Kind::Label,  nullptr, 240,  1980, 1800, 255, "VCO:", {}, {}, {}, Align::Right},
+    {"lblVcoCaption", Kind::Label,  nullptr, 240,  1980, 1800, 255, QT_TRANSLATE_NOOP("Layout", "VCO:"), {}, {}, {}, Align::Right},
     {"lblVco",        Kind::Label,  nullptr, 2160, 1980, 4800, 255, "", {}, kBlue, kOutputFont},
-    {"lblNCaption",   Kind::Label,  nullptr, 240,  2280, 1800, 255, "N:", {}, {}, {}, Align::Right},
+    {"lblNCaption",   Kind::Label,  nullptr, 240,  2280, 1800, 255, QT_TRANSLATE_NOOP("Layout", "N:"), {}, {}, {}, Align::Right},
     {"lblN",          Kind::Label,  nullptr, 2160, 2280, 4800, 255, "", {}, kBlue, kOutputFont},
-    {"lblAchievedCaption", Kind::Label, nullptr, 240, 2580, 1800, 255, "Channel given:", {}, {}, {}, Align::Right},
+    {"lblAchievedCaption", Kind::Label, nullptr, 240, 2580, 1800, 255, QT_TRANSLATE_NOOP("Layout", "Channel given:"), {}, {}, {}, Align::Right},
     {"lblAchieved",   Kind::Label,  nullptr, 2160, 2580, 4800, 255, "", {}, kBlue, kOutputFont},
-    {"lblErrorCaption", Kind::Label, nullptr, 240, 2880, 1800, 255, "Error:", {}, {}, {}, Align::Right},
+    {"lblErrorCaption", Kind::Label, nullptr, 240, 2880, 1800, 255, QT_TRANSLATE_NOOP("Layout", "Error:"), {}, {}, {}, Align::Right},
     {"lblError",      Kind::Label,  nullptr, 2160, 2880, 4800, 255, "", {}, kBlue, kOutputFont},
     {"lblLower",      Kind::Label,  nullptr, 240,  3300, 5160, 255, "", {}, kBlue},
-    {"cmdUseLower",   Kind::Button, nullptr, 5520, 3240, 1440, 360, "Use lower N"},
+    {"cmdUseLower",   Kind::Button, nullptr, 5520, 3240, 1440, 360, QT_TRANSLATE_NOOP("Layout", "Use lower N")},
     {"lblUpper",      Kind::Label,  nullptr, 240,  3720, 5160, 255, "", {}, kBlue},
-    {"cmdUseUpper",   Kind::Button, nullptr, 5520, 3660, 1440, 360, "Use upper N"},
+    {"cmdUseUpper",   Kind::Button, nullptr, 5520, 3660, 1440, 360, QT_TRANSLATE_NOOP("Layout", "Use upper N")},
     {"lblResult",     Kind::Label,  nullptr, 240,  4200, 6720, 495, "", kLegendBand, {}, kBoldFont, Align::Left, kBorder | kWrap},
     {"lblChannelOfN", Kind::Label,  nullptr, 240,  4830, 6720, 255, "", {}, kGrey},
     {"cmdUseNInMode", Kind::Button, nullptr, 2280, 5280, 1680, 375, "", {}, {}, {}, Align::Left, kHidden},
-    {"cmdUseN",       Kind::Button, nullptr, 4080, 5280, 1380, 375, "Use N"},
-    {"cmdCancel",     Kind::Button, nullptr, 5580, 5280, 1380, 375, "Cancel"},
+    {"cmdUseN",       Kind::Button, nullptr, 4080, 5280, 1380, 375, QT_TRANSLATE_NOOP("Layout", "Use N")},
+    {"cmdCancel",     Kind::Button, nullptr, 5580, 5280, 1380, 375, QT_TRANSLATE_NOOP("Layout", "Cancel")},
 };
 // clang-format on
 
 constexpr AccessibleName kFrequencyNames[] = {
-    {"txtChannel", "Channel frequency"},
-    {"txtReference", "Reference frequency"},
-    {"txtPrescaler", "Prescaler"},
-    {"txtOffset", "Offset from the channel to the VCO"},
-    {"LineFields", "Separator between the fields and the results"},
+    {"txtChannel", QT_TRANSLATE_NOOP("Layout", "Channel frequency")},
+    {"txtReference", QT_TRANSLATE_NOOP("Layout", "Reference frequency")},
+    {"txtPrescaler", QT_TRANSLATE_NOOP("Layout", "Prescaler")},
+    {"txtOffset", QT_TRANSLATE_NOOP("Layout", "Offset from the channel to the VCO")},
+    {"LineFields", QT_TRANSLATE_NOOP("Layout", "Separator between the fields and the results")},
 };
 
 // The entry first, then the K boxes and the mode options; the jam boxes never take the focus.
@@ -162,15 +164,26 @@ constexpr const char* kFrequencyTabOrder[] = {"txtChannel",  "txtReference", "tx
                                               "txtOffset",   "cmdUseN",      "cmdUseNInMode",
                                               "cmdUseLower", "cmdUseUpper",  "cmdCancel"};
 
-constexpr Form kSettingsWindow{"frmSettings", "Corvell settings v. 1.0", 12255,    6480,
-                               kControls,     kAccessibleNames,          kTabOrder};
+constexpr Form kSettingsWindow{
+    "frmSettings", QT_TRANSLATE_NOOP("Layout", "Corvell settings v. 1.0"),
+    12255,         6480,
+    kControls,     kAccessibleNames,
+    kTabOrder};
 
-constexpr Form kFrequencyDialog{"dlgFrequency",  "N from frequency", 7200, 5880, kFrequencyControls,
-                                kFrequencyNames, kFrequencyTabOrder};
+constexpr Form kFrequencyDialog{"dlgFrequency",
+                                QT_TRANSLATE_NOOP("Layout", "N from frequency"),
+                                7200,
+                                5880,
+                                kFrequencyControls,
+                                kFrequencyNames,
+                                kFrequencyTabOrder};
 
 constexpr MenuAction kEntryMenu[] = {
-    {"copyWiring", "Copy wiring", {true, true, false, 'C'}},
-    {"nFromFrequency", "N from &frequency…", {true, true, false, 'F'}, true},
+    {"copyWiring", QT_TRANSLATE_NOOP("Layout", "Copy wiring"), {true, true, false, 'C'}},
+    {"nFromFrequency",
+     QT_TRANSLATE_NOOP("Layout", "N from &frequency…"),
+     {true, true, false, 'F'},
+     true},
 };
 
 constexpr const char* kForSansSerif[] = {"Liberation Sans", "Arimo", "DejaVu Sans"};

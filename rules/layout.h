@@ -16,6 +16,10 @@ namespace corvell::layout {
 
 inline constexpr int kTwipsPerPixel = 15;
 
+// The captions, titles, menu captions and names a screen reader gives are marked for translation
+// under this context; the views show each as the user's language has it.
+inline constexpr const char* kLayoutContext = "Layout";
+
 enum class Kind { Label, Entry, OutputBox, Frame, CheckBox, Option, Line, Button };
 enum class Align { Left, Centre, Right };
 

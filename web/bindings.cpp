@@ -3,6 +3,7 @@
 #include "accessible_names.h"
 #include "frequency_dialog.h"
 #include "jam_settings.h"
+#include "language.h"
 #include "layout.h"
 #include "window_rules.h"
 #include "wiring_text.h"
@@ -149,8 +150,9 @@ std::string control(const layout::Control& c) {
         .done();
 }
 
-// A form's name, title, size, controls, the names a screen reader gives those whose caption does
-// not say it, and the controls the Tab key visits in order.
+// A form's name, the context its texts are translated under, title, size, controls, the names a
+// screen reader gives those whose caption does not say it, and the controls the Tab key visits in
+// order.
 Object form(const layout::Form& f) {
     Object names;
     for (const layout::AccessibleName& a : f.accessibleNames) {
@@ -158,6 +160,7 @@ Object form(const layout::Form& f) {
     }
     Object table;
     table.add("name", quoted(f.name))
+        .add("context", quoted(layout::kLayoutContext))
         .add("title", quoted(f.title))
         .add("width", number(layout::pixels(f.width)))
         .add("height", number(layout::pixels(f.height)))
@@ -263,6 +266,7 @@ std::string effect(const rules::Effect& e) {
         const RefusalMessage message = refusalMessage(e.refusal);
         return Object()
             .add("kind", quoted("message"))
+            .add("context", quoted(kRefusalContext))
             .add("title", quoted(message.title))
             .add("text", quoted(message.text))
             .done();
@@ -372,6 +376,9 @@ std::string pastedText(const std::string& clipboard) {
 int characters(const std::string& text) {
     return rules::characters(text);
 }
+std::string translationsToTry(const std::string& language) {
+    return list(rules::translationsToTry(language), quoted);
+}
 
 } // namespace
 } // namespace corvell::web
@@ -383,6 +390,7 @@ EMSCRIPTEN_BINDINGS(corvell) {
     emscripten::function("entryLength", &corvell::rules::entryLength);
     emscripten::function("characters", &web::characters);
     emscripten::function("pastedText", &web::pastedText);
+    emscripten::function("translationsToTry", &web::translationsToTry);
     emscripten::class_<corvell::rules::WindowRules>("WindowRules")
         .constructor<>()
         .function("startUp", &web::startUp)

@@ -2,6 +2,7 @@
 
 #include "layout.h"
 #include "release_aware.h"
+#include "translation.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -105,7 +106,7 @@ QAccessibleInterface* readOnlyBoxes(const QString& className, QObject* object) {
 }
 
 QWidget* create(const Control& c, QWidget* parent) {
-    const QString caption = QString::fromUtf8(c.caption);
+    const QString caption = translated(layout::kLayoutContext, c.caption);
     switch (c.kind) {
     case Kind::Label: {
         auto* label = new QLabel(caption, parent);
@@ -213,7 +214,7 @@ void missingControl(const QWidget* form, const QString& name) {
 // window and its dialogs keep that light palette whatever the desktop's.
 void buildForm(QWidget* form, const layout::Form& table) {
     form->setObjectName(QString::fromLatin1(table.name));
-    form->setWindowTitle(QString::fromUtf8(table.title));
+    form->setWindowTitle(translated(layout::kLayoutContext, table.title));
     form->setFixedSize(layout::pixels(table.width), layout::pixels(table.height));
     form->setPalette(form->style()->standardPalette());
     form->setFont(QApplication::font());
@@ -228,7 +229,8 @@ void buildForm(QWidget* form, const layout::Form& table) {
         }
     }
     for (const layout::AccessibleName& a : table.accessibleNames) {
-        controlNamed(form, a.control)->setAccessibleName(QString::fromUtf8(a.name));
+        controlNamed(form, a.control)
+            ->setAccessibleName(translated(layout::kLayoutContext, a.name));
     }
     chainTabOrder(form, table.tabOrder);
 }

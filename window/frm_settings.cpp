@@ -9,6 +9,7 @@
 #include "layout.h"
 #include "refusal_box.h"
 #include "release_aware.h"
+#include "translation.h"
 #include "window_frame.h"
 #include "wiring_text.h"
 
@@ -35,10 +36,6 @@ static void initIconResource() {
 
 namespace corvell {
 namespace {
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -147,7 +144,7 @@ void FrmSettings::addMenuActions() {
         if (handler == std::end(handlers)) {
             qFatal("corvell-settings: nothing carries out the menu action %s", a.name);
         }
-        auto* action = new QAction(QString::fromUtf8(a.caption), this);
+        auto* action = new QAction(translated(layout::kLayoutContext, a.caption), this);
         action->setShortcut(QKeySequence::fromString(fromStd(layout::shortcutText(a.shortcut)),
                                                      QKeySequence::PortableText));
         addAction(action);
@@ -364,7 +361,8 @@ bool FrmSettings::drop(QDropEvent* event) {
 
 void FrmSettings::showRefusal(CalcOutcome outcome) {
     const RefusalMessage message = refusalMessage(outcome);
-    RefusalBox box(fromView(message.title), fromView(message.text), this);
+    RefusalBox box(translated(kRefusalContext, message.title),
+                   translated(kRefusalContext, message.text), this);
     box.exec();
     // A window manager gives the activation back when the box closes; on a bare X server or a
     // platform without one, nothing would, and keys would no longer reach the entry.

@@ -17,10 +17,27 @@ const screenshot = process.env.CORVELL_SCREENSHOT;
 assert.ok(site, 'CORVELL_SITE must name the built page folder');
 
 const ENTRY = '#txtDivideByN';
-const OVER_15999 = { title: 'Overflow', text: 'Max. divisione = 15999' };
-const OVER_9999 = { title: 'Overflow', text: 'Max. divisione = 9999\r\ncon MODE = 5 oppure 10' };
-const NO_DIVISOR = { title: 'Errore Divide-By-N', text: 'Inserire il valore del divisore' };
-const MODE_ERROR = { title: 'Errore MODE', text: 'Errore dati MODE' };
+// The refusals as an Italian reader sees them, the design's own texts, and as every other reader
+// does, in English.
+const REFUSALS = {
+  designed: {
+    OVER_15999: { title: 'Overflow', text: 'Max. divisione = 15999' },
+    OVER_9999: { title: 'Overflow', text: 'Max. divisione = 9999\r\ncon MODE = 5 oppure 10' },
+    NO_DIVISOR: { title: 'Errore Divide-By-N', text: 'Inserire il valore del divisore' },
+    MODE_ERROR: { title: 'Errore MODE', text: 'Errore dati MODE' },
+  },
+  english: {
+    OVER_15999: { title: 'N too large', text: 'N can be 15999 at most' },
+    OVER_9999: { title: 'N too large', text: 'N can be 9999 at most\r\nin mode 5 or 10' },
+    NO_DIVISOR: { title: 'No divisor N', text: 'Type the divisor N' },
+    MODE_ERROR: { title: 'No such mode', text: 'Set Ka, Kb and Kc to one of the chip\'s modes' },
+  },
+};
+// The browser's language every page opens in, unless a test says otherwise: the suite runs once in
+// Italian and once in English.
+const LOCALE = process.env.CORVELL_PAGE_LOCALE ?? 'it-IT';
+const { OVER_15999, OVER_9999, NO_DIVISOR, MODE_ERROR } =
+  REFUSALS[LOCALE.startsWith('it') ? 'designed' : 'english'];
 const CLIPBOARD = { permissions: ['clipboard-read', 'clipboard-write'] };
 
 let server;
@@ -55,7 +72,7 @@ afterEach((t) => {
 // It fails the test on any script error. Every request any page or its service worker makes is
 // kept for the last test.
 async function openPage(t, { options = {}, inBrowser = browser, hash = '', prepare } = {}) {
-  const context = await inBrowser.newContext({ serviceWorkers: 'block', ...options });
+  const context = await inBrowser.newContext({ serviceWorkers: 'block', locale: LOCALE, ...options });
   context.on('request', (request) => requested.push(request.url()));
   context.setDefaultTimeout(15000);
   await prepare?.(context);
@@ -231,6 +248,71 @@ test('refusals: their messages, in order, and the entry cut back', async (t) => 
       if (c.preset) {
         assert.equal(shown.preset, c.preset);
       }
+    });
+  }
+});
+
+test('refusals in the browser\'s language, or in the one the address names, which it keeps', async (t) => {
+  const cases = [
+    { locale: 'it-IT', hash: '', reads: 'designed' },
+    { locale: 'en-US', hash: '', reads: 'english' },
+    { locale: 'de-DE', hash: '', reads: 'english' },
+    { locale: 'de-DE', hash: '#lang=it', reads: 'designed' },
+    { locale: 'it-IT', hash: '#lang=en', reads: 'english' },
+    { locale: 'en-US', hash: '#n=100&mode=10&lang=it', reads: 'designed' },
+  ];
+  for (const c of cases) {
+    await t.test(`${c.locale} ${c.hash}`, async (t2) => {
+      const page = await openPage(t2, { options: { locale: c.locale }, hash: c.hash });
+      const refusals = REFUSALS[c.reads];
+      await typeN(page, '');
+      await answerMessage(page, refusals.NO_DIVISOR);
+      await typeN(page, '1000');
+      await page.click('#Opt_8');
+      await page.click('#ckK_3');
+      await answerMessage(page, refusals.MODE_ERROR);
+      await page.click('#Opt_5');
+      await typeN(page, '20000');
+      await answerMessage(page, refusals.OVER_15999);
+      await answerMessage(page, refusals.OVER_9999);
+      const language = new URLSearchParams(c.hash.slice(1)).get('lang');
+      const kept = new URLSearchParams((await page.evaluate(() => location.hash)).slice(1));
+      assert.equal(kept.get('lang'), language, `the address ${kept} keeps the language it named`);
+    });
+  }
+});
+
+test('a translation of the captions changes them on the page, for its own language only', async (t) => {
+  // A German translation served in place of the built one: the captions of the window, its title,
+  // a name a screen reader gives, a menu action and the dialog's title and buttons.
+  const german = {
+    Layout: {
+      'Corvell settings v. 1.0': 'Corvell-Einstellungen',
+      'Divide by N:': 'Teilen durch N:',
+      'Mode 2': 'Modus 2',
+      'N from &frequency…': 'N aus &Frequenz…',
+      'N from frequency': 'N aus Frequenz',
+      Cancel: 'Abbrechen',
+    },
+  };
+  const serveGerman = (context) => context.route('**/strings.js', (route) => route.fulfill({
+    contentType: 'text/javascript', body: `export default ${JSON.stringify({ de: german })};`,
+  }));
+  const cases = [
+    { locale: 'de-DE', shown: ['Corvell-Einstellungen', 'Teilen durch N:', 'Modus 2', 'N aus Frequenz…',
+      'N aus Frequenz', 'Abbrechen'] },
+    { locale: 'it-IT', shown: ['Corvell settings v. 1.0', 'Divide by N:', 'Mode 2', 'N from frequency…',
+      'N from frequency', 'Cancel'] },
+  ];
+  for (const c of cases) {
+    await t.test(c.locale, async (t2) => {
+      const page = await openPage(t2, { options: { locale: c.locale }, prepare: serveGerman });
+      const shown = await page.evaluate(() => {
+        const byId = (id) => document.getElementById(id);
+        return [document.title, byId('lblDivideBy').textContent, byId('Opt_2').getAttribute('aria-label'),
+          byId('nFromFrequency').textContent, byId('dlgFrequencyTitle').textContent, byId('cmdCancel').textContent];
+      });
+      assert.deepEqual(shown, c.shown);
     });
   }
 });

@@ -3,12 +3,13 @@
 // C++, and the view they answer with is drawn; the N it gives goes to the window rules as typing N
 // would, and their effects are carried out as any others.
 import { buildForm, byName, setText } from './form.js';
+import { formAsRead } from './language.js';
 
 // `page` gives what the window's page has: `corvell` (the compiled module), `rules` (the window
 // rules), `perform` (its effect runner) and `entry`. Answers what opens the dialog.
 export function frequencyDialog(page) {
   const { corvell, rules, entry } = page;
-  const table = JSON.parse(corvell.frequencyDialogTable());
+  const table = formAsRead(corvell, corvell.frequencyDialogTable());
   const dialogRules = new corvell.FrequencyDialog();
 
   const dialog = document.createElement('dialog');

@@ -5,14 +5,16 @@ import { askedByAddress, keepAddress } from './address.js';
 import loadCorvell from './corvell.js';
 import { buildForm, byName, place, setText } from './form.js';
 import { frequencyDialog } from './frequency.js';
+import { formAsRead, translator } from './language.js';
 
 const corvell = await loadCorvell();
-const table = JSON.parse(corvell.layoutTable());
+const table = formAsRead(corvell, corvell.layoutTable());
 const rules = new corvell.WindowRules();
 const surface = byName(table.name);
 const dialog = byName('message');
 const sheet = byName('sheet');
 const wiringBlock = byName('wiring');
+const translated = translator(corvell);
 
 buildForm(surface, table);
 document.title = table.title;
@@ -126,8 +128,8 @@ dialog.addEventListener('mousedown', (event) => {
 });
 
 function showMessage(effect) {
-  byName('messageTitle').textContent = effect.title;
-  byName('messageText').textContent = effect.text;
+  byName('messageTitle').textContent = translated(effect.context, effect.title);
+  byName('messageText').textContent = translated(effect.context, effect.text);
   return new Promise((resolve) => {
     dialog.addEventListener('close', resolve, { once: true });
     dialog.showModal();

@@ -1,0 +1,236 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Layout</name>
+    <message>
+        <source>Corvell settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide by N:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder value (1st sec.):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAM settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode for 1st section:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divider for 5th section:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5th section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4th section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked = To HIGH level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unchecked = To LOW level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide by N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separator between the K inputs and the modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top of the jam inputs, least significant bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom of the jam inputs, most significant bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prescaler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As 145.5M, 12.5kHz or 5000; the offset may take a sign, as -10.7M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel given:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use lower N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use upper N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prescaler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset from the channel to the VCO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separator between the fields and the results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvell settings v. 1.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N from frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy wiring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N from &amp;frequency…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>Errore dati MODE</source>
+        <translation>Set Ka, Kb and Kc to one of the chip&apos;s modes</translation>
+    </message>
+    <message>
+        <source>Errore MODE</source>
+        <translation>No such mode</translation>
+    </message>
+    <message>
+        <source>Inserire il valore del divisore</source>
+        <translation>Type the divisor N</translation>
+    </message>
+    <message>
+        <source>Errore Divide-By-N</source>
+        <translation>No divisor N</translation>
+    </message>
+    <message>
+        <source>Max. divisione = 15999</source>
+        <translation>N can be 15999 at most</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>N too large</translation>
+    </message>
+    <message>
+        <source>Max. divisione = 9999<byte value="xd"/>
+con MODE = 5 oppure 10</source>
+        <translation>N can be 9999 at most<byte value="xd"/>
+in mode 5 or 10</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,37 @@
+// The texts a user reads, in the user's language, from the window's own translations: the language
+// the address asks for, else the browser's first. The window's rules say which translations that
+// language looks for; a text none of them translates stays as designed.
+import { askedLanguage } from './address.js';
+import strings from './strings.js';
+
+// The translations the user's language gets now, by context and designed text.
+function translation(corvell) {
+  const language = askedLanguage() ?? navigator.languages[0] ?? navigator.language;
+  const tries = JSON.parse(corvell.translationsToTry(language));
+  return tries.map((tried) => strings[tried]).find(Boolean) ?? {};
+}
+
+function lookUp(translated, context, text) {
+  return translated[context]?.[text] ?? text;
+}
+
+// Looks a text up in the language the address or the browser asks for at that moment.
+export function translator(corvell) {
+  return (context, text) => lookUp(translation(corvell), context, text);
+}
+
+// A form's layout table, from its JSON, as the user reads it: its title, captions, the names a
+// screen reader gives its controls, and its menu's captions.
+export function formAsRead(corvell, json) {
+  const translated = translation(corvell);
+  const form = JSON.parse(json);
+  const read = (text) => lookUp(translated, form.context, text);
+  form.title = read(form.title);
+  for (const item of [...form.controls, ...form.entryMenu ?? []]) {
+    item.caption = read(item.caption);
+  }
+  for (const [control, name] of Object.entries(form.accessibleNames)) {
+    form.accessibleNames[control] = read(name);
+  }
+  return form;
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Writes the page's translations as one small ES module, from the window's own .ts files.
+
+Usage: translations_to_js.py OUTPUT.js corvell_en.ts [corvell_de.ts ...]
+
+The module's default export maps each language, named as its file is (corvell_en.ts is "en"), to
+its finished translations by context and designed text: {"en": {"Refusal": {"Overflow": "..."}}}.
+An unfinished, obsolete or empty translation is left out, so the page shows the designed text, as
+the window does.
+"""
+import json
+import pathlib
+import sys
+import xml.etree.ElementTree as ElementTree
+
+LEFT_OUT = {"unfinished", "obsolete", "vanished"}
+
+
+def text_of(element):
+    """The element's text, with the characters the .ts format writes as <byte value="xd"/>."""
+    parts = [element.text or ""]
+    for byte in element.findall("byte"):
+        parts.append(chr(int(byte.get("value").lstrip("x"), 16)))
+        parts.append(byte.tail or "")
+    return "".join(parts)
+
+
+def translations(ts_file):
+    by_context = {}
+    for context in ElementTree.parse(ts_file).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is None or translation.get("type") in LEFT_OUT:
+                continue
+            translated = text_of(translation)
+            if translated:
+                by_context.setdefault(name, {})[text_of(message.find("source"))] = translated
+    return by_context
+
+
+def main(output, ts_files):
+    languages = {}
+    for ts_file in ts_files:
+        language = pathlib.Path(ts_file).stem.split("_", 1)[1]
+        languages[language] = translations(ts_file)
+    module = "export default " + json.dumps(languages, ensure_ascii=False, separators=(",", ":"))
+    pathlib.Path(output).write_text(module + ";\n", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2:])
