@@ -199,6 +199,10 @@ std::string frequencyMessage(FrequencyStatus status, std::string_view text) {
     return {};
 }
 
+std::string largestFrequencyText() {
+    return "the largest frequency worked out exactly, " + formatHz(kLargestFrequency) + " Hz";
+}
+
 std::string formatHz(Frequency f) {
     return formatDecimal(f.microhertz, kMicrohertzDigits);
 }

@@ -23,6 +23,10 @@ struct Frequency {
 // The largest frequency worked out exactly.
 inline constexpr Frequency kLargestFrequency{std::numeric_limits<std::int64_t>::max()};
 
+// "the largest frequency worked out exactly, 9223372036854.775807 Hz", for the messages of
+// figures that would pass it.
+std::string largestFrequencyText();
+
 // What a frequency may be: channel frequencies, references and plan steps are above zero and
 // take no sign; an offset takes a sign and may be zero.
 enum class FrequencyKind { Positive, Signed };
