@@ -39,9 +39,11 @@ enum class FrequencyStatus {
     SignNotAllowed, // a sign on a Positive frequency
     NoWholeDigits,  // .5
     EmptyFraction,  // 145.
-    TooFine,        // a nonzero digit below a microhertz
-    TooLarge,       // beyond what a Frequency holds
-    Zero,           // zero where the frequency must be above zero
+    // 10.7: a fraction without a multiplier or Hz is more likely a forgotten M or k than hertz
+    FractionWithoutUnit,
+    TooFine,  // a nonzero digit below a microhertz
+    TooLarge, // beyond what a Frequency holds
+    Zero,     // zero where the frequency must be above zero
 };
 
 struct FrequencyReading {
@@ -50,8 +52,9 @@ struct FrequencyReading {
 };
 
 // A decimal number with an optional fraction, then optionally a multiplier k or K (10^3), M (10^6)
-// or G (10^9), then optionally "Hz": "145.5M", "145.5MHz", "12.5k", "5000Hz". No white space.
-// A Signed frequency may start with + or -.
+// or G (10^9), then optionally "Hz": "145.5M", "145.5MHz", "12.5k", "5000Hz", "0.5Hz". No white
+// space. A whole number without a unit is in hertz, but a fraction needs its unit. A Signed
+// frequency may start with + or -.
 FrequencyReading readFrequency(std::string_view text, FrequencyKind kind);
 
 // The text between double quotes, with control characters shown as '?', so that it stays on the
