@@ -11,6 +11,10 @@ Finished jam(const std::vector<std::string>& args, Stdout target) {
     return runProgram(CORVELL_JAM, args, target);
 }
 
+Finished jamReading(const std::string& input, const std::vector<std::string>& args) {
+    return runProgram(CORVELL_JAM, args, Stdout::Collected, input);
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);

@@ -13,6 +13,9 @@ using Args = std::vector<std::string>;
 
 Finished jam(const std::vector<std::string>& args, Stdout target = Stdout::Collected);
 
+// corvell-jam reading the file named input on its standard input.
+Finished jamReading(const std::string& input, const std::vector<std::string>& args);
+
 std::vector<std::string> linesOf(const std::string& text);
 
 // The arguments as a failing case names them: " [--mode] [5]".
