@@ -134,6 +134,37 @@ TEST(ChannelLists, APlainListWritesWhatTheSameArgumentsWrite) {
     EXPECT_EQ(linesOf(shifted.out).size(), 1U + 2 * 16);
 }
 
+// Plans that only receive write what they wrote before channel lists and transmit rows came:
+// the files under todays_plans/ were written by the tool then, from the same command lines.
+TEST(ChannelLists, PlansThatOnlyReceiveWriteWhatTheyWroteBefore) {
+    const Args plan{"--ref",           "12.5k", "--offset",          "-10.7M",  "--nearest",
+                    "--first-channel", "3",     "145M:145.1M:12.5k", "145.006M"};
+    const struct {
+        std::string file;
+        Args args;
+    } cases[] = {
+        {"plan.text", {"--format", "text"}},
+        {"plan.csv", {"--format", "csv"}},
+        {"plan.json", {"--format", "json"}},
+        {"plan.hex", {"--format", "hex"}},
+        {"plan.ihex", {"--format", "ihex"}},
+        {"plan.srec", {"--format", "srec"}},
+        {"one_channel.text", {"--ref", "50k", "--offset", "10.7M", "100M"}},
+        {"from_n.csv",
+         {"--format", "csv", "--ref", "1k", "--prescaler", "10", "--from-n", "100-104"}},
+    };
+    for (const auto& c : cases) {
+        Args args = c.args;
+        if (c.file.starts_with("plan.")) {
+            args.insert(args.end(), plan.begin(), plan.end());
+        }
+        SCOPED_TRACE("corvell-jam" + shown(args) + " against " + c.file);
+        const Finished run = jam(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, test::readFile(CORVELL_CLI_TEST_DATA "/todays_plans/" + c.file));
+    }
+}
+
 TEST(ChannelLists, BadListsAreNamedLineByLineAndNothingIsWritten) {
     const std::string kCsvHeader = "Location,Name,Frequency,Duplex,Offset\r\n";
     const struct {
