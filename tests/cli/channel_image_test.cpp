@@ -177,8 +177,25 @@ const struct {
     const char* srecordFormat;
 } kFormats[] = {{"ihex", "-Intel"}, {"srec", "-Motorola"}, {"bin", "-Binary"}};
 
-TEST(ChannelImages, EveryFormatAndAddressingReadsBackAsTheTableSays) {
+// The image corvell-jam writes for args, read back by srecord from the format named, byte for
+// byte as expected; the first address that differs is named.
+void expectImageReadBack(const Args& args, const std::string& srecordFormat,
+                         const std::string& expected) {
     const std::string path = testing::TempDir() + "channels.image";
+    const Finished run = jam(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ofstream(path, std::ios::binary) << run.out;
+    std::string failure;
+    const std::string image = test::srecordBytes(path, srecordFormat, failure);
+    ASSERT_EQ(failure, "");
+    ASSERT_EQ(image.size(), expected.size());
+    for (std::size_t a = 0; a < image.size(); ++a) {
+        ASSERT_EQ(static_cast<unsigned char>(image[a]), static_cast<unsigned char>(expected[a]))
+            << "address " << a;
+    }
+}
+
+TEST(ChannelImages, EveryFormatAndAddressingReadsBackAsTheTableSays) {
     for (const Plan& plan : kPlans) {
         for (const ImageOptions& options : kOptions) {
             const Args numbering{"--first-channel", std::to_string(plan.firstChannel)};
@@ -197,23 +214,8 @@ TEST(ChannelImages, EveryFormatAndAddressingReadsBackAsTheTableSays) {
                 const Args more = optionArgs(options);
                 args.insert(args.end(), more.begin(), more.end());
                 args.insert(args.end(), plan.args.begin(), plan.args.end());
-                std::string command = "corvell-jam";
-                for (const std::string& arg : args) {
-                    command += " " + arg;
-                }
-                SCOPED_TRACE(command);
-                const Finished run = jam(args);
-                ASSERT_EQ(run.status, 0) << run.err;
-                std::ofstream(path, std::ios::binary) << run.out;
-                std::string failure;
-                const std::string image = test::srecordBytes(path, format.srecordFormat, failure);
-                ASSERT_EQ(failure, "");
-                ASSERT_EQ(image.size(), expected.size());
-                for (std::size_t a = 0; a < image.size(); ++a) {
-                    ASSERT_EQ(static_cast<unsigned char>(image[a]),
-                              static_cast<unsigned char>(expected[a]))
-                        << "address " << a;
-                }
+                SCOPED_TRACE("corvell-jam" + test::shown(args));
+                expectImageReadBack(args, format.srecordFormat, expected);
             }
         }
     }
@@ -284,7 +286,6 @@ TEST(ChannelImages, BothBanksReadBackAsTheTableSays) {
         {16,
          {.byte = "high", .fill = "0x5a", .fillByte = 0x5a, .size = 131072, .sizeText = "128K"}},
     };
-    const std::string path = testing::TempDir() + "banks.image";
     for (const auto& c : cases) {
         const std::string expected = expectedBanks(table.out, c.options, c.txLine);
         for (const auto& format : kFormats) {
@@ -293,18 +294,7 @@ TEST(ChannelImages, BothBanksReadBackAsTheTableSays) {
             args.insert(args.end(), more.begin(), more.end());
             args.insert(args.end(), rig.begin(), rig.end());
             SCOPED_TRACE("corvell-jam" + test::shown(args));
-            const Finished run = jam(args);
-            ASSERT_EQ(run.status, 0) << run.err;
-            std::ofstream(path, std::ios::binary) << run.out;
-            std::string failure;
-            const std::string image = test::srecordBytes(path, format.srecordFormat, failure);
-            ASSERT_EQ(failure, "");
-            ASSERT_EQ(image.size(), expected.size());
-            for (std::size_t a = 0; a < image.size(); ++a) {
-                ASSERT_EQ(static_cast<unsigned char>(image[a]),
-                          static_cast<unsigned char>(expected[a]))
-                    << "address " << a;
-            }
+            expectImageReadBack(args, format.srecordFormat, expected);
         }
     }
 }
