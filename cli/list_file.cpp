@@ -2,41 +2,36 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 
 namespace corvell::cli {
 namespace {
 
-// Reads fd to its end onto text; 0, or the errno of the read that failed.
-int readAll(int fd, std::string& text) {
+// Reads file to its end onto text; 0, or the errno of the read that failed.
+int readAll(std::FILE* file, std::string& text) {
     std::array<char, 65536> block{};
     for (;;) {
-        const ssize_t got = ::read(fd, block.data(), block.size());
-        if (got == 0) {
-            return 0;
-        }
-        if (got > 0) {
-            text.append(block.data(), static_cast<std::size_t>(got));
-        } else if (errno != EINTR) {
-            return errno;
+        const std::size_t got = std::fread(block.data(), 1, block.size(), file);
+        text.append(block.data(), got);
+        if (got < block.size()) {
+            return std::ferror(file) != 0 ? errno : 0;
         }
     }
 }
 
-// The file's whole text into text; 0, or the errno of what failed.
+// The file's whole text onto text; 0, or the errno of what failed.
 int readFileText(const std::string& path, std::string& text) {
     if (path == "-") {
-        return readAll(STDIN_FILENO, text);
+        return readAll(stdin, text);
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    std::FILE* file = std::fopen(path.c_str(), "rbe");
+    if (file == nullptr) {
         return errno;
     }
-    const int error = readAll(fd, text);
-    ::close(fd);
+    const int error = readAll(file, text);
+    std::fclose(file);
     return error;
 }
 

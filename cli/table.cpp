@@ -161,11 +161,11 @@ void addJsonRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
             out.add(field.value(row));
             out.add(',');
             if (request.chart && field.key == kChannelKey) {
-                out.add("\"name\":");
+                out.add(R"("name":)");
                 addJsonString(out, row.name);
-                out.add(",\"direction\":\"");
+                out.add(R"(,"direction":")");
                 out.add(directionName(row));
-                out.add("\",");
+                out.add(R"(",)");
             }
         }
     }
