@@ -299,6 +299,15 @@ TEST(ChannelImages, BothBanksReadBackAsTheTableSays) {
     }
 }
 
+// A memory CSV numbers its channels in any order; the image puts each at its own address.
+TEST(ChannelImages, ChannelsListedOutOfOrderStandAtTheirAddresses) {
+    const std::string list = testing::TempDir() + "unordered.csv";
+    std::ofstream(list) << "Location,Name,Frequency\n2,C,145.5\n0,A,145.6\n1,B,145.7\n";
+    // The low bytes of N 11648, 11656 and 11640's jam words.
+    expectImageReadBack({"--ref", "12.5k", "--channels", list, "--format", "ihex", "--byte", "low"},
+                        "-Intel", "\x4A\x8A\x0A");
+}
+
 // A plan that transmits needs an address line for its transmit words above every receive
 // address, and the memory must hold the transmit words.
 TEST(ChannelImages, TransmitBanksThatCannotBeAreRefused) {
