@@ -181,7 +181,7 @@ const struct {
 // byte as expected; the first address that differs is named.
 void expectImageReadBack(const Args& args, const std::string& srecordFormat,
                          const std::string& expected) {
-    const std::string path = testing::TempDir() + "channels.image";
+    const std::string path = test::scratchPath("channels.image");
     const Finished run = jam(args);
     ASSERT_EQ(run.status, 0) << run.err;
     std::ofstream(path, std::ios::binary) << run.out;
@@ -234,7 +234,7 @@ TEST(ChannelImages, SrecordsUseTheSmallestAddressThatHoldsTheImage) {
         {"2M", "S2", "S6", "S8"},
         {"17M", "S3", "S6", "S7"},
     };
-    const std::string path = testing::TempDir() + "channels.srec";
+    const std::string path = test::scratchPath("channels.srec");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         const Finished run = jam({"--format", "srec", "--size", c.size, "--byte", "low", "1-9"});
@@ -301,7 +301,7 @@ TEST(ChannelImages, BothBanksReadBackAsTheTableSays) {
 
 // A memory CSV numbers its channels in any order; the image puts each at its own address.
 TEST(ChannelImages, ChannelsListedOutOfOrderStandAtTheirAddresses) {
-    const std::string list = testing::TempDir() + "unordered.csv";
+    const std::string list = test::scratchPath("unordered.csv");
     std::ofstream(list) << "Location,Name,Frequency\n2,C,145.5\n0,A,145.6\n1,B,145.7\n";
     // The low bytes of N 11648, 11656 and 11640's jam words.
     expectImageReadBack({"--ref", "12.5k", "--channels", list, "--format", "ihex", "--byte", "low"},

@@ -31,7 +31,7 @@ Args rig(const Args& more) {
 }
 
 std::string written(const std::string& name, const std::string& text) {
-    const std::string path = testing::TempDir() + name;
+    const std::string path = test::scratchPath(name);
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
@@ -233,9 +233,8 @@ TEST(ChannelLists, BadListsAreNamedLineByLineAndNothingIsWritten) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string path = std::string(c.what) == "no file"
-                                     ? testing::TempDir() + "missing.csv"
-                                     : written("list.csv", c.text);
+        const std::string path = std::string(c.what) == "no file" ? test::scratchPath("missing.csv")
+                                                                  : written("list.csv", c.text);
         Args args = rig({"--channels", path});
         args.insert(args.end(), c.more.begin(), c.more.end());
         const Finished run = jam(args);

@@ -311,7 +311,7 @@ RandomPlan randomPlan(std::mt19937_64& random) {
     const Wide step = loop.prescaler * loop.reference;
     std::int64_t channel = firstChannel;
     std::string list;
-    const std::string listPath = testing::TempDir() + "random_plan.txt";
+    const std::string listPath = test::scratchPath("random_plan.txt");
     const int operands = uniform(random, 1, 3);
     for (int operand = 1; operand <= operands; ++operand) {
         // Around an N near the chip's range, on the grid or off it.

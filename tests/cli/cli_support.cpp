@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
+#include <unistd.h>
 
 namespace corvell::test {
 
@@ -44,6 +46,10 @@ std::vector<std::string> fieldsOf(const std::string& line) {
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string scratchPath(const std::string& name) {
+    return testing::TempDir() + "corvell-" + std::to_string(::getpid()) + "-" + name;
 }
 
 std::string srecordBytes(const std::string& path, const std::string& format, std::string& failure) {

@@ -26,6 +26,9 @@ std::vector<std::string> fieldsOf(const std::string& line);
 
 std::string readFile(const std::string& path);
 
+// A file name of this test process's own in the temporary folder, which other test runs share.
+std::string scratchPath(const std::string& name);
+
 // The image in the named file read by srec_cat (format -Intel, -Motorola or -Binary) and written
 // out as raw bytes from address 0; what the test reports when srec_cat fails is in the string
 // failure, else it is empty.
