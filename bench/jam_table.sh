@@ -2,7 +2,8 @@
 # corvell-jam writing to /dev/null, side by side with cat writing the same bytes from files to
 # /dev/null, five processes each way, the median of RUNS batches taken in turns: the whole table
 # (every N each mode takes, in all five modes) in each table format, then a 1,000-channel plan in
-# every format, images included, and the start-up alone. Then the peak memory of one row and of
+# every format, images included, a radio's 1,000 memories with shifts as both banks in one Intel
+# HEX image, and the start-up alone. Then the peak memory of one row and of
 # a whole mode's table, which should not differ.
 # Usage: bench/jam_table.sh [CORVELL_JAM]   (without it, builds the release tree in build-bench)
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
@@ -22,6 +23,19 @@ largest=([2]=15999 [4]=15999 [5]=9999 [8]=15999 [10]=9999)
 plan=(--ref 12.5k --offset -10.7M 144M:156.4875M:12.5k)
 files=$(mktemp -d)
 trap 'rm -rf "$files"' EXIT
+# A radio's 1,000 memories as a programming tool exports them, on the same 2 m to 156 MHz grid:
+# repeaters shifted down and up, simplex, receive only and split, in turns.
+awk 'BEGIN {
+    print "Location,Name,Frequency,Duplex,Offset,Tone,Mode,Comment"
+    split("-,+,,off,split", duplex, ",")
+    for (i = 0; i < 1000; i++) {
+        hz = 144000000 + i * 12500
+        d = duplex[i % 5 + 1]
+        offset = d == "split" ? sprintf("%d.%06d", (hz - 1600000) / 1000000, (hz - 1600000) % 1000000) : "0.600000"
+        printf "%d,\"Memory, %d\",%d.%06d,%s,%s,,FM,\r\n", i, i, hz / 1000000, hz % 1000000, d, offset
+    }
+}' >"$files/radio.csv"
+radio=(--ref 12.5k --offset -10.7M --channels "$files/radio.csv" --tx-line 11)
 
 # The five processes of a batch: one per mode for the whole table, five alike for the plan.
 table_args() { # run (0 to 4), format
@@ -29,6 +43,9 @@ table_args() { # run (0 to 4), format
 }
 plan_args() { # run, format
     echo "${plan[@]}" --format "$2"
+}
+radio_args() { # run, format
+    echo "${radio[@]}" --format "$2"
 }
 start_args() { # run, format: a run that writes one line, for the start-up alone
     echo "--$2"
@@ -90,6 +107,8 @@ echo "$(cat "$files"/table_args.hex.* | wc -l) rows (one hex line each), median 
 
 echo "== corvell-jam writing a 1,000-channel plan (${plan[*]}) five times, against cat"
 compare plan_args csv json hex text ihex srec bin
+echo "== corvell-jam writing a radio's 1,000 memories with shifts as both banks (${radio[*]}), against cat"
+compare radio_args ihex
 echo "== corvell-jam starting and writing one line, against cat (what any run above costs at least)"
 compare start_args version
 

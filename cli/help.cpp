@@ -10,8 +10,9 @@ namespace {
 
 constexpr std::string_view kUsage =
     R"(Usage: corvell-jam [--mode 2|4|5|8|10 | --k KaKbKc] [--format FORMAT] N|FROM-TO ...
-       corvell-jam --ref F [--prescaler P] [--offset F] [--nearest] [OPTIONS]
-                   F|FROM:TO:STEP ...
+       corvell-jam --ref F [--prescaler P] [--offset F] [--nearest] [--shift F]
+                   [--tx-offset F] [OPTIONS] F|FROM:TO:STEP ...
+       corvell-jam --ref F --channels FILE [OPTIONS]
        corvell-jam --ref F --from-n [OPTIONS] N|FROM-TO ...
 
 Prints how to wire a five-section divide-by-N counter chip so that it divides by N:
@@ -27,6 +28,14 @@ included when it is on the grid), and N = (F + offset) / (P x ref) exactly.
 A frequency is a decimal number, then k or K, M or G if wanted, then Hz if wanted:
 145.5M, 12.5kHz, 5000. A lowercase m is refused: it is mega to some, milli to others.
 
+--channels reads a radio's channel list: a memory CSV as programming tools export
+it (a header line; Frequency in MHz, and Location, Name, Duplex +, -, split or off
+and Offset where given) or a plain list (a frequency or FROM:TO:STEP a line, then a
+name if wanted; # starts a comment). Every bad line is named as FILE:LINE: reason
+(the first 20, then how many more), nothing is written, and the exit status is 2.
+A channel that transmits (--shift, or a Duplex) gets a transmit row after its
+receive one, its N worked out with --tx-offset.
+
 )";
 
 constexpr std::string_view kFormats =
@@ -34,18 +43,22 @@ constexpr std::string_view kFormats =
   text  for one row, a block with everything the window shows, each jam input with
         its pin, the section and bit it feeds, and its level (H or L), and with --ref
         the frequency chain above it; for several, a header line and one aligned line
-        per row
+        per row; for channels with names or transmit frequencies, the channel chart:
+        a line per channel with its name, both frequencies and N, and both errors
   csv   a header row, then per row: n,mode,ka,kb,kc,preset,remainder,d1,...,d5,
         j1,...,j16 (d1 is the 1st section's digit; levels 0 or 1); with --ref first
         channel,frequency_hz,vco_hz,achieved_hz,error_hz,error_ppm (frequencies in
-        Hz, exact; error = achieved - wanted; ppm rounded to three decimals)
+        Hz, exact; error = achieved - wanted; ppm rounded to three decimals), and
+        after channel name,direction (rx or tx) for channels with names or
+        transmit frequencies
   json  JSON Lines: per row one object with n, mode, ka, kb, kc, preset, remainder,
         digits (1st to 5th section) and jams (J1 to J16, 0 or 1); with --ref also the
         six keys of csv
   hex   per row: N, a space, the jam word in four hex digits (J1 bit 0, J16 bit 15)
   ihex  an Intel HEX EPROM image: the jam word of channel C at byte address 2C, low
         byte (J1-J8) first, or with --byte the chosen byte at address C; without
-        --ref, the channel of N = FROM + i in a single range FROM-TO is i. 16 data
+        --ref, the channel of N = FROM + i in a single range FROM-TO is i; with
+        --tx-line K, the transmit data at the same address plus 2^K. 16 data
         bytes a record, then the end record.
   srec  the same image as Motorola S-records: S1, S2 or S3 records as the last
         address needs, then the count (S5 or S6) and start (S9, S8 or S7) records
@@ -53,7 +66,7 @@ constexpr std::string_view kFormats =
 
 Exit status: 0 done, also when the reader stops early (as with | head);
 1 an N, a channel or a Ka Kb Kc combination the chip cannot take; 2 a wrong command
-line; 3 the output could not be written.
+line or a bad channel list; 3 the output could not be written.
 )";
 
 // Where each option's description starts; a name and value that reach it put the description on

@@ -19,8 +19,9 @@ namespace {
 
 using namespace corvell::cli;
 
-void complain(std::string_view message) {
-    const std::string line = "corvell-jam: " + std::string(message) + "\n";
+// A located message starts with its own place, as an editor reads it.
+void complain(std::string_view message, bool located = false) {
+    const std::string line = (located ? "" : "corvell-jam: ") + std::string(message) + "\n";
     // Nothing more can be done when even standard error cannot be written.
     [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
 }
@@ -36,7 +37,7 @@ int finish(OutputBuffer& out) {
 
 int run(const Parsed& parsed) {
     if (const auto* failure = std::get_if<Failure>(&parsed)) {
-        complain(failure->message);
+        complain(failure->message, failure->located);
         return failure->status;
     }
     // Raw bytes on a terminal would only garble it.

@@ -1,16 +1,18 @@
 #include "operands.h"
 
+#include "band.h"
 #include "frequency.h"
 #include "jam_settings.h"
+#include "list_file.h"
+#include "transmit.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
-#include <vector>
 
 namespace corvell::cli {
 namespace {
@@ -47,69 +49,46 @@ std::optional<Failure> readSpan(std::string_view arg, Request& request) {
     return std::nullopt;
 }
 
-std::variant<Frequency, Failure> channelFrequency(std::string_view text) {
-    const FrequencyReading reading = readFrequency(text, FrequencyKind::Positive);
-    if (reading.status != FrequencyStatus::Ok) {
-        return usage(frequencyMessage(reading.status, text));
-    }
-    return reading.value;
+// Numbers count channels on from next, which moves past them; false when the last channel's
+// number, or the one after it, would pass 64 bits.
+bool numberOn(std::int64_t& next, std::int64_t count) {
+    return !__builtin_add_overflow(next, count, &next);
 }
 
-// "F" or "FROM:TO:STEP": FROM, FROM + STEP, ... up to TO, TO included when it is on the grid.
-std::optional<Failure> readBand(std::string_view arg, Request& request) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t colon = arg.find(':', start);
-        parts.push_back(arg.substr(start, colon == std::string_view::npos ? colon : colon - start));
-        if (colon == std::string_view::npos) {
-            break;
+// "F" or "FROM:TO:STEP", with --shift each channel's transmit frequency that far away.
+std::optional<Failure> readBandOperand(std::string_view arg, Request& request) {
+    const BandReading reading = readBand(arg);
+    if (!reading.problem.empty()) {
+        return usage(reading.problem);
+    }
+    if (request.shift) {
+        if (const std::string problem = bandTransmitProblem(reading.band, *request.shift);
+            !problem.empty()) {
+            return usage(quoted(arg) + ": " + problem);
         }
-        start = colon + 1;
     }
-    if (parts.size() != 1 && parts.size() != 3) {
-        return usage("a channel plan is FROM:TO:STEP, such as 144M:146M:12.5k, not " + quoted(arg));
-    }
-    std::array<Frequency, 3> values{};
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        std::variant<Frequency, Failure> read = channelFrequency(parts[i]);
-        if (auto* failure = std::get_if<Failure>(&read)) {
-            return std::move(*failure);
-        }
-        values[i] = std::get<Frequency>(read);
-    }
-    const auto [from, to, step] = values;
-    if (parts.size() == 1) {
-        request.bands.push_back({from, from, 1});
-        return std::nullopt;
-    }
-    if (to < from) {
-        return usage("the plan " + quoted(arg) + " runs backwards; write it as " +
-                     std::string(parts[1]) + ":" + std::string(parts[0]) + ":" +
-                     std::string(parts[2]));
-    }
-    request.bands.push_back({from, step, (to.microhertz - from.microhertz) / step.microhertz + 1});
+    request.channels.runs.push_back({0, 0, {}, reading.band, request.shift});
     return std::nullopt;
 }
 
 // Channel numbers stay within 64 bits, one past the last channel included.
-bool channelsFit(const Request& request) {
+bool channelsFit(Request& request) {
     std::int64_t next = request.firstChannel;
     for (const Span& span : request.spans) {
-        if (__builtin_add_overflow(next, span.last - span.first + 1, &next)) {
+        if (!numberOn(next, span.last - span.first + 1)) {
             return false;
         }
     }
-    for (const Band& band : request.bands) {
-        if (__builtin_add_overflow(next, band.count, &next)) {
+    for (ChannelRun& run : request.channels.runs) {
+        run.firstNumber = next;
+        if (!numberOn(next, run.receive.count)) {
             return false;
         }
     }
     return true;
 }
 
-} // namespace
-
-std::optional<Failure> readOperands(const Words& words, Request& request) {
+std::optional<Failure> readArguments(const Words& words, Request& request) {
     const bool frequencies = request.loop && !words.has("--from-n");
     if (words.operands.empty()) {
         return usage(frequencies ? "give at least one channel frequency or plan FROM:TO:STEP"
@@ -117,7 +96,7 @@ std::optional<Failure> readOperands(const Words& words, Request& request) {
     }
     for (const std::string_view arg : words.operands) {
         if (std::optional<Failure> failure =
-                frequencies ? readBand(arg, request) : readSpan(arg, request)) {
+                frequencies ? readBandOperand(arg, request) : readSpan(arg, request)) {
             return failure;
         }
     }
@@ -126,6 +105,28 @@ std::optional<Failure> readOperands(const Words& words, Request& request) {
                      std::to_string(std::numeric_limits<std::int64_t>::max()));
     }
     return std::nullopt;
+}
+
+// Names, or a channel that transmits, make the tables a radio's channel chart.
+bool hasNamesOrTransmit(const ChannelList& list) {
+    return std::any_of(list.runs.begin(), list.runs.end(), [](const ChannelRun& run) {
+        return !run.name.empty() || run.shift.has_value();
+    });
+}
+
+} // namespace
+
+std::optional<Failure> readOperands(const Words& words, Request& request) {
+    std::optional<Failure> failure;
+    if (const std::optional<std::string_view> file = words.value("--channels")) {
+        failure = words.operands.empty()
+                      ? readListFile(*file, request)
+                      : usage("give channel frequencies or --channels FILE, not both");
+    } else {
+        failure = readArguments(words, request);
+    }
+    request.chart = hasNamesOrTransmit(request.channels);
+    return failure;
 }
 
 } // namespace corvell::cli

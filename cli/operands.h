@@ -1,5 +1,6 @@
 // The console tool's operands: N and ranges FROM-TO, each N checked by the calculation the window
-// uses, or with --ref (and without --from-n) channel frequencies and plans FROM:TO:STEP.
+// uses, or with --ref (and without --from-n) channel frequencies and plans FROM:TO:STEP, or the
+// channel list --channels names.
 #pragma once
 
 #include "options.h"
@@ -9,8 +10,9 @@
 
 namespace corvell::cli {
 
-// Every operand into the request's spans or bands, in order; the refusal of the first one that
-// cannot be read or whose N the chip cannot take.
+// Every operand into the request's spans or channels, in order, or the list --channels names; the
+// refusal of the first operand that cannot be read or whose N the chip cannot take, or the list's
+// problems.
 std::optional<Failure> readOperands(const Words& words, Request& request);
 
 } // namespace corvell::cli

@@ -216,6 +216,15 @@ std::optional<Failure> readImage(const Words& words, Request& request) {
         image.size = *bytes;
         image.sizeGiven = true;
     }
+    if (const std::optional<std::string_view> line = words.value("--tx-line")) {
+        const std::optional<std::int64_t> k = wholeNumber(*line, kHighestAddressLine);
+        if (!k) {
+            return usage("--tx-line takes an address line from 0 to " +
+                         std::to_string(kHighestAddressLine) + ", such as 13 for A13, not " +
+                         quoted(*line));
+        }
+        image.txLine = static_cast<unsigned>(*k);
+    }
     return std::nullopt;
 }
 
@@ -238,15 +247,20 @@ std::optional<Failure> readLoop(const Words& words, Request& request) {
     if (!withRef) {
         return std::nullopt;
     }
-    request.nearest = words.has("--nearest");
-    if (request.nearest && words.has("--from-n")) {
-        return usage("--nearest goes with channel frequencies, not with --from-n");
+    for (const std::string_view option : {"--nearest", "--shift", "--tx-offset", "--channels"}) {
+        if (words.has(option) && words.has("--from-n")) {
+            return usage(std::string(option) + " goes with channel frequencies, not with --from-n");
+        }
     }
+    request.nearest = words.has("--nearest");
     Loop loop;
     loop.mode = request.mode;
+    Frequency shift;
     for (const auto& [option, kind, absent, target] :
          {std::tuple{"--ref", FrequencyKind::Positive, "", &loop.reference},
-          {"--offset", FrequencyKind::Signed, "0", &loop.offset}}) {
+          {"--offset", FrequencyKind::Signed, "0", &loop.offset},
+          {"--tx-offset", FrequencyKind::Signed, "0", &request.transmitOffset},
+          {"--shift", FrequencyKind::Signed, "0", &shift}}) {
         std::variant<Frequency, Failure> read = frequencyOption(words, option, kind, absent);
         if (auto* failure = std::get_if<Failure>(&read)) {
             return std::move(*failure);
@@ -260,6 +274,9 @@ std::optional<Failure> readLoop(const Words& words, Request& request) {
     }
     loop.prescaler = *p;
     request.loop = loop;
+    if (words.has("--shift")) {
+        request.shift = shift;
+    }
     return std::nullopt;
 }
 

@@ -39,7 +39,7 @@ struct Option {
 };
 
 // In the order --help lists them.
-inline constexpr std::array<Option, 16> kOptions{{
+inline constexpr std::array<Option, 20> kOptions{{
     {"--mode", OptionKind::Value, OptionNeeds::Nothing, "M",
      "the first section's mode: 2 (the default), 4, 5, 8 or 10"},
     {"--k", OptionKind::Value, OptionNeeds::Nothing, "LLL",
@@ -55,6 +55,15 @@ inline constexpr std::array<Option, 16> kOptions{{
     {"--offset", OptionKind::Value, OptionNeeds::Ref, "F",
      "with --ref: VCO minus channel, signed (-10.7M for low-side\n"
      "injection), 0 by default"},
+    {"--shift", OptionKind::Value, OptionNeeds::Ref, "F",
+     "with --ref: every channel of the arguments or of a plain list\n"
+     "transmits F away from its receive frequency, signed (-600k)"},
+    {"--tx-offset", OptionKind::Value, OptionNeeds::Ref, "F",
+     "with --ref: VCO minus transmit frequency, signed, 0 by default\n"
+     "(the VCO on the transmit frequency)"},
+    {"--channels", OptionKind::Value, OptionNeeds::Ref, "FILE",
+     "with --ref: the channels of a channel list (a memory CSV or a\n"
+     "plain list; - for standard input) instead of arguments"},
     {"--nearest", OptionKind::Flag, OptionNeeds::Ref, "",
      "with --ref: a channel between two N takes the nearer (of two\n"
      "equally near, the lower), with its error; without it, refused"},
@@ -79,6 +88,10 @@ inline constexpr std::array<Option, 16> kOptions{{
     {"--size", OptionKind::Value, OptionNeeds::Image, "BYTES",
      "the memory's size (2K, 8192, ...): the image covers 0 to BYTES-1,\n"
      "and a channel past it is refused; without it, up to the last channel"},
+    {"--tx-line", OptionKind::Value, OptionNeeds::Image, "K",
+     "each transmit word at its receive word's address with address line\n"
+     "AK high (A0 the lowest bit of the byte address); a plan that\n"
+     "transmits needs it"},
 }};
 
 // The command line sorted: each option's value (a later one replaces an earlier one), the options

@@ -79,8 +79,8 @@ std::int64_t rowCount(const Request& request) {
     for (const Span& span : request.spans) {
         rows += span.last - span.first + 1;
     }
-    for (const Band& band : request.bands) {
-        rows += band.count;
+    for (const ChannelRun& run : request.channels.runs) {
+        rows += run.shift ? 2 * run.receive.count : run.receive.count;
     }
     return rows;
 }

@@ -2,6 +2,7 @@
 // chip cannot take is refused before the first byte reaches standard output.
 #pragma once
 
+#include "channel_list.h"
 #include "counter_modes.h"
 #include "jam_settings.h"
 #include "loop_plan.h"
@@ -44,19 +45,15 @@ struct Image {
     // channel's data. Worked out when the request is checked.
     std::uint64_t size = 0;
     bool sizeGiven = false;
+    // With --tx-line K: the transmit words stand at their receive words' addresses with address
+    // line A<K> high, so the transmit bank starts at 2^K.
+    std::optional<unsigned> txLine;
 };
 
 // Every N from first to last, both included.
 struct Span {
     int first = 0;
     int last = 0;
-};
-
-// Channel frequencies from, from + step, ... as many as count.
-struct Band {
-    Frequency from;
-    Frequency step;
-    std::int64_t count = 1;
 };
 
 struct Request {
@@ -67,10 +64,16 @@ struct Request {
     std::int64_t firstChannel = 0;
     std::optional<Loop> loop; // with --ref
     bool nearest = false;
-    // The operands: N and ranges without --ref or with --from-n, else channel frequencies and
-    // plans.
+    std::optional<Frequency> shift; // with --shift: every channel transmits this far away
+    Frequency transmitOffset;       // VCO minus the transmit frequency
+    // N and ranges without --ref or with --from-n.
     std::vector<Span> spans;
-    std::vector<Band> bands;
+    // Else the channels: the operands' frequencies and plans, or the list --channels reads. In
+    // an image they stand in the order of their numbers, elsewhere in the order given.
+    ChannelList channels;
+    // The channels have names or transmit frequencies: CSV and JSON name each row's channel and
+    // direction, and the text is the channel chart.
+    bool chart = false;
 };
 
 enum class Info { Help, Version };
@@ -79,6 +82,9 @@ enum class Info { Help, Version };
 struct Failure {
     int status = 0;
     std::string message;
+    // The message's lines each start with where the fault is, "FILE:LINE: ", as an editor reads
+    // them to jump there: no program name goes before them.
+    bool located = false;
 };
 
 using Parsed = std::variant<Request, Info, Failure>;

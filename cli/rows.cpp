@@ -1,45 +1,65 @@
 #include "rows.h"
 
+#include "transmit.h"
+
 #include <string>
 
 namespace corvell::cli {
 namespace {
 
-std::string channelNamed(std::int64_t channel, Frequency wanted) {
-    return "channel " + std::to_string(channel) + " (" + formatWithUnit(wanted) + ") refused: ";
+// "channel 3 (145.6 MHz) refused: ", "channel 3 (transmit 145 MHz) refused: ".
+std::string channelNamed(const Row& row, Frequency wanted) {
+    const std::string_view direction = row.direction == Direction::Transmit ? "transmit " : "";
+    return "channel " + std::to_string(row.channel) + " (" + std::string(direction) +
+           formatWithUnit(wanted) + ") refused: ";
 }
 
-std::string tooLarge() {
-    return "its figures pass the largest frequency worked out exactly, " +
-           formatHz(kLargestFrequency) + " Hz";
-}
-
-std::string tuningText(const Tuning& tuning) {
-    return "N " + std::to_string(tuning.n) + " gives " + formatWithUnit(tuning.achieved) +
-           " (error " + formatWithUnit(tuning.error) + ", " + formatPpm(tuning.errorPpm) + " ppm)";
-}
-
-// Why a planned channel has no row; nothing when it has one.
-std::optional<std::string> planRefusal(const ChannelPlan& plan, const Request& request) {
-    switch (plan.status) {
-    case PlanStatus::Whole:
-        return std::nullopt;
-    case PlanStatus::BetweenN:
-        if (request.nearest) {
-            return std::nullopt;
-        }
-        return "no whole N gives it: " + tuningText(plan.lower) + ", " + tuningText(plan.upper) +
-               "; --nearest takes the nearer";
-    case PlanStatus::NoVco:
-        return "the VCO would run at " + formatWithUnit(plan.vco) + ", not above zero";
-    // The command line refuses channels and references not above zero and prescalers below 1
-    // before any plan, so of the other statuses only figures too large come here.
-    case PlanStatus::NoChannel:
-    case PlanStatus::NoLoop:
-    case PlanStatus::TooLarge:
-        break;
+// A channel read from a list is refused where the list gives it.
+Failure channelRefused(const Row& row, Frequency wanted, const std::string& why,
+                       const Channel& channel, const Request& request) {
+    const std::string message = channelNamed(row, wanted) + why;
+    if (channel.line == 0) {
+        return {kExitRefused, message};
     }
-    return tooLarge();
+    return {kExitRefused, problemLine(request.channels.source, {channel.line, message}), true};
+}
+
+// Why the N a channel's plan gives cannot be used; empty when it can.
+std::string planRefusal(const ChannelPlan& plan, const Request& request) {
+    if (plan.status == PlanStatus::BetweenN) {
+        return request.nearest ? std::string()
+                               : channelProblem(plan) + "; --nearest takes the nearer";
+    }
+    if (plan.status != PlanStatus::Whole) {
+        return channelProblem(plan);
+    }
+    return {};
+}
+
+// An N over the mode's limit also says which modes would take the whole plan.
+std::string modeRefusal(const Tuning& tuning, const Request& request) {
+    const std::string n = std::to_string(tuning.n);
+    std::string why = "N " + n + ": " + refusalReason(n, tuning.check, request);
+    if (tuning.check == CalcOutcome::Over9999 || tuning.check == CalcOutcome::Over15999) {
+        why += "; " + modesTakingEveryChannel(modesTakingPlan(request));
+    }
+    return why;
+}
+
+std::optional<Failure> setRowOfPlan(Row& row, const ChannelPlan& plan, const Channel& channel,
+                                    const Request& request) {
+    if (const std::string refusal = planRefusal(plan, request); !refusal.empty()) {
+        return channelRefused(row, plan.channel, refusal, channel, request);
+    }
+    const Tuning& tuning = nearestTuning(plan);
+    if (tuning.check != CalcOutcome::Settings) {
+        return channelRefused(row, plan.channel, modeRefusal(tuning, request), channel, request);
+    }
+    row.n = static_cast<int>(tuning.n);
+    row.tuned = true;
+    row.wanted = plan.channel;
+    row.tuning = tuning;
+    return std::nullopt;
 }
 
 } // namespace
@@ -56,29 +76,44 @@ std::optional<Failure> setRowOfN(Row& row, int n, const Request& request) {
     }
     const ChannelOfN given = channelOfN(n, *request.loop);
     if (given.status != PlanStatus::Whole) {
-        return Failure{kExitRefused, "N " + std::to_string(n) + " refused: " + tooLarge()};
+        return Failure{kExitRefused, "N " + std::to_string(n) + " refused: its figures pass " +
+                                         largestFrequencyText()};
     }
     row.wanted = given.channel;
     row.tuning = {n, given.channel, given.vco, {}, {}, CalcOutcome::Settings};
     return std::nullopt;
 }
 
-std::optional<Failure> setRowOfFrequency(Row& row, Frequency wanted, const Request& request) {
-    const ChannelPlan plan = planChannel(wanted, *request.loop);
-    if (std::optional<std::string> refusal = planRefusal(plan, request)) {
-        return Failure{kExitRefused, channelNamed(row.channel, wanted) + *refusal};
+std::optional<Failure> setRowsOfChannel(Row& receive, Row& transmit, const Channel& channel,
+                                        const Request& request) {
+    const ChannelPlans plans = planBothWays(channel, *request.loop, request.transmitOffset);
+    for (Row* row : {&receive, &transmit}) {
+        row->channel = channel.number;
+        row->name = channel.name;
     }
-    const Tuning& tuning = nearestTuning(plan);
-    if (tuning.check != CalcOutcome::Settings) {
-        const std::string n = std::to_string(tuning.n);
-        return Failure{kExitRefused, channelNamed(row.channel, wanted) + "N " + n + ": " +
-                                         refusalReason(n, tuning.check, request)};
+    if (std::optional<Failure> failure = setRowOfPlan(receive, plans.receive, channel, request)) {
+        return failure;
     }
-    row.n = static_cast<int>(tuning.n);
-    row.tuned = true;
-    row.wanted = wanted;
-    row.tuning = tuning;
-    return std::nullopt;
+    return plans.transmit ? setRowOfPlan(transmit, *plans.transmit, channel, request)
+                          : std::nullopt;
+}
+
+ModeSet modesTakingPlan(const Request& request) {
+    ModeSet modes = allModes();
+    const auto take = [&](const ChannelPlan& plan) {
+        if (planRefusal(plan, request).empty()) {
+            modes &= modesTaking(nearestTuning(plan).n);
+        }
+    };
+    forEachChannel(request.channels, [&](const Channel& channel) {
+        const ChannelPlans plans = planBothWays(channel, *request.loop, request.transmitOffset);
+        take(plans.receive);
+        if (plans.transmit) {
+            take(*plans.transmit);
+        }
+        return true;
+    });
+    return modes;
 }
 
 } // namespace corvell::cli

@@ -37,14 +37,56 @@ struct FrequencyField {
     std::string_view title;
     std::string (*value)(const Row&);
 };
+constexpr std::string_view kChannelKey = "channel"; // a channel chart names its rows after it
 constexpr std::array<FrequencyField, 6> kFrequencyFields{{
-    {"channel", "Channel", [](const Row& row) { return std::to_string(row.channel); }},
+    {kChannelKey, "Channel", [](const Row& row) { return std::to_string(row.channel); }},
     {"frequency_hz", "Frequency Hz", [](const Row& row) { return formatHz(row.wanted); }},
     {"vco_hz", "VCO Hz", [](const Row& row) { return formatHz(row.tuning.vco); }},
     {"achieved_hz", "Achieved Hz", [](const Row& row) { return formatHz(row.tuning.achieved); }},
     {"error_hz", "Error Hz", [](const Row& row) { return formatHz(row.tuning.error); }},
     {"error_ppm", "Error ppm", [](const Row& row) { return formatPpm(row.tuning.errorPpm); }},
 }};
+
+// A channel chart's rows say which way they tune; their names are quoted as each format needs.
+std::string_view directionName(const Row& row) {
+    return row.direction == Direction::Transmit ? "tx" : "rx";
+}
+
+// A CSV field: as it is, or between double quotes (each one inside doubled) when it holds a
+// comma, a quote, a line end or white space at either end that a reader would trim.
+void addCsvField(OutputBuffer& out, std::string_view text) {
+    const bool plain = text.find_first_of(",\"\r\n") == std::string_view::npos &&
+                       !text.starts_with(' ') && !text.ends_with(' ');
+    if (plain) {
+        out.add(text);
+        return;
+    }
+    out.add('"');
+    for (const char c : text) {
+        out.add(c);
+        if (c == '"') {
+            out.add('"');
+        }
+    }
+    out.add('"');
+}
+
+// A JSON string; the name's bytes as the list gave them, control characters escaped.
+void addJsonString(OutputBuffer& out, std::string_view text) {
+    out.add('"');
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out.add('\\');
+            out.add(c);
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out.add("\\u00");
+            out.addHex(static_cast<unsigned char>(c), 2);
+        } else {
+            out.add(c);
+        }
+    }
+    out.add('"');
+}
 
 // J1 is bit 0, J16 bit 15.
 std::uint16_t jamWord(const JamSettings& settings) {
@@ -72,6 +114,9 @@ void addCsvHeader(OutputBuffer& out, const Request& request) {
         for (const FrequencyField& field : kFrequencyFields) {
             out.add(field.key);
             out.add(',');
+            if (request.chart && field.key == kChannelKey) {
+                out.add("name,direction,");
+            }
         }
     }
     out.add(kCsvHeader);
@@ -83,6 +128,12 @@ void addCsvRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
         for (const FrequencyField& field : kFrequencyFields) {
             out.add(field.value(row));
             out.add(',');
+            if (request.chart && field.key == kChannelKey) {
+                addCsvField(out, row.name);
+                out.add(',');
+                out.add(directionName(row));
+                out.add(',');
+            }
         }
     }
     for (const int value :
@@ -109,6 +160,13 @@ void addJsonRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
             out.add("\":");
             out.add(field.value(row));
             out.add(',');
+            if (request.chart && field.key == kChannelKey) {
+                out.add(R"("name":)");
+                addJsonString(out, row.name);
+                out.add(R"(,"direction":")");
+                out.add(directionName(row));
+                out.add(R"(",)");
+            }
         }
     }
     const std::array<std::pair<std::string_view, int>, 7> numbers{{
@@ -271,7 +329,92 @@ void addTextBlock(OutputBuffer& out, const Row& row, const JamSettings& settings
     out.add(wiringText(row.n, settings, request.mode));
 }
 
+// The channel chart: one line per channel with its name, the frequency and N each way and their
+// errors, "-" where the channel does not transmit. The name stands left-aligned, every other
+// column right-aligned, each as wide as its widest value.
+struct ChartColumn {
+    std::string_view title;
+    bool left;
+    std::string (*value)(const Row& receive, const Row* transmit);
+};
+constexpr std::string_view kNoTransmit = "-";
+constexpr std::array<ChartColumn, 8> kChartColumns{{
+    {"Channel", false, [](const Row& rx, const Row*) { return std::to_string(rx.channel); }},
+    {"Name", true, [](const Row& rx, const Row*) { return std::string(rx.name); }},
+    {"Receive Hz", false, [](const Row& rx, const Row*) { return formatHz(rx.wanted); }},
+    {"RX N", false, [](const Row& rx, const Row*) { return std::to_string(rx.n); }},
+    {"Transmit Hz", false,
+     [](const Row&, const Row* tx) {
+         return tx != nullptr ? formatHz(tx->wanted) : std::string(kNoTransmit);
+     }},
+    {"TX N", false,
+     [](const Row&, const Row* tx) {
+         return tx != nullptr ? std::to_string(tx->n) : std::string(kNoTransmit);
+     }},
+    {"RX error Hz", false, [](const Row& rx, const Row*) { return formatHz(rx.tuning.error); }},
+    {"TX error Hz", false,
+     [](const Row&, const Row* tx) {
+         return tx != nullptr ? formatHz(tx->tuning.error) : std::string(kNoTransmit);
+     }},
+}};
+constexpr int kChartGap = 2;
+using ChartWidths = std::array<std::size_t, kChartColumns.size()>;
+
+// How wide text stands on a terminal: its UTF-8 characters, one column each.
+std::size_t shownWidth(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xc0U) != 0x80U;
+    }));
+}
+
+void addChartLine(OutputBuffer& out, const ChartWidths& widths,
+                  const std::array<std::string, kChartColumns.size()>& cells) {
+    for (std::size_t c = 0; c < kChartColumns.size(); ++c) {
+        const std::size_t gap = c == 0 ? 0 : kChartGap;
+        const std::size_t pad = widths[c] - std::min(widths[c], shownWidth(cells[c]));
+        const bool last = c + 1 == kChartColumns.size();
+        addSpaces(out, gap + (kChartColumns[c].left ? 0 : pad));
+        out.add(cells[c]);
+        addSpaces(out, kChartColumns[c].left && !last ? pad : 0);
+    }
+    out.add('\n');
+}
+
+std::array<std::string, kChartColumns.size()> chartCells(const Row& receive, const Row* transmit) {
+    std::array<std::string, kChartColumns.size()> cells;
+    for (std::size_t c = 0; c < kChartColumns.size(); ++c) {
+        cells[c] = kChartColumns[c].value(receive, transmit);
+    }
+    return cells;
+}
+
+void writeChart(const Request& request, OutputBuffer& out) {
+    ChartWidths widths{};
+    std::array<std::string, kChartColumns.size()> titles;
+    for (std::size_t c = 0; c < kChartColumns.size(); ++c) {
+        titles[c] = kChartColumns[c].title;
+        widths[c] = titles[c].size();
+    }
+    forEachChannelRows(request, [&](const Row& receive, const Row* transmit) {
+        const auto cells = chartCells(receive, transmit);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            widths[c] = std::max(widths[c], shownWidth(cells[c]));
+        }
+        return true;
+    });
+    addChartLine(out, widths, titles);
+    forEachChannelRows(request, [&](const Row& receive, const Row* transmit) {
+        addChartLine(out, widths, chartCells(receive, transmit));
+        out.flushIfFull();
+        return !out.failed();
+    });
+}
+
 void writeText(const Request& request, OutputBuffer& out) {
+    if (request.chart) {
+        writeChart(request, out);
+        return;
+    }
     if (rowCount(request) == 1) {
         writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
             addTextBlock(out, row, settings, request);
@@ -311,20 +454,31 @@ void writeImageWith(Writer writer, const Request& request, OutputBuffer& out) {
             out.flushIfFull();
         }
     };
-    writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
-        fillTo(*imageAddress(row.channel, image));
-        const std::uint16_t word = jamWord(settings);
-        const auto low = static_cast<std::uint8_t>(word & 0xffU);
-        const auto high = static_cast<std::uint8_t>(word >> 8U);
-        if (image.lane != ByteLane::High) {
-            writer.add(static_cast<std::uint8_t>(low ^ flip));
-            ++next;
-        }
-        if (image.lane != ByteLane::Low) {
-            writer.add(static_cast<std::uint8_t>(high ^ flip));
-            ++next;
-        }
-    });
+    // The receive bank from 0, then with --tx-line the transmit bank at 2^K; a channel that only
+    // receives leaves its transmit cells at the fill.
+    const auto writeBank = [&](Direction direction, std::uint64_t start) {
+        writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
+            if (row.direction != direction) {
+                return;
+            }
+            fillTo(start + *imageAddress(row.channel, image));
+            const std::uint16_t word = jamWord(settings);
+            const auto low = static_cast<std::uint8_t>(word & 0xffU);
+            const auto high = static_cast<std::uint8_t>(word >> 8U);
+            if (image.lane != ByteLane::High) {
+                writer.add(static_cast<std::uint8_t>(low ^ flip));
+                ++next;
+            }
+            if (image.lane != ByteLane::Low) {
+                writer.add(static_cast<std::uint8_t>(high ^ flip));
+                ++next;
+            }
+        });
+    };
+    writeBank(Direction::Receive, 0);
+    if (image.txLine) {
+        writeBank(Direction::Transmit, transmitBank(image));
+    }
     fillTo(image.size);
     writer.finish();
 }

@@ -84,6 +84,8 @@ Shape readShape(std::string_view text) {
         }
         if (!rest.empty() && rest != "Hz") {
             shape.status = FrequencyStatus::NotAFrequency;
+        } else if (point && exponent < 0 && rest.empty()) {
+            shape.status = FrequencyStatus::FractionWithoutUnit;
         }
     }
     return shape;
@@ -189,6 +191,11 @@ std::string frequencyMessage(FrequencyStatus status, std::string_view text) {
         return head + ": write a digit before the point, such as 0.5";
     case FrequencyStatus::EmptyFraction:
         return head + ": write a digit after the point, or no point";
+    case FrequencyStatus::FractionWithoutUnit: {
+        const std::string number(text);
+        return quoted(text) + " has a fraction but no unit: write " + number + "M, " + number +
+               "k or " + number + "Hz";
+    }
     case FrequencyStatus::TooFine:
         return head + " here: it is finer than a microhertz";
     case FrequencyStatus::TooLarge:
@@ -197,6 +204,10 @@ std::string frequencyMessage(FrequencyStatus status, std::string_view text) {
         return head + " here: it must be above zero";
     }
     return {};
+}
+
+std::string largestFrequencyText() {
+    return "the largest frequency worked out exactly, " + formatHz(kLargestFrequency) + " Hz";
 }
 
 std::string formatHz(Frequency f) {

@@ -23,6 +23,10 @@ struct Frequency {
 // The largest frequency worked out exactly.
 inline constexpr Frequency kLargestFrequency{std::numeric_limits<std::int64_t>::max()};
 
+// "the largest frequency worked out exactly, 9223372036854.775807 Hz", for the messages of
+// figures that would pass it.
+std::string largestFrequencyText();
+
 // What a frequency may be: channel frequencies, references and plan steps are above zero and
 // take no sign; an offset takes a sign and may be zero.
 enum class FrequencyKind { Positive, Signed };
@@ -35,9 +39,11 @@ enum class FrequencyStatus {
     SignNotAllowed, // a sign on a Positive frequency
     NoWholeDigits,  // .5
     EmptyFraction,  // 145.
-    TooFine,        // a nonzero digit below a microhertz
-    TooLarge,       // beyond what a Frequency holds
-    Zero,           // zero where the frequency must be above zero
+    // 10.7: a fraction without a multiplier or Hz is more likely a forgotten M or k than hertz
+    FractionWithoutUnit,
+    TooFine,  // a nonzero digit below a microhertz
+    TooLarge, // beyond what a Frequency holds
+    Zero,     // zero where the frequency must be above zero
 };
 
 struct FrequencyReading {
@@ -46,8 +52,9 @@ struct FrequencyReading {
 };
 
 // A decimal number with an optional fraction, then optionally a multiplier k or K (10^3), M (10^6)
-// or G (10^9), then optionally "Hz": "145.5M", "145.5MHz", "12.5k", "5000Hz". No white space.
-// A Signed frequency may start with + or -.
+// or G (10^9), then optionally "Hz": "145.5M", "145.5MHz", "12.5k", "5000Hz", "0.5Hz". No white
+// space. A whole number without a unit is in hertz, but a fraction needs its unit. A Signed
+// frequency may start with + or -.
 FrequencyReading readFrequency(std::string_view text, FrequencyKind kind);
 
 // The text between double quotes, with control characters shown as '?', so that it stays on the

@@ -170,4 +170,27 @@ const Tuning& nearestTuning(const ChannelPlan& plan) {
                : plan.upper;
 }
 
+std::string tuningText(const Tuning& tuning) {
+    return "N " + std::to_string(tuning.n) + " gives " + formatWithUnit(tuning.achieved) +
+           " (error " + formatWithUnit(tuning.error) + ", " + formatPpm(tuning.errorPpm) + " ppm)";
+}
+
+std::string channelProblem(const ChannelPlan& plan) {
+    switch (plan.status) {
+    case PlanStatus::Whole:
+        break;
+    case PlanStatus::BetweenN:
+        return "no whole N gives it: " + tuningText(plan.lower) + ", " + tuningText(plan.upper);
+    case PlanStatus::NoChannel:
+        return "the channel frequency is not above zero";
+    case PlanStatus::NoLoop:
+        return "the loop needs a reference above zero and a prescaler of 1 or more";
+    case PlanStatus::NoVco:
+        return "the VCO would run at " + formatWithUnit(plan.vco) + ", not above zero";
+    case PlanStatus::TooLarge:
+        return "its figures pass " + largestFrequencyText();
+    }
+    return {};
+}
+
 } // namespace corvell

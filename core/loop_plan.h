@@ -70,6 +70,14 @@ ChannelPlan planChannel(Frequency channel, const Loop& loop);
 // The N of a planned channel nearest to its frequency; of two equally near, the lower.
 const Tuning& nearestTuning(const ChannelPlan& plan);
 
+// "N 11600 gives 145 MHz (error -10 kHz, -68.961 ppm)".
+std::string tuningText(const Tuning& tuning);
+
+// Why a planned channel has no N to use, in one line (no end of line): "no whole N gives it: "
+// with both neighbours for BetweenN, the VCO not above zero, figures too large, and so on; empty
+// for Whole. Whoever offers the nearer N of BetweenN says so after it.
+std::string channelProblem(const ChannelPlan& plan);
+
 struct ChannelOfN {
     PlanStatus status = PlanStatus::Whole; // Whole, NoLoop or TooLarge
     Frequency channel;                     // P * N * f_ref - offset; may be zero or below

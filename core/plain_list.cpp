@@ -31,18 +31,6 @@ PlainLine splitContent(std::string_view text) {
     return {text.substr(0, end), name};
 }
 
-// Why a shift takes a channel of the band to no transmit frequency; the lowest and the highest
-// channel are the ones it can take out of range.
-std::optional<std::string> shiftProblem(const Band& band, Frequency shift) {
-    for (const std::int64_t i : {std::int64_t{0}, band.count - 1}) {
-        const TransmitReading transmit = shiftedTransmit(channelOfBand(band, i), shift);
-        if (transmit.status != TransmitStatus::Ok) {
-            return transmitMessage(transmit);
-        }
-    }
-    return std::nullopt;
-}
-
 void readLine(std::int64_t line, std::string_view text, ListReading& reading) {
     const std::string_view channel = lineContent(text);
     if (channel.empty()) {
@@ -55,9 +43,9 @@ void readLine(std::int64_t line, std::string_view text, ListReading& reading) {
         return;
     }
     const std::optional<Frequency> shift = reading.options().shift;
-    if (std::optional<std::string> problem =
-            shift ? shiftProblem(band.band, *shift) : std::nullopt) {
-        reading.refuse(line, std::move(*problem));
+    if (std::string problem = shift ? bandTransmitProblem(band.band, *shift) : std::string();
+        !problem.empty()) {
+        reading.refuse(line, std::move(problem));
         return;
     }
     if (const std::optional<std::int64_t> first = reading.takeNumbers(line, band.band.count)) {

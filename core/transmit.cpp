@@ -1,7 +1,6 @@
 #include "transmit.h"
 
 #include <cstdint>
-#include <limits>
 
 namespace corvell {
 
@@ -21,8 +20,18 @@ std::string transmitMessage(const TransmitReading& reading) {
         return "the transmit frequency would be " + formatWithUnit(reading.value) +
                ", not above zero";
     case TransmitStatus::TooLarge:
-        return "the transmit frequency would pass the largest frequency worked out exactly, " +
-               formatHz({std::numeric_limits<std::int64_t>::max()}) + " Hz";
+        return "the transmit frequency would pass " + largestFrequencyText();
+    }
+    return {};
+}
+
+std::string bandTransmitProblem(const Band& band, Frequency shift) {
+    // The lowest and the highest channel are the ones a shift can take out of range.
+    for (const std::int64_t i : {std::int64_t{0}, band.count - 1}) {
+        const TransmitReading transmit = shiftedTransmit(channelOfBand(band, i), shift);
+        if (transmit.status != TransmitStatus::Ok) {
+            return transmitMessage(transmit);
+        }
     }
     return {};
 }

@@ -30,6 +30,10 @@ TransmitReading shiftedTransmit(Frequency receive, Frequency shift);
 // Why there is no transmit frequency, in one line (no end of line); empty for Ok.
 std::string transmitMessage(const TransmitReading& reading);
 
+// Why a shift takes a channel of the band to no transmit frequency, as transmitMessage words it;
+// empty when every channel has one.
+std::string bandTransmitProblem(const Band& band, Frequency shift);
+
 // The loop the transmit N is worked out in.
 Loop transmitLoop(const Loop& receiveLoop, Frequency transmitOffset);
 

@@ -70,12 +70,15 @@ void checkNumbers(const ChannelList& list) {
     }
 }
 
-// The first channel planned both ways, and the modes that take its N worded.
+// The first channel planned both ways, why it has no N worded, and the modes that take its N
+// worded.
 void planFirst(const ChannelList& list) {
     const Loop loop{{12'500'000'000}, 1, {-10'700'000'000'000}, 2};
     forEachChannel(list, [&loop](const Channel& channel) {
         const ChannelPlans plans = planBothWays(channel, loop, {});
         check(plans.transmit.has_value() == channel.transmit.has_value());
+        // A channel without an N to use is always told why.
+        check(channelProblem(plans.receive).empty() == (plans.receive.status == PlanStatus::Whole));
         if (plans.receive.status == PlanStatus::Whole ||
             plans.receive.status == PlanStatus::BetweenN) {
             check(!modesTakingN(nearestTuning(plans.receive).n).empty());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,6 +103,40 @@ std::string expectedImage(const std::vector<ChannelWord>& rows, const ImageOptio
     return image;
 }
 
+// The channel and jam word of each JSON row that tunes the direction ("rx" or "tx").
+std::vector<ChannelWord> directionWords(const std::string& json, const std::string& direction) {
+    std::vector<ChannelWord> rows;
+    for (const std::string& line : linesOf(json)) {
+        const nlohmann::json row = nlohmann::json::parse(line);
+        if (row["direction"] != direction) {
+            continue;
+        }
+        ChannelWord word{row["channel"].get<std::int64_t>(), 0};
+        for (unsigned j = 0; j < 16; ++j) {
+            word.word |= row["jams"][j].get<unsigned>() << j;
+        }
+        rows.push_back(word);
+    }
+    return rows;
+}
+
+// The receive bank from 0, the transmit bank from 2^txLine as large as the receive one, the
+// transmit cells of a channel that only receives at the fill.
+std::string expectedBanks(const std::string& json, const ImageOptions& o, unsigned txLine) {
+    ImageOptions bank = o;
+    bank.size = std::nullopt;
+    const std::string receive = expectedImage(directionWords(json, "rx"), bank);
+    std::string transmit = expectedImage(directionWords(json, "tx"), bank);
+    transmit.resize(receive.size(), static_cast<char>(o.fillByte));
+    std::string image = receive;
+    image.resize(std::size_t{1} << txLine, static_cast<char>(o.fillByte));
+    image += transmit;
+    if (o.size) {
+        image.resize(*o.size, static_cast<char>(o.fillByte));
+    }
+    return image;
+}
+
 // Without --ref the table has no channel column, and no --first-channel.
 struct Plan {
     Args args;
@@ -142,8 +177,25 @@ const struct {
     const char* srecordFormat;
 } kFormats[] = {{"ihex", "-Intel"}, {"srec", "-Motorola"}, {"bin", "-Binary"}};
 
-TEST(ChannelImages, EveryFormatAndAddressingReadsBackAsTheTableSays) {
+// The image corvell-jam writes for args, read back by srecord from the format named, byte for
+// byte as expected; the first address that differs is named.
+void expectImageReadBack(const Args& args, const std::string& srecordFormat,
+                         const std::string& expected) {
     const std::string path = test::scratchPath("channels.image");
+    const Finished run = jam(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ofstream(path, std::ios::binary) << run.out;
+    std::string failure;
+    const std::string image = test::srecordBytes(path, srecordFormat, failure);
+    ASSERT_EQ(failure, "");
+    ASSERT_EQ(image.size(), expected.size());
+    for (std::size_t a = 0; a < image.size(); ++a) {
+        ASSERT_EQ(static_cast<unsigned char>(image[a]), static_cast<unsigned char>(expected[a]))
+            << "address " << a;
+    }
+}
+
+TEST(ChannelImages, EveryFormatAndAddressingReadsBackAsTheTableSays) {
     for (const Plan& plan : kPlans) {
         for (const ImageOptions& options : kOptions) {
             const Args numbering{"--first-channel", std::to_string(plan.firstChannel)};
@@ -162,23 +214,8 @@ TEST(ChannelImages, EveryFormatAndAddressingReadsBackAsTheTableSays) {
                 const Args more = optionArgs(options);
                 args.insert(args.end(), more.begin(), more.end());
                 args.insert(args.end(), plan.args.begin(), plan.args.end());
-                std::string command = "corvell-jam";
-                for (const std::string& arg : args) {
-                    command += " " + arg;
-                }
-                SCOPED_TRACE(command);
-                const Finished run = jam(args);
-                ASSERT_EQ(run.status, 0) << run.err;
-                std::ofstream(path, std::ios::binary) << run.out;
-                std::string failure;
-                const std::string image = test::srecordBytes(path, format.srecordFormat, failure);
-                ASSERT_EQ(failure, "");
-                ASSERT_EQ(image.size(), expected.size());
-                for (std::size_t a = 0; a < image.size(); ++a) {
-                    ASSERT_EQ(static_cast<unsigned char>(image[a]),
-                              static_cast<unsigned char>(expected[a]))
-                        << "address " << a;
-                }
+                SCOPED_TRACE("corvell-jam" + test::shown(args));
+                expectImageReadBack(args, format.srecordFormat, expected);
             }
         }
     }
@@ -226,6 +263,88 @@ TEST(ChannelImages, RawBytesAreRefusedOnATerminal) {
     const Finished text = jam({"--format", "srec", "1-9"}, test::Stdout::Terminal);
     EXPECT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out.rfind("S0030000FC\r\n", 0), 0U) << text.out;
+}
+
+// Receive and transmit words in one image, each transmit word at its receive word's address with
+// the chosen address line high, read back by srecord as the table says, in every format.
+TEST(ChannelImages, BothBanksReadBackAsTheTableSays) {
+    const Args rig{"--ref",  "12.5k",      "--offset",
+                   "-10.7M", "--channels", CORVELL_CLI_TEST_DATA "/two_metre.csv"};
+    Args jsonArgs{"--format", "json"};
+    jsonArgs.insert(jsonArgs.end(), rig.begin(), rig.end());
+    const Finished table = jam(jsonArgs);
+    ASSERT_EQ(table.status, 0) << table.err;
+    const struct {
+        unsigned txLine;
+        ImageOptions options;
+    } cases[] = {
+        {4, {}},
+        {5, {.byte = "low"}},
+        {3, {.byte = "high"}},
+        {4, {.byte = "low", .bcd = true, .invert = true, .fill = "0x00", .fillByte = 0x00}},
+        {10, {.size = 2048, .sizeText = "2K"}},
+        {16,
+         {.byte = "high", .fill = "0x5a", .fillByte = 0x5a, .size = 131072, .sizeText = "128K"}},
+    };
+    for (const auto& c : cases) {
+        const std::string expected = expectedBanks(table.out, c.options, c.txLine);
+        for (const auto& format : kFormats) {
+            Args args{"--format", format.format, "--tx-line", std::to_string(c.txLine)};
+            const Args more = optionArgs(c.options);
+            args.insert(args.end(), more.begin(), more.end());
+            args.insert(args.end(), rig.begin(), rig.end());
+            SCOPED_TRACE("corvell-jam" + test::shown(args));
+            expectImageReadBack(args, format.srecordFormat, expected);
+        }
+    }
+}
+
+// A memory CSV numbers its channels in any order; the image puts each at its own address.
+TEST(ChannelImages, ChannelsListedOutOfOrderStandAtTheirAddresses) {
+    const std::string list = test::scratchPath("unordered.csv");
+    std::ofstream(list) << "Location,Name,Frequency\n2,C,145.5\n0,A,145.6\n1,B,145.7\n";
+    // The low bytes of N 11648, 11656 and 11640's jam words.
+    expectImageReadBack({"--ref", "12.5k", "--channels", list, "--format", "ihex", "--byte", "low"},
+                        "-Intel", "\x4A\x8A\x0A");
+}
+
+// A plan that transmits needs an address line for its transmit words above every receive
+// address, and the memory must hold the transmit words.
+TEST(ChannelImages, TransmitBanksThatCannotBeAreRefused) {
+    const Args rig{"--ref",    "12.5k", "--offset",   "-10.7M",
+                   "--format", "ihex",  "--channels", CORVELL_CLI_TEST_DATA "/two_metre.csv"};
+    const struct {
+        Args more;
+        int status;
+        const char* err;
+    } cases[] = {
+        {{},
+         2,
+         "corvell-jam: the plan transmits, and an image holds the transmit words only with "
+         "--tx-line K, the address line that puts them above the receive words; --tx-line 4 is "
+         "the lowest that fits; try 'corvell-jam --help'\n"},
+        {{"--tx-line", "3"},
+         2,
+         "corvell-jam: --tx-line 3 is not above every receive address: channel 5's is 0xA; "
+         "--tx-line 4 is the lowest that fits; try 'corvell-jam --help'\n"},
+        {{"--tx-line", "32"},
+         2,
+         "corvell-jam: --tx-line takes an address line from 0 to 31, such as 13 for A13, not "
+         "\"32\"; try 'corvell-jam --help'\n"},
+        {{"--tx-line", "4", "--size", "24"},
+         1,
+         "corvell-jam: channel 5 refused: its transmit address 0x1A is past the memory's last "
+         "one, 0x17\n"},
+    };
+    for (const auto& c : cases) {
+        Args args = rig;
+        args.insert(args.end(), c.more.begin(), c.more.end());
+        SCOPED_TRACE("corvell-jam" + test::shown(args));
+        const Finished run = jam(args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
 }
 
 } // namespace

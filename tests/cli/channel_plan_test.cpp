@@ -25,16 +25,18 @@ using test::jam;
 using test::linesOf;
 using test::shown;
 
-// channel,frequency_hz,vco_hz,achieved_hz,error_hz,error_ppm,n of each CSV row.
+// channel,frequency_hz,vco_hz,achieved_hz,error_hz,error_ppm,n of each CSV row, and for a channel
+// chart name and direction after channel.
 constexpr std::size_t kPlanFields = 7;
+constexpr std::size_t kChartFields = 2;
 
-std::vector<std::string> planColumns(const std::string& csv) {
+std::vector<std::string> planColumns(const std::string& csv, std::size_t planFields = kPlanFields) {
     std::vector<std::string> rows;
     const std::vector<std::string> lines = linesOf(csv);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string> fields = fieldsOf(lines[i]);
         std::string row;
-        for (std::size_t f = 0; f < kPlanFields && f < fields.size(); ++f) {
+        for (std::size_t f = 0; f < planFields && f < fields.size(); ++f) {
             row += (f == 0 ? "" : ",") + fields[f];
         }
         rows.push_back(row);
@@ -177,10 +179,11 @@ struct ModelLoop {
     bool nearest = false;
 };
 
-// The CSV's plan columns of a channel, or nothing when the chip cannot give it.
-std::optional<std::string> modelRow(std::int64_t channel, Wide wanted, const ModelLoop& loop) {
+// The CSV's plan columns of a channel after its number, or nothing when the chip cannot give it;
+// offset is the loop's, or the transmit offset for a transmit row.
+std::optional<std::string> modelRow(Wide wanted, const ModelLoop& loop, Wide offset) {
     const Wide step = loop.prescaler * loop.reference;
-    const Wide vco = wanted + loop.offset;
+    const Wide vco = wanted + offset;
     if (vco <= 0) {
         return std::nullopt;
     }
@@ -195,14 +198,13 @@ std::optional<std::string> modelRow(std::int64_t channel, Wide wanted, const Mod
     if (n < 1 || n > loop.mode->largestN) {
         return std::nullopt;
     }
-    const Wide achieved = n * step - loop.offset;
+    const Wide achieved = n * step - offset;
     const Wide error = achieved - wanted;
     const Wide scaled = (error < 0 ? -error : error) * 1'000'000'000;
     Wide ppm = scaled / wanted + (scaled % wanted * 2 >= wanted ? 1 : 0);
     ppm = error < 0 ? -ppm : ppm;
-    return std::to_string(channel) + "," + decimal(wanted, 6) + "," + decimal(n * step, 6) + "," +
-           decimal(achieved, 6) + "," + decimal(error, 6) + "," + decimal(ppm, 3) + "," +
-           decimal(n, 0);
+    return decimal(wanted, 6) + "," + decimal(n * step, 6) + "," + decimal(achieved, 6) + "," +
+           decimal(error, 6) + "," + decimal(ppm, 3) + "," + decimal(n, 0);
 }
 
 // A value in microhertz as text the way a user might write it: in Hz, k, K, M or G, with or
@@ -212,7 +214,9 @@ std::string frequencyText(Wide microhertz, std::mt19937_64& random, bool withSig
         {"", 6}, {"k", 9}, {"K", 9}, {"M", 12}, {"G", 15}};
     const auto& [multiplier, decimals] = kUnits[random() % kUnits.size()];
     std::string text = decimal(microhertz, decimals) + multiplier;
-    text += random() % 2 == 0 ? "Hz" : "";
+    // A whole number of hertz may go without its unit; a fraction needs one.
+    const bool needsHz = multiplier[0] == '\0' && text.find('.') != std::string::npos;
+    text += needsHz || random() % 2 == 0 ? "Hz" : "";
     return withSign && microhertz > 0 && random() % 8 == 0 ? "+" + text : text;
 }
 
@@ -220,11 +224,45 @@ template <class Int> Int uniform(std::mt19937_64& random, Int low, Int high) {
     return std::uniform_int_distribution<Int>(low, high)(random);
 }
 
+// A row the model expects: where it comes from, and its CSV plan columns, or nothing when the
+// chip cannot give it.
+struct ModelRow {
+    std::string place;   // "corvell-jam: " or, from a list, "FILE:LINE: "
+    std::string refusal; // how its refusal starts after the place: "channel 3 ("
+    std::optional<std::string> columns;
+};
+
 struct RandomPlan {
     Args args;
-    std::int64_t firstChannel = 0;
-    std::vector<std::optional<std::string>> rows; // what the model gives each channel, in order
+    std::vector<ModelRow> rows; // in order, a channel's transmit row after its receive row
+    bool noTransmit = false;    // a shift takes a channel to no transmit frequency
+    bool chart = false;         // names or transmit frequencies: name and direction columns
 };
+
+// The rows of channel frequencies from, from + spacing, ... as many as count, numbered on from
+// channel, each with its transmit row when the plan has a shift (null for none).
+void addModelRows(RandomPlan& plan, std::int64_t& channel, const std::string& place,
+                  const std::string& name, Wide from, Wide spacing, int count,
+                  const ModelLoop& loop, const Wide* shift, Wide transmitOffset) {
+    for (int i = 0; i < count; ++i, ++channel) {
+        const std::string number = std::to_string(channel);
+        const Wide receive = from + i * spacing;
+        const auto row = [&](const char* direction, const std::optional<std::string>& columns) {
+            const std::string head =
+                plan.chart ? number + "," + name + "," + direction + "," : number + ",";
+            return columns ? std::optional(head + *columns) : std::nullopt;
+        };
+        plan.rows.push_back(
+            {place, "channel " + number + " (", row("rx", modelRow(receive, loop, loop.offset))});
+        if (shift == nullptr) {
+            continue;
+        }
+        const Wide transmit = receive + *shift;
+        plan.noTransmit = plan.noTransmit || transmit <= 0;
+        plan.rows.push_back({place, "channel " + number + " (transmit ",
+                             row("tx", modelRow(transmit, loop, transmitOffset))});
+    }
+}
 
 RandomPlan randomPlan(std::mt19937_64& random) {
     ModelLoop loop;
@@ -240,7 +278,18 @@ RandomPlan randomPlan(std::mt19937_64& random) {
     loop.mode = &kModeRows[random() % kModeRows.size()];
     loop.nearest = random() % 2 == 0;
     RandomPlan plan;
-    plan.firstChannel = random() % 3 == 0 ? uniform(random, 0, 1000) : 0;
+    const std::int64_t firstChannel = random() % 3 == 0 ? uniform(random, 0, 1000) : 0;
+    // A repeater's shift, and the VCO on the transmit frequency or an offset from it.
+    const bool shifted = random() % 3 == 0;
+    const Wide shiftValue =
+        random() % 2 == 0 ? -600'000'000'000
+                          : uniform<std::int64_t>(random, -50'000'000'000'000, 50'000'000'000'000);
+    const Wide* shift = shifted ? &shiftValue : nullptr;
+    const Wide transmitOffset = shifted && random() % 2 == 0 ? offsets[random() % 5] : 0;
+    // The same channels from a plain list, some with names, instead of the command line.
+    const bool fromList = random() % 3 == 0;
+    const bool named = fromList && random() % 2 == 0;
+    plan.chart = shifted || named;
     plan.args = {"--format", "csv",
                  "--mode",   std::to_string(loop.mode->mode),
                  "--ref",    frequencyText(loop.reference, random)};
@@ -250,10 +299,21 @@ RandomPlan randomPlan(std::mt19937_64& random) {
     if (loop.nearest) {
         plan.args.emplace_back("--nearest");
     }
-    plan.args.insert(plan.args.end(), {"--first-channel", std::to_string(plan.firstChannel)});
+    plan.args.insert(plan.args.end(), {"--first-channel", std::to_string(firstChannel)});
+    if (shifted) {
+        plan.args.insert(plan.args.end(), {"--shift", frequencyText(*shift, random, true)});
+    }
+    if (transmitOffset != 0 || (shifted && random() % 2 == 0)) {
+        plan.args.insert(plan.args.end(),
+                         {"--tx-offset",
+                          transmitOffset == 0 ? "0" : frequencyText(transmitOffset, random, true)});
+    }
     const Wide step = loop.prescaler * loop.reference;
-    std::int64_t channel = plan.firstChannel;
-    for (int operand = uniform(random, 1, 3); operand > 0; --operand) {
+    std::int64_t channel = firstChannel;
+    std::string list;
+    const std::string listPath = test::scratchPath("random_plan.txt");
+    const int operands = uniform(random, 1, 3);
+    for (int operand = 1; operand <= operands; ++operand) {
         // Around an N near the chip's range, on the grid or off it.
         const Wide vco =
             uniform(random, 0, 17000) * step +
@@ -265,13 +325,25 @@ RandomPlan randomPlan(std::mt19937_64& random) {
                 : uniform<std::int64_t>(random, 1, 3'000'000'000'000) % (3 * step) + 1;
         const int count = uniform(random, 1, 20);
         const Wide to = from + (count - 1) * spacing + (random() % 2 == 0 ? 0 : spacing - 1);
-        plan.args.push_back(count == 1 && random() % 2 == 0
-                                ? frequencyText(from, random)
-                                : frequencyText(from, random) + ":" + frequencyText(to, random) +
-                                      ":" + frequencyText(spacing, random));
-        for (int i = 0; i < count; ++i) {
-            plan.rows.push_back(modelRow(channel++, from + i * spacing, loop));
+        const std::string band = count == 1 && random() % 2 == 0
+                                     ? frequencyText(from, random)
+                                     : frequencyText(from, random) + ":" +
+                                           frequencyText(to, random) + ":" +
+                                           frequencyText(spacing, random);
+        const std::string name = named ? "Ch " + std::to_string(operand) : "";
+        if (fromList) {
+            // Each band on its line, a comment line before it.
+            list += "# band " + std::to_string(operand) + "\n" + band + " " + name + "\n";
+        } else {
+            plan.args.push_back(band);
         }
+        const std::string place = fromList ? listPath + ":" + std::to_string(2 * operand) + ": "
+                                           : std::string("corvell-jam: ");
+        addModelRows(plan, channel, place, name, from, spacing, count, loop, shift, transmitOffset);
+    }
+    if (fromList) {
+        std::ofstream(listPath) << list;
+        plan.args.insert(plan.args.end(), {"--channels", listPath});
     }
     return plan;
 }
@@ -279,28 +351,43 @@ RandomPlan randomPlan(std::mt19937_64& random) {
 TEST(ChannelPlans, RandomPlansMatchAnExactModelOfTheLoop) {
     std::mt19937_64 random(146'200'000);
     int refused = 0;
+    int transmitting = 0;
+    int listed = 0;
     for (int i = 0; i < 2000; ++i) {
         const RandomPlan plan = randomPlan(random);
         SCOPED_TRACE("corvell-jam" + shown(plan.args));
         const Finished run = jam(plan.args);
-        const auto firstRefused =
-            std::find(plan.rows.begin(), plan.rows.end(), std::optional<std::string>());
+        const bool transmits =
+            plan.rows.size() > 1 && plan.rows[1].refusal.find("transmit") != std::string::npos;
+        transmitting += transmits ? 1 : 0;
+        listed += plan.rows[0].place.starts_with("corvell-jam") ? 0 : 1;
+        if (plan.noTransmit) {
+            // Refused with the command line or the list's line, before any channel is planned.
+            ASSERT_EQ(run.status, 2) << run.err;
+            ASSERT_EQ(run.out, "");
+            ASSERT_NE(run.err.find("not above zero"), std::string::npos) << run.err;
+            continue;
+        }
+        const auto firstRefused = std::find_if(plan.rows.begin(), plan.rows.end(),
+                                               [](const ModelRow& row) { return !row.columns; });
         if (firstRefused == plan.rows.end()) {
             ASSERT_EQ(run.status, 0) << run.err;
             std::vector<std::string> expected;
-            for (const std::optional<std::string>& row : plan.rows) {
-                expected.push_back(*row);
+            for (const ModelRow& row : plan.rows) {
+                expected.push_back(*row.columns);
             }
-            ASSERT_EQ(planColumns(run.out), expected);
+            ASSERT_EQ(planColumns(run.out, kPlanFields + (plan.chart ? kChartFields : 0)),
+                      expected);
             continue;
         }
         ++refused;
         ASSERT_EQ(run.status, 1) << run.err;
         ASSERT_EQ(run.out, "");
-        const std::string channel =
-            std::to_string(plan.firstChannel + (firstRefused - plan.rows.begin()));
-        ASSERT_EQ(run.err.rfind("corvell-jam: channel " + channel + " (", 0), 0U) << run.err;
+        ASSERT_EQ(run.err.rfind(firstRefused->place + firstRefused->refusal, 0), 0U) << run.err;
     }
+    // Transmit rows and lists must have come up too.
+    EXPECT_GT(transmitting, 200);
+    EXPECT_GT(listed, 200);
     // Both kinds of plan must have come up for the comparison to mean anything.
     EXPECT_GT(refused, 200);
     EXPECT_LT(refused, 1800);

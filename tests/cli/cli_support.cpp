@@ -13,6 +13,10 @@ Finished jam(const std::vector<std::string>& args, Stdout target) {
     return runProgram(CORVELL_JAM, args, target);
 }
 
+Finished jamReading(const std::string& input, const std::vector<std::string>& args) {
+    return runProgram(CORVELL_JAM, args, Stdout::Collected, input);
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -45,7 +49,7 @@ std::string readFile(const std::string& path) {
 }
 
 std::string scratchPath(const std::string& name) {
-    return testing::TempDir() + "corvell-" + std::to_string(getpid()) + "-" + name;
+    return testing::TempDir() + "corvell-" + std::to_string(::getpid()) + "-" + name;
 }
 
 std::string srecordBytes(const std::string& path, const std::string& format, std::string& failure) {

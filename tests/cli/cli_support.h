@@ -13,6 +13,9 @@ using Args = std::vector<std::string>;
 
 Finished jam(const std::vector<std::string>& args, Stdout target = Stdout::Collected);
 
+// corvell-jam reading the file named input on its standard input.
+Finished jamReading(const std::string& input, const std::vector<std::string>& args);
+
 std::vector<std::string> linesOf(const std::string& text);
 
 // The arguments as a failing case names them: " [--mode] [5]".
@@ -23,8 +26,7 @@ std::vector<std::string> fieldsOf(const std::string& line);
 
 std::string readFile(const std::string& path);
 
-// A file name in the test's temporary folder that no other test process uses, so that test runs
-// side by side (ctest -j, or two build trees on one machine) never write each other's files.
+// A file name of this test process's own in the temporary folder, which other test runs share.
 std::string scratchPath(const std::string& name);
 
 // The image in the named file read by srec_cat (format -Intel, -Motorola or -Binary) and written

@@ -12,8 +12,8 @@ warnings=$(manual_warnings "$manual")
 if [ -n "$warnings" ]; then
     echo "man warns about $manual:"; echo "$warnings"; exit 1
 fi
-for section in NAME SYNOPSIS DESCRIPTION FREQUENCIES OPTIONS 'EPROM IMAGE OPTIONS' FORMATS \
-    'EXIT STATUS' EXAMPLES; do
+for section in NAME SYNOPSIS DESCRIPTION 'CHANNEL LISTS' FREQUENCIES OPTIONS 'EPROM IMAGE OPTIONS' \
+    FORMATS 'EXIT STATUS' EXAMPLES; do
     zcat -f "$manual" | grep -qx "\.SH \"\?$section\"\?" || { echo "no $section section"; exit 1; }
 done
 
@@ -55,8 +55,8 @@ largest=$("$jam" --help | grep -A1 -e '--prescaler P' | grep -oE '[0-9]+$') ||
 zcat -f "$manual" | grep -q "from 1 (the default) to $largest\.\$" ||
     { echo "the manual page does not give $largest as the largest prescaler"; exit 1; }
 
-offers '--' --mode --k --format --byte --ref --prescaler --offset --nearest --from-n \
-    --first-channel --address --invert --fill --size --help --version
+offers '--' --mode --k --format --byte --ref --prescaler --offset --shift --tx-offset --channels \
+    --nearest --from-n --first-channel --address --invert --fill --size --tx-line --help --version
 offers '--mode ' 2 4 5 8 10
 offers '--mode 1' 10
 offers '--k 1' 111 101 110
@@ -67,5 +67,8 @@ offers '--f' --format --from-n --first-channel --fill
 offers '--ref ' ''
 offers '--ref 50k --offset -' ''
 offers '--ref 50k --n' --nearest
+offers '--ref 50k --shift -' ''
+offers '--format ihex --tx-line ' ''
+offers '--ref 50k --t' --tx-offset --tx-line
 offers '12' ''
 echo "manual page and completion fine"

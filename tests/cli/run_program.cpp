@@ -47,8 +47,8 @@ int statusOf(int waitStatus) {
 
 } // namespace
 
-Finished runProgram(const std::string& program, const std::vector<std::string>& args,
-                    Stdout target) {
+Finished runProgram(const std::string& program, const std::vector<std::string>& args, Stdout target,
+                    const std::string& input) {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
@@ -77,6 +77,9 @@ Finished runProgram(const std::string& program, const std::vector<std::string>& 
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     }
     posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
+    if (!input.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+    }
     posix_spawn_file_actions_addclose(&actions, out[0]);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);

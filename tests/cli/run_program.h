@@ -20,7 +20,8 @@ enum class Stdout {
     Terminal,  // a pseudo-terminal, as an interactive shell gives; what it shows is collected
 };
 
+// Standard input is the file named input, or the caller's own when it is empty.
 Finished runProgram(const std::string& program, const std::vector<std::string>& args,
-                    Stdout target = Stdout::Collected);
+                    Stdout target = Stdout::Collected, const std::string& input = "");
 
 } // namespace corvell::test

@@ -22,8 +22,8 @@ TEST(ReadBand, FrequenciesAndPlansGiveTheirChannels) {
         {"145M:145.035M:10k", {{145'000'000'000'000}, {10'000'000'000}, 4}, {145'030'000'000'000}},
         {"1M:1M:5k", {{1'000'000'000'000}, {5'000'000'000}, 1}, {1'000'000'000'000}},
         {"1M:2M:5M", {{1'000'000'000'000}, {5'000'000'000'000}, 1}, {1'000'000'000'000}},
-        {"0.000001:9223372036854.775807:0.000001", {{1}, {1}, kLargest}, {kLargest}},
-        {"0.000001:9223372036854.775807:9223372036854.775807", {{1}, {kLargest}, 1}, {1}},
+        {"0.000001Hz:9223372036854.775807Hz:0.000001Hz", {{1}, {1}, kLargest}, {kLargest}},
+        {"0.000001Hz:9223372036854.775807Hz:9223372036854.775807Hz", {{1}, {kLargest}, 1}, {1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -51,8 +51,9 @@ TEST(ReadBand, RefusalsSayWhyAndQuoteTheText) {
         {"144M::12.5k", "\"\" is no frequency: it is empty"},
         {"146M:144M:12.5k", "the plan \"146M:144M:12.5k\" runs backwards; write it as "
                             "144M:146M:12.5k"},
-        {"1:9223372036854.775808:1", "\"9223372036854.775808\" is no frequency here: the largest "
-                                     "is 9223372036854.775807 Hz"},
+        {"1:9223372036854.775808Hz:1", "\"9223372036854.775808Hz\" is no frequency here: the "
+                                       "largest is 9223372036854.775807 Hz"},
+        {"144:146:12.5", "\"12.5\" has a fraction but no unit: write 12.5M, 12.5k or 12.5Hz"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

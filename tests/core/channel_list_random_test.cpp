@@ -256,7 +256,9 @@ std::string plainFrequency(Random& random, std::int64_t microhertz) {
     const std::vector<std::pair<int, std::string>> units{
         {0, ""}, {0, "Hz"}, {3, "k"}, {3, "K"}, {3, "kHz"}, {6, "M"}, {6, "MHz"}, {9, "G"}};
     const auto& [exponent, unit] = pick(random, units);
-    return decimal(random, microhertz, 6 + exponent, 0) + unit;
+    const std::string number = decimal(random, microhertz, 6 + exponent, 0);
+    // A whole number of hertz may go without its unit; a fraction needs one.
+    return number + (unit.empty() && number.find('.') != std::string::npos ? "Hz" : unit);
 }
 
 void addPlainChannel(Random& random, Model& model, std::string& line) {

@@ -31,15 +31,16 @@ TEST(ReadFrequency, ExactValuesInMicrohertz) {
         {"1G", kPositive, 1'000'000'000'000'000},
         // Read in binary floating point this comes out a hertz short.
         {"14096.1k", kPositive, 14'096'100'000'000},
-        {"0.000001", kPositive, 1},
-        {"0.0000010000", kPositive, 1},
+        {"0.000001Hz", kPositive, 1},
+        {"0.0000010000Hz", kPositive, 1},
+        {"10.7Hz", kPositive, 10'700'000},
         {"0.1234567k", kPositive, 123'456'700},
         {"0.0000000001G", kPositive, 100'000},
         {"00012.500k", kPositive, 12'500'000'000},
         {"9223372.036854775807M", kPositive, kLargest},
         {"-10.7M", kSigned, -10'700'000'000'000},
         {"+10.7MHz", kSigned, 10'700'000'000'000},
-        {"-9223372036854.775807", kSigned, -kLargest},
+        {"-9223372036854.775807Hz", kSigned, -kLargest},
         {"0", kSigned, 0},
         {"-0.0k", kSigned, 0},
     };
@@ -76,10 +77,16 @@ TEST(ReadFrequency, RefusalsEachWithTheirOwnMessageQuotingTheText) {
         {"-.5M", kSigned, NoWholeDigits, ""},
         {"145.M", kPositive, EmptyFraction, "write a digit after the point, or no point"},
         {"145.", kPositive, EmptyFraction, ""},
-        {"0.0000001", kPositive, TooFine, "finer than a microhertz"},
+        // A fraction without a unit is more likely a forgotten M or k than hertz.
+        {"10.7", kSigned, FractionWithoutUnit,
+         "\"10.7\" has a fraction but no unit: write 10.7M, 10.7k or 10.7Hz"},
+        {"-10.7", kSigned, FractionWithoutUnit, "write -10.7M, -10.7k or -10.7Hz"},
+        {"12.5", kPositive, FractionWithoutUnit, ""},
+        {"146.0", kPositive, FractionWithoutUnit, ""},
+        {"0.0000001Hz", kPositive, TooFine, "finer than a microhertz"},
         {"0.0000000001k", kPositive, TooFine, ""},
         {"9223372.036854775808M", kPositive, TooLarge, "the largest is 9223372036854.775807 Hz"},
-        {"-9223372036854.775808", kSigned, TooLarge, ""},
+        {"-9223372036854.775808Hz", kSigned, TooLarge, ""},
         {"99999999999999999999", kPositive, TooLarge, ""},
         {"0", kPositive, Zero, "\"0\" is no frequency here: it must be above zero"},
         {"000.000k", kPositive, Zero, ""},
@@ -90,7 +97,9 @@ TEST(ReadFrequency, RefusalsEachWithTheirOwnMessageQuotingTheText) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(readFrequency(c.text, c.kind).status, c.status);
         const std::string message = frequencyMessage(c.status, c.text);
-        EXPECT_EQ(message.rfind(quoted(c.text) + " is no frequency", 0), 0U) << message;
+        const std::string_view says =
+            c.status == FractionWithoutUnit ? " has a fraction but no unit" : " is no frequency";
+        EXPECT_EQ(message.rfind(quoted(c.text) + std::string(says), 0), 0U) << message;
         EXPECT_NE(message.find(c.saying), std::string::npos) << message;
         messages.insert(frequencyMessage(c.status, "x"));
     }
@@ -135,7 +144,7 @@ TEST(FormatFrequency, EveryFormReadsBackToTheSameValue) {
         const auto value = std::uniform_int_distribution<std::int64_t>(-bound, bound)(random);
         std::string withUnit = formatWithUnit({value});
         withUnit.erase(withUnit.find(' '), 1);
-        for (const std::string& text : {formatHz({value}), withUnit}) {
+        for (const std::string& text : {formatHz({value}) + "Hz", withUnit}) {
             const FrequencyReading reading = readFrequency(text, kSigned);
             ASSERT_EQ(reading.status, Ok) << text;
             ASSERT_EQ(reading.value.microhertz, value) << text;

@@ -12,8 +12,10 @@ namespace {
 
 constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
 
+// Frequencies in hertz, fractions included, or with their multiplier.
 Frequency hz(std::string_view text) {
-    const FrequencyReading reading = readFrequency(text, FrequencyKind::Signed);
+    const std::string inHz = std::string(text) + "Hz";
+    const FrequencyReading reading = readFrequency(inHz, FrequencyKind::Signed);
     EXPECT_EQ(reading.status, FrequencyStatus::Ok) << text;
     return reading.value;
 }

@@ -1,0 +1,17 @@
+// The channel list --channels names: its text read whole, from a file or, for "-", from standard
+// input, and the list read from it, its bad lines named where they are.
+#pragma once
+
+#include "request.h"
+
+#include <optional>
+#include <string_view>
+
+namespace corvell::cli {
+
+// The list at path into request.channels, numbered from the request's first channel and shifted
+// by its --shift; the report of every problem ("FILE:LINE: reason", the first twenty named, the
+// rest counted) when the list cannot be read or holds a bad line.
+std::optional<Failure> readListFile(std::string_view path, Request& request);
+
+} // namespace corvell::cli
