@@ -3,7 +3,6 @@
 #include "layout.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 
 namespace corvell::rules {
@@ -203,7 +202,8 @@ void WindowRules::calculate(Effects& effects) {
 // 10, first to 15999, then to 9999).
 // NOLINTNEXTLINE(misc-no-recursion)
 void WindowRules::calculate(std::string_view text, Effects& effects) {
-    const CalcResult result = ComputeJamSettings(text, kCode(), view_.modo);
+    const std::int64_t n = divisorOf(text);
+    const CalcResult result = jamSettingsOfN(n, kCode(), view_.modo);
     if (result.outcome == CalcOutcome::Settings) {
         const JamSettings& s = result.settings;
         view_.preset = decimal(s.preset);
@@ -214,9 +214,8 @@ void WindowRules::calculate(std::string_view text, Effects& effects) {
         for (std::size_t j = 0; j < s.jams.size(); ++j) {
             view_.jams[j] = s.jams[j] != 0;
         }
-        int n = 0;
-        std::from_chars(text.data(), text.data() + text.size(), n);
-        shown_ = Wiring{n, view_.modo, findMode(view_.modo)->k, s};
+        // Settings: n is one the mode takes, so it fits an int.
+        shown_ = Wiring{static_cast<int>(n), view_.modo, findMode(view_.modo)->k, s};
         shownEntry_ = text;
         return;
     }
