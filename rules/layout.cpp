@@ -198,8 +198,10 @@ constexpr StandIn kStandIns[] = {
 
 } // namespace
 
+// The nearest whole pixel, half a pixel away from zero, in whole numbers.
 int pixels(int twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+    const int half = twips < 0 ? -kTwipsPerPixel : kTwipsPerPixel;
+    return (2 * twips + half) / (2 * kTwipsPerPixel);
 }
 
 PixelRect pixelGeometry(const Control& c) {
