@@ -8,7 +8,8 @@
 #include "window_rules.h"
 #include "wiring_text.h"
 
-#include <emscripten/bind.h>
+#include <cstddef>
+#include <emscripten/emscripten.h>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,7 +21,8 @@ namespace {
 
 // Everything crosses to the page as one JSON text per call: far cheaper than building the
 // objects field by field across the wasm boundary, and it keeps a key's handling well under a
-// millisecond.
+// millisecond. The calls are plain exported C functions (see the end of this file): a generated
+// binding layer would weigh more than the rest of the page's code together.
 std::string quoted(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out = "\"";
@@ -283,35 +285,6 @@ std::string effects(const rules::Effects& all) {
     return list(all, effect);
 }
 
-// The rules' calls, each answering with its effects.
-std::string startUp(rules::WindowRules& r) {
-    return effects(r.startUp());
-}
-std::string keyPressed(rules::WindowRules& r, int key) {
-    return effects(r.keyPressed(key));
-}
-std::string keyReleased(rules::WindowRules& r, int key, bool autoRepeat) {
-    return effects(r.keyReleased(key, autoRepeat));
-}
-std::string entryEdited(rules::WindowRules& r, const std::string& text) {
-    return effects(r.entryEdited(text));
-}
-void entrySet(rules::WindowRules& r, const std::string& text) {
-    r.entrySet(text);
-}
-std::string entryLostFocus(rules::WindowRules& r) {
-    return effects(r.entryLostFocus());
-}
-std::string optionClicked(rules::WindowRules& r, int mode) {
-    return effects(r.optionClicked(static_cast<Mode>(mode)));
-}
-std::string kBoxReleased(rules::WindowRules& r, int i, bool high) {
-    return effects(r.kBoxReleased(i, high));
-}
-std::string nChosen(rules::WindowRules& r, int n, int mode) {
-    return effects(r.nChosen(n, static_cast<Mode>(mode)));
-}
-
 std::string neighbour(const rules::NeighbourView& n) {
     return Object().add("text", quoted(n.text)).add("usable", boolean(n.usable)).done();
 }
@@ -332,36 +305,12 @@ std::string frequencyView(const rules::FrequencyDialogView& v) {
         .done();
 }
 
-// The dialog opens over the window in its mode, with the N whose wiring it shows.
-std::string openDialog(rules::FrequencyDialog& d, const rules::WindowRules& window) {
-    const auto wiring = window.wiringOnScreen();
-    return frequencyView(
-        d.open(window.view().modo, wiring ? std::optional<int>(wiring->n) : std::nullopt));
-}
-std::string fieldEdited(rules::FrequencyDialog& d, int field, const std::string& text) {
-    return frequencyView(d.edited(static_cast<rules::FrequencyField>(field), text));
-}
 // The N chosen and its mode, or null while the choice cannot be used.
 std::string chosen(std::optional<rules::NInMode> n) {
     if (!n) {
         return "null";
     }
     return Object().add("n", number(n->n)).add("mode", number(n->mode)).done();
-}
-std::string useN(rules::FrequencyDialog& d) {
-    return chosen(d.useN());
-}
-std::string useNInMode(rules::FrequencyDialog& d) {
-    return chosen(d.useNInMode());
-}
-std::string useLower(rules::FrequencyDialog& d) {
-    return chosen(d.useLower());
-}
-std::string useUpper(rules::FrequencyDialog& d) {
-    return chosen(d.useUpper());
-}
-void cancelDialog(rules::FrequencyDialog& d) {
-    d.cancel();
 }
 
 // The block "Copy wiring" copies, the same `corvell-jam` prints for one N; empty while the outputs
@@ -370,47 +319,133 @@ std::string wiringOnScreen(const rules::WindowRules& r) {
     const auto wiring = r.wiringOnScreen();
     return wiring ? wiringText(wiring->n, wiring->settings, wiring->mode) : std::string();
 }
-std::string pastedText(const std::string& clipboard) {
-    return rules::pastedText(clipboard);
+
+// A text the page hands in: it writes its UTF-8 bytes into the buffer textBuffer() gives, then
+// names their count in the call that reads them.
+std::string& incoming() {
+    static std::string text;
+    return text;
 }
-int characters(const std::string& text) {
-    return rules::characters(text);
+
+std::string_view handedIn(std::size_t bytes) {
+    return std::string_view(incoming()).substr(0, bytes);
 }
-std::string translationsToTry(const std::string& language) {
-    return list(rules::translationsToTry(language), quoted);
+
+// A text the page is answered with stays here until the next answer: the page reads its bytes at
+// once, from where the call says and as many as replyLength() says.
+std::string& reply() {
+    static std::string text;
+    return text;
+}
+
+const char* answer(std::string text) {
+    reply() = std::move(text);
+    return reply().c_str();
 }
 
 } // namespace
 } // namespace corvell::web
 
-EMSCRIPTEN_BINDINGS(corvell) {
-    namespace web = corvell::web;
-    emscripten::function("layoutTable", &web::layoutTable);
-    emscripten::function("frequencyDialogTable", &web::frequencyDialogTable);
-    emscripten::function("entryLength", &corvell::rules::entryLength);
-    emscripten::function("characters", &web::characters);
-    emscripten::function("pastedText", &web::pastedText);
-    emscripten::function("translationsToTry", &web::translationsToTry);
-    emscripten::class_<corvell::rules::WindowRules>("WindowRules")
-        .constructor<>()
-        .function("startUp", &web::startUp)
-        .function("keyPressed", &web::keyPressed)
-        .function("keyReleased", &web::keyReleased)
-        .function("entryEdited", &web::entryEdited)
-        .function("entrySet", &web::entrySet)
-        .function("entryLostFocus", &web::entryLostFocus)
-        .function("optionClicked", &web::optionClicked)
-        .function("kBoxReleased", &web::kBoxReleased)
-        .function("nChosen", &web::nChosen)
-        .function("wiringOnScreen", &web::wiringOnScreen);
-    // One per page, kept while it is open, so the fields are there at the next opening.
-    emscripten::class_<corvell::rules::FrequencyDialog>("FrequencyDialog")
-        .constructor<>()
-        .function("open", &web::openDialog)
-        .function("edited", &web::fieldEdited)
-        .function("useN", &web::useN)
-        .function("useNInMode", &web::useNInMode)
-        .function("useLower", &web::useLower)
-        .function("useUpper", &web::useUpper)
-        .function("cancel", &web::cancelDialog);
+// The calls the page's loader (site/corvell.js) offers as the layout table's, the window rules' and
+// the dialog's; a text comes back as a pointer to its bytes in the wasm's memory.
+extern "C" {
+namespace web = corvell::web;
+namespace rules = corvell::rules;
+using corvell::Mode;
+
+EMSCRIPTEN_KEEPALIVE char* textBuffer(std::size_t bytes) {
+    web::incoming().resize(bytes);
+    return web::incoming().data();
 }
+EMSCRIPTEN_KEEPALIVE std::size_t replyLength() {
+    return web::reply().size();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* layoutTable() {
+    return web::answer(web::layoutTable());
+}
+EMSCRIPTEN_KEEPALIVE const char* frequencyDialogTable() {
+    return web::answer(web::frequencyDialogTable());
+}
+EMSCRIPTEN_KEEPALIVE int entryLength() {
+    return rules::entryLength();
+}
+EMSCRIPTEN_KEEPALIVE int characters(std::size_t bytes) {
+    return rules::characters(web::handedIn(bytes));
+}
+EMSCRIPTEN_KEEPALIVE const char* pastedText(std::size_t bytes) {
+    return web::answer(rules::pastedText(web::handedIn(bytes)));
+}
+EMSCRIPTEN_KEEPALIVE const char* translationsToTry(std::size_t bytes) {
+    return web::answer(web::list(rules::translationsToTry(web::handedIn(bytes)), web::quoted));
+}
+
+// The window rules' calls, each answering with its effects. One set of rules per page, kept while
+// it is open.
+EMSCRIPTEN_KEEPALIVE rules::WindowRules* windowRules() {
+    return new rules::WindowRules();
+}
+EMSCRIPTEN_KEEPALIVE const char* startUp(rules::WindowRules* r) {
+    return web::answer(web::effects(r->startUp()));
+}
+EMSCRIPTEN_KEEPALIVE const char* keyPressed(rules::WindowRules* r, int key) {
+    return web::answer(web::effects(r->keyPressed(key)));
+}
+EMSCRIPTEN_KEEPALIVE const char* keyReleased(rules::WindowRules* r, int key, bool autoRepeat) {
+    return web::answer(web::effects(r->keyReleased(key, autoRepeat)));
+}
+EMSCRIPTEN_KEEPALIVE const char* entryEdited(rules::WindowRules* r, std::size_t bytes) {
+    return web::answer(web::effects(r->entryEdited(web::handedIn(bytes))));
+}
+EMSCRIPTEN_KEEPALIVE void entrySet(rules::WindowRules* r, std::size_t bytes) {
+    r->entrySet(web::handedIn(bytes));
+}
+EMSCRIPTEN_KEEPALIVE const char* entryLostFocus(rules::WindowRules* r) {
+    return web::answer(web::effects(r->entryLostFocus()));
+}
+EMSCRIPTEN_KEEPALIVE const char* optionClicked(rules::WindowRules* r, int mode) {
+    return web::answer(web::effects(r->optionClicked(static_cast<Mode>(mode))));
+}
+EMSCRIPTEN_KEEPALIVE const char* kBoxReleased(rules::WindowRules* r, int i, bool high) {
+    return web::answer(web::effects(r->kBoxReleased(i, high)));
+}
+EMSCRIPTEN_KEEPALIVE const char* nChosen(rules::WindowRules* r, int n, int mode) {
+    return web::answer(web::effects(r->nChosen(n, static_cast<Mode>(mode))));
+}
+EMSCRIPTEN_KEEPALIVE const char* wiringOnScreen(const rules::WindowRules* r) {
+    return web::answer(web::wiringOnScreen(*r));
+}
+
+// The dialog's calls, each answering with what it shows or the N chosen. One dialog per page, kept
+// while it is open, so the fields are there at the next opening.
+EMSCRIPTEN_KEEPALIVE rules::FrequencyDialog* frequencyDialog() {
+    return new rules::FrequencyDialog();
+}
+// The dialog opens over the window in its mode, with the N whose wiring it shows.
+EMSCRIPTEN_KEEPALIVE const char* dialogOpen(rules::FrequencyDialog* d,
+                                            const rules::WindowRules* window) {
+    const auto wiring = window->wiringOnScreen();
+    return web::answer(web::frequencyView(
+        d->open(window->view().modo, wiring ? std::optional<int>(wiring->n) : std::nullopt)));
+}
+EMSCRIPTEN_KEEPALIVE const char* dialogEdited(rules::FrequencyDialog* d, int field,
+                                              std::size_t bytes) {
+    return web::answer(web::frequencyView(
+        d->edited(static_cast<rules::FrequencyField>(field), web::handedIn(bytes))));
+}
+EMSCRIPTEN_KEEPALIVE const char* dialogUseN(rules::FrequencyDialog* d) {
+    return web::answer(web::chosen(d->useN()));
+}
+EMSCRIPTEN_KEEPALIVE const char* dialogUseNInMode(rules::FrequencyDialog* d) {
+    return web::answer(web::chosen(d->useNInMode()));
+}
+EMSCRIPTEN_KEEPALIVE const char* dialogUseLower(rules::FrequencyDialog* d) {
+    return web::answer(web::chosen(d->useLower()));
+}
+EMSCRIPTEN_KEEPALIVE const char* dialogUseUpper(rules::FrequencyDialog* d) {
+    return web::answer(web::chosen(d->useUpper()));
+}
+EMSCRIPTEN_KEEPALIVE void dialogCancel(rules::FrequencyDialog* d) {
+    d->cancel();
+}
+} // extern "C"

@@ -307,6 +307,9 @@ test('a translation of the captions changes them on the page, for its own langua
   for (const c of cases) {
     await t.test(c.locale, async (t2) => {
       const page = await openPage(t2, { options: { locale: c.locale }, prepare: serveGerman });
+      // The dialog is built when it is first opened.
+      await page.click('#nFromFrequency');
+      await page.waitForSelector('dialog#dlgFrequency[open]');
       const shown = await page.evaluate(() => {
         const byId = (id) => document.getElementById(id);
         return [document.title, byId('lblDivideBy').textContent, byId('Opt_2').getAttribute('aria-label'),

@@ -4,7 +4,6 @@
 import { askedByAddress, keepAddress } from './address.js';
 import loadCorvell from './corvell.js';
 import { buildForm, byName, place, setText } from './form.js';
-import { frequencyDialog } from './frequency.js';
 import { formAsRead, translator } from './language.js';
 
 const corvell = await loadCorvell();
@@ -333,7 +332,22 @@ function offerActions(handlers) {
   });
 }
 
-offerActions({ copyWiring, nFromFrequency: frequencyDialog({ corvell, rules, perform, entry }) });
+// "N from frequency": the dialog's module is loaded, and the dialog built, when it is first opened;
+// a first visit does without them. The page is not settled until it is open.
+let frequencyDialog = null;
+
+async function nFromFrequency() {
+  begin();
+  try {
+    frequencyDialog ??= import('./frequency.js')
+      .then((module) => module.frequencyDialog({ corvell, rules, perform, entry }));
+    (await frequencyDialog)();
+  } finally {
+    finish();
+  }
+}
+
+offerActions({ copyWiring, nFromFrequency });
 const copyButton = byName('copyWiring');
 showWiring();
 

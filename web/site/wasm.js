@@ -1,0 +1,73 @@
+// Loads one of the page's wasm files, whose calls are plain exported C functions, and carries texts
+// across: in, as UTF-8 written into the buffer textBuffer() lends, the call then taking their count;
+// out, read from where the call answers, replyLength() bytes long. Nothing else crosses but numbers.
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+export async function loadWasm(file) {
+  let memory;
+  const bytes = (at, length) => new Uint8Array(memory.buffer, at, length);
+  const word = (at) => new DataView(memory.buffer).getUint32(at, true);
+  // The C++ only writes when it stops the program, such as for a control the layout lacks: the
+  // console shows why, and the call that met it fails.
+  const system = {
+    fd_write(fd, pieces, count, written) {
+      let text = '';
+      let length = 0;
+      for (let i = 0; i < count; ++i) {
+        const piece = word(pieces + 8 * i + 4);
+        text += decoder.decode(bytes(word(pieces + 8 * i), piece));
+        length += piece;
+      }
+      console.error(text);
+      new DataView(memory.buffer).setUint32(written, length, true);
+      return 0;
+    },
+    proc_exit(status) {
+      throw new Error(`${file} stopped with status ${status}`);
+    },
+  };
+  const { instance } = await WebAssembly.instantiateStreaming(fetch(new URL(file, import.meta.url)),
+    { wasi_snapshot_preview1: system });
+  const calls = instance.exports;
+  memory = calls.memory;
+  // The C++'s static objects.
+  calls._initialize();
+  const handIn = (text) => {
+    const utf8 = encoder.encode(text);
+    bytes(calls.textBuffer(utf8.length), utf8.length).set(utf8);
+    return utf8.length;
+  };
+  // A call's arguments as the wasm takes them: a text by its bytes' count once handed in, an object
+  // the C++ keeps by its address, a number or a truth value as it is.
+  const crossing = (argument) => {
+    if (typeof argument === 'string') {
+      return handIn(argument);
+    }
+    return argument?.address ?? argument;
+  };
+  // The call `name`, answering with the number it returns.
+  const number = (name) => (...args) => calls[name](...args.map(crossing));
+  // The call `name`, answering with the text it returns.
+  const text = (name) => (...args) => decoder.decode(bytes(calls[name](...args.map(crossing)),
+    calls.replyLength()));
+  // A class over one object the C++ keeps, made by the call `make`: each of its methods is a call
+  // that takes the object first and answers with a text (`texts`) or a number (`numbers`).
+  function kept(make, texts, numbers = {}) {
+    const kind = class {
+      constructor() {
+        this.address = calls[make]();
+      }
+    };
+    for (const [names, answer] of [[texts, text], [numbers, number]]) {
+      for (const [method, name] of Object.entries(names)) {
+        const call = answer(name);
+        kind.prototype[method] = function callOnObject(...args) {
+          return call(this, ...args);
+        };
+      }
+    }
+    return kind;
+  }
+  return { number, text, kept };
+}
