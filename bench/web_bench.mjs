@@ -1,11 +1,13 @@
-// The page's figures in headless chromium: time from navigation to the first wiring on screen,
-// side by side with a static page holding the same elements, and a key release to the outputs
-// holding their new values. Usage: node web_bench.mjs SITE_FOLDER
-import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
+// The page's figures in headless chromium: what a first visit fetches, and the code among it; time
+// from navigation to the first wiring on screen, side by side with a static page holding the same
+// elements, and a key release to the outputs holding their new values.
+// Usage: node web_bench.mjs SITE_FOLDER
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { gzipSync } from 'node:zlib';
 
-import { launchChromium, serve } from '../tests/web/harness.mjs';
+import { launchChromium, serve, watchFirstVisit } from '../tests/web/harness.mjs';
 
 const RUNS = Number(process.env.RUNS ?? 21);
 const KEYS = Number(process.env.KEYS ?? 400);
@@ -27,6 +29,36 @@ const WATCH_FIRST_WIRING = () => {
   };
   requestAnimationFrame(look);
 };
+
+const KB = 1024;
+
+// A first visit as the page's test counts it: every byte the browser fetches, headers included,
+// the service worker's copies too. And the code the page itself loads on it (its wasm and
+// JavaScript, the worker's own script aside, which starts once the page has loaded), gzipped at
+// level 9 as a server would send it.
+async function firstVisit(browser, url, folder) {
+  const context = await browser.newContext({ serviceWorkers: 'allow' });
+  const sizes = watchFirstVisit(context);
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready]');
+  const requests = await sizes(page);
+  await context.close();
+  const bytes = requests.reduce((sum, r) => sum + r.bytes, 0);
+  console.log(`${requests.length} requests, ${bytes} bytes, ${(bytes / KB).toFixed(1)} KB (at most 150 KB)`);
+  console.log('== The code a first visit loads, gzipped (-9) as a server would send it');
+  const code = [...new Set(requests.filter((r) => !r.worker).map((r) => new URL(r.url).pathname.slice(1)))]
+    .filter((file) => /\.(js|wasm)$/.test(file) && file !== 'sw.js');
+  let total = 0;
+  for (const file of code) {
+    const raw = await readFile(path.join(folder, file));
+    const gzipped = gzipSync(raw, { level: 9 }).length;
+    total += gzipped;
+    console.log(`${file.padEnd(22)} ${String(gzipped).padStart(6)} bytes (${raw.length} raw)`);
+  }
+  console.log(`${'together'.padEnd(22)} ${String(total).padStart(6)} bytes, ${(total / KB).toFixed(1)} KB `
+    + '(budget 30 KB)');
+}
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.floor(values.length * p)];
@@ -98,6 +130,9 @@ await cp(site, folder, { recursive: true });
 const server = await serve(folder);
 const browser = await launchChromium();
 try {
+  console.log('== A first visit in headless chromium, the service worker\'s copies included');
+  await firstVisit(browser, server.url, folder);
+  console.log('== Headless chromium');
   await writeStaticTwin(browser, server.url, folder);
   const times = { page: [], static: [] };
   // Alternating, so both see the same machine load.

@@ -1,5 +1,6 @@
 // What the page's tests and its benchmark share: the built page served on 127.0.0.1 by a server
-// they start and stop themselves, and Debian's chromium driven by playwright-core.
+// they start and stop themselves, Debian's chromium driven by playwright-core, and what a first
+// visit fetches.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { chromium } from 'playwright-core';
@@ -54,4 +55,37 @@ export function launchChromium(env = {}) {
     args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
     env: { ...process.env, ...env },
   });
+}
+
+// Everything a first visit makes the browser fetch, the service worker's copies included. Called on
+// a context before its page opens (with service workers allowed); the function it answers with
+// takes the opened page and, once the worker has kept every file and the news of each of its
+// requests has come, answers with every request: its address, its bytes (headers and body) and
+// whether the worker made it.
+export function watchFirstVisit(context) {
+  const sent = [];
+  const fromWorker = new Set();
+  let heard = () => {};
+  context.on('requestfinished', (request) => {
+    const worker = request.serviceWorker() !== null;
+    sent.push(request.sizes().then((sizes) => ({
+      url: request.url(), bytes: sizes.responseHeadersSize + sizes.responseBodySize, worker,
+    })));
+    if (worker) {
+      fromWorker.add(request.url());
+    }
+    heard();
+  });
+  return async (page) => {
+    const kept = await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      const cache = await caches.open((await caches.keys())[0]);
+      return (await cache.keys()).map((request) => request.url);
+    });
+    await new Promise((resolve) => {
+      heard = () => kept.every((url) => fromWorker.has(url)) && resolve();
+      heard();
+    });
+    return Promise.all(sent);
+  };
 }

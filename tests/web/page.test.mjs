@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, afterEach, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
-import { launchChromium, serve } from './harness.mjs';
+import { launchChromium, serve, watchFirstVisit } from './harness.mjs';
 
 const site = process.env.CORVELL_SITE;
 const screenshot = process.env.CORVELL_SCREENSHOT;
@@ -308,8 +308,7 @@ test('a translation of the captions changes them on the page, for its own langua
     await t.test(c.locale, async (t2) => {
       const page = await openPage(t2, { options: { locale: c.locale }, prepare: serveGerman });
       // The dialog is built when it is first opened.
-      await page.click('#nFromFrequency');
-      await page.waitForSelector('dialog#dlgFrequency[open]');
+      await openFrequencyDialog(page, 'button');
       const shown = await page.evaluate(() => {
         const byId = (id) => document.getElementById(id);
         return [document.title, byId('lblDivideBy').textContent, byId('Opt_2').getAttribute('aria-label'),
@@ -822,33 +821,14 @@ test('on a phone the whole window fits the screen as one picture, and taps act a
 });
 
 test('a first visit sends at most 150 KB, the service worker\'s copies included', { timeout: 60000 }, async (t) => {
-  const sent = [];
-  const fromWorker = new Set();
-  let heard = () => {};
+  let firstVisit;
   const page = await openPage(t, {
     options: { serviceWorkers: 'allow' },
-    prepare: (context) => context.on('requestfinished', (request) => {
-      sent.push(request.sizes().then((sizes) => ({
-        url: request.url(), bytes: sizes.responseHeadersSize + sizes.responseBodySize,
-      })));
-      if (request.serviceWorker()) {
-        fromWorker.add(request.url());
-      }
-      heard();
-    }),
+    prepare: (context) => {
+      firstVisit = watchFirstVisit(context);
+    },
   });
-  // The worker is ready once it has kept every file; the news of its requests may come a little
-  // after that, so the test waits for each of them.
-  const kept = await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    const cache = await caches.open((await caches.keys())[0]);
-    return (await cache.keys()).map((request) => request.url);
-  });
-  await new Promise((resolve) => {
-    heard = () => kept.every((url) => fromWorker.has(url)) && resolve();
-    heard();
-  });
-  const sizes = await Promise.all(sent);
+  const sizes = await firstVisit(page);
   const total = sizes.reduce((sum, r) => sum + r.bytes, 0);
   assert.ok(total <= 150 * 1024, `${total} bytes:\n${sizes.map((r) => `${r.bytes} ${r.url}`).join('\n')}`);
 });
@@ -980,6 +960,39 @@ function dialogShown(page) {
 }
 
 const RADIO = ['100M', '50k', '1', '10.7M'];
+
+// The dialog's code: its module, the module that calls its C++, and that C++.
+const DIALOG_CODE = ['/frequency.js', '/frequency_dialog.js', '/frequency_dialog.wasm'];
+
+test('the dialog\'s code loads only when the dialog is first opened', async (t) => {
+  const fetched = [];
+  const page = await openPage(t, {
+    prepare: (context) => context.on('request', (request) => fetched.push(new URL(request.url()).pathname)),
+  });
+  await settled(page);
+  const dialogCodeFetched = () => DIALOG_CODE.filter((file) => fetched.includes(file));
+  assert.deepEqual(dialogCodeFetched(), [], `the first visit fetched:\n${fetched.join('\n')}`);
+  await openFrequencyDialog(page, 'button');
+  assert.deepEqual(dialogCodeFetched(), DIALOG_CODE, `fetched:\n${fetched.join('\n')}`);
+});
+
+test('the dialog opens offline once the page has been visited twice', async (t) => {
+  const page = await openPage(t, { options: { serviceWorkers: 'allow' } });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  // The worker answers the second visit, and keeps then the code the first did without.
+  await page.reload();
+  await page.waitForFunction(async (files) => {
+    const cache = await caches.open((await caches.keys())[0]);
+    const kept = await Promise.all(files.map((file) => cache.match(file)));
+    return kept.every((response) => response !== undefined);
+  }, DIALOG_CODE);
+  await page.context().setOffline(true);
+  await page.reload();
+  await page.waitForSelector('html[data-ready]');
+  await openFrequencyDialog(page, 'button');
+  await typeFields(page, RADIO);
+  assert.equal((await dialogShown(page)).lblN, '2214');
+});
 
 test('N from frequency: its N goes in as typing it would, Escape and Cancel change nothing', async (t) => {
   // `answer`: keys pressed and buttons clicked in the dialog, in order; only the last closes it.

@@ -3,14 +3,17 @@
 // C++, and the view they answer with is drawn; the N it gives goes to the window rules as typing N
 // would, and their effects are carried out as any others.
 import { buildForm, byName, setText } from './form.js';
+import loadFrequencyDialog from './frequency_dialog.js';
 import { formAsRead } from './language.js';
 
-// `page` gives what the window's page has: `corvell` (the compiled module), `rules` (the window
-// rules), `perform` (its effect runner) and `entry`. Answers what opens the dialog.
-export function frequencyDialog(page) {
+// `page` gives what the window's page has: `corvell` (the window's compiled module), `rules` (the
+// window rules), `perform` (its effect runner) and `entry`. Answers, once the dialog's own compiled
+// module is loaded, what opens the dialog.
+export async function frequencyDialog(page) {
   const { corvell, rules, entry } = page;
-  const table = formAsRead(corvell, corvell.frequencyDialogTable());
-  const dialogRules = new corvell.FrequencyDialog();
+  const compiled = await loadFrequencyDialog();
+  const table = formAsRead(corvell, compiled.frequencyDialogTable());
+  const dialogRules = new compiled.FrequencyDialog();
 
   const dialog = document.createElement('dialog');
   dialog.id = table.name;
@@ -109,7 +112,7 @@ export function frequencyDialog(page) {
     if (document.querySelector('dialog[open]')) {
       return;
     }
-    show(JSON.parse(dialogRules.open(rules)));
+    show(JSON.parse(dialogRules.open(rules.windowMode(), rules.wiredN())));
     dialog.showModal();
     fields[0].focus();
     fields[0].select();

@@ -1,0 +1,114 @@
+#include "form_json.h"
+
+#include "json.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace corvell::web {
+namespace {
+
+const char* kindName(layout::Kind kind) {
+    switch (kind) {
+    case layout::Kind::Label:
+        return "label";
+    case layout::Kind::Entry:
+        return "entry";
+    case layout::Kind::OutputBox:
+        return "output";
+    case layout::Kind::Frame:
+        return "frame";
+    case layout::Kind::CheckBox:
+        return "checkbox";
+    case layout::Kind::Option:
+        return "option";
+    case layout::Kind::Button:
+        return "button";
+    case layout::Kind::Line:
+        break;
+    }
+    return "line";
+}
+
+const char* alignName(layout::Align align) {
+    switch (align) {
+    case layout::Align::Centre:
+        return "center";
+    case layout::Align::Right:
+        return "right";
+    case layout::Align::Left:
+        break;
+    }
+    return "left";
+}
+
+} // namespace
+
+std::string colour(std::optional<std::uint32_t> rgb) {
+    if (!rgb) {
+        return "null";
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string css = "\"#000000\"";
+    for (std::size_t i = 0; i < 6; ++i) {
+        css[7 - i] = kHex[(*rgb >> (4 * i)) & 0xFU];
+    }
+    return css;
+}
+
+namespace {
+
+std::string font(const layout::Font& f) {
+    return Object()
+        .add("family", quoted(f.family))
+        .add("pixels", number(layout::pixelSize(f)))
+        .add("bold", boolean(f.bold))
+        .done();
+}
+
+// Places and sizes in the window's logical pixels, which are the page's CSS pixels.
+std::string control(const layout::Control& c) {
+    const layout::PixelRect r = layout::pixelGeometry(c);
+    return Object()
+        .add("name", quoted(c.name))
+        .add("kind", quoted(kindName(c.kind)))
+        .add("container", c.container == nullptr ? "null" : quoted(c.container))
+        .add("left", number(r.left))
+        .add("top", number(r.top))
+        .add("width", number(r.width))
+        .add("height", number(r.height))
+        .add("caption", quoted(c.caption))
+        .add("background", colour(c.background))
+        .add("color", colour(c.textColour))
+        .add("font", font(c.font.value_or(layout::kWindowFont)))
+        .add("align", quoted(alignName(c.align)))
+        .add("border", boolean((c.flags & layout::kBorder) != 0))
+        .add("disabled", boolean((c.flags & layout::kDisabled) != 0))
+        .add("hidden", boolean((c.flags & layout::kHidden) != 0))
+        .add("checked", boolean((c.flags & layout::kChecked) != 0))
+        .add("wrap", boolean((c.flags & layout::kWrap) != 0))
+        .add("maxLength", number(c.maxLength))
+        .done();
+}
+
+} // namespace
+
+Object form(const layout::Form& f) {
+    Object names;
+    for (const layout::AccessibleName& a : f.accessibleNames) {
+        names.add(a.control, quoted(a.name));
+    }
+    Object table;
+    table.add("name", quoted(f.name))
+        .add("context", quoted(layout::kLayoutContext))
+        .add("title", quoted(f.title))
+        .add("width", number(layout::pixels(f.width)))
+        .add("height", number(layout::pixels(f.height)))
+        .add("windowFont", font(layout::kWindowFont))
+        .add("controls", list(f.controls, control))
+        .add("accessibleNames", names.done())
+        .add("tabOrder", list(f.tabOrder, quoted));
+    return table;
+}
+
+} // namespace corvell::web

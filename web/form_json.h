@@ -1,0 +1,22 @@
+// The layout table's forms as the page's modules read them, in the window's logical pixels, which
+// are the page's CSS pixels.
+#pragma once
+
+#include "json.h"
+#include "layout.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace corvell::web {
+
+// Colours as CSS writes them; null where the control keeps the window's own.
+std::string colour(std::optional<std::uint32_t> rgb);
+
+// A form's name, the context its texts are translated under, title, size, controls, the names a
+// screen reader gives those whose caption does not say it, and the controls the Tab key visits in
+// order; open for what a form adds.
+Object form(const layout::Form& f);
+
+} // namespace corvell::web
