@@ -2,10 +2,10 @@
 // from navigation to the first wiring on screen, side by side with a static page holding the same
 // elements, and a key release to the outputs holding their new values.
 // Usage: node web_bench.mjs SITE_FOLDER
+import { execFileSync } from 'node:child_process';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { gzipSync } from 'node:zlib';
 
 import { launchChromium, serve, watchFirstVisit } from '../tests/web/harness.mjs';
 
@@ -34,8 +34,8 @@ const KB = 1024;
 
 // A first visit as the page's test counts it: every byte the browser fetches, headers included,
 // the service worker's copies too. And the code the page itself loads on it (its wasm and
-// JavaScript, the worker's own script aside, which starts once the page has loaded), gzipped at
-// level 9 as a server would send it.
+// JavaScript, the worker's own script aside, which starts once the page has loaded), gzipped by
+// gzip -9 as a server would send it.
 async function firstVisit(browser, url, folder) {
   const context = await browser.newContext({ serviceWorkers: 'allow' });
   const sizes = watchFirstVisit(context);
@@ -52,7 +52,7 @@ async function firstVisit(browser, url, folder) {
   let total = 0;
   for (const file of code) {
     const raw = await readFile(path.join(folder, file));
-    const gzipped = gzipSync(raw, { level: 9 }).length;
+    const gzipped = execFileSync('gzip', ['-9', '-c'], { input: raw }).length;
     total += gzipped;
     console.log(`${file.padEnd(22)} ${String(gzipped).padStart(6)} bytes (${raw.length} raw)`);
   }
