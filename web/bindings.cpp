@@ -5,6 +5,7 @@
 #include "jam_settings.h"
 #include "language.h"
 #include "layout.h"
+#include "phone_layout.h"
 #include "window_rules.h"
 #include "wiring_text.h"
 
@@ -150,10 +151,42 @@ std::string control(const layout::Control& c) {
         .done();
 }
 
+std::string rect(const layout::PixelRect& r) {
+    return Object()
+        .add("left", number(r.left))
+        .add("top", number(r.top))
+        .add("width", number(r.width))
+        .add("height", number(r.height))
+        .done();
+}
+
+// The form on a narrow screen: its size, the least size of its texts, each control's place by
+// name, and the jam grid's cells by where a box stands in the window (in the window's pixels).
+std::string phoneForm(const layout::PhoneForm& p) {
+    Object places;
+    for (const layout::PhonePlace& place : p.places) {
+        places.add(place.control, rect(place.rect));
+    }
+    const auto cell = [](const layout::PhoneCell& c) {
+        return Object()
+            .add("windowLeft", number(layout::pixels(c.windowLeft)))
+            .add("windowTop", number(layout::pixels(c.windowTop)))
+            .add("place", rect(c.rect))
+            .done();
+    };
+    return Object()
+        .add("width", number(p.width))
+        .add("height", number(p.height))
+        .add("textPixels", number(layout::kPhoneTextPixels))
+        .add("places", places.done())
+        .add("cells", list(p.cells, cell))
+        .done();
+}
+
 // A form's name, the context its texts are translated under, title, size, controls, the names a
-// screen reader gives those whose caption does not say it, and the controls the Tab key visits in
-// order.
-Object form(const layout::Form& f) {
+// screen reader gives those whose caption does not say it, the controls the Tab key visits in
+// order, and its narrow form.
+Object form(const layout::Form& f, const layout::PhoneForm& phone) {
     Object names;
     for (const layout::AccessibleName& a : f.accessibleNames) {
         names.add(a.control, quoted(a.name));
@@ -167,7 +200,8 @@ Object form(const layout::Form& f) {
         .add("windowFont", font(layout::kWindowFont))
         .add("controls", list(f.controls, control))
         .add("accessibleNames", names.done())
-        .add("tabOrder", list(f.tabOrder, quoted));
+        .add("tabOrder", list(f.tabOrder, quoted))
+        .add("phone", phoneForm(phone));
     return table;
 }
 
@@ -217,7 +251,7 @@ std::string menuAction(const layout::MenuAction& a) {
 }
 
 std::string layoutTable() {
-    return form(layout::settingsWindow())
+    return form(layout::settingsWindow(), layout::phoneWindow())
         .add("markedColour", colour(layout::kMarkedText))
         .add("arrays", arrays())
         .add("entryMenu", list(layout::entryMenu(), menuAction))
@@ -227,7 +261,9 @@ std::string layoutTable() {
 // The dialog's fields come first in its Tab order, in the order the rules number them.
 std::string frequencyDialogTable() {
     const layout::Form& d = layout::frequencyDialog();
-    return form(d).add("fields", list(d.tabOrder.first(rules::kFrequencyFields), quoted)).done();
+    return form(d, layout::phoneDialog())
+        .add("fields", list(d.tabOrder.first(rules::kFrequencyFields), quoted))
+        .done();
 }
 
 std::string place(const rules::Place& p) {

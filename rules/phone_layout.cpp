@@ -1,0 +1,150 @@
+#include "phone_layout.h"
+
+#include <vector>
+
+namespace corvell::layout {
+namespace {
+
+// One column as wide as a 360 px screen leaves beside the page's margins.
+constexpr int kColumn = 344;
+
+// The jam grid on the narrow form: the column of each counting section (first to fifth, the fifth
+// on the left as in the window) and the row of each bit, in the JAM frame; each cell as wide as a
+// caption such as "J10 (17)" needs.
+constexpr std::array<int, 5> kPhoneSectionLeft{276, 208, 140, 72, 4};
+constexpr std::array<int, 4> kPhoneBitTop{96, 124, 152, 180};
+constexpr int kCellWidth = 66;
+constexpr int kCellHeight = 24;
+
+// clang-format off
+// Name, then Left, Top, Width, Height in CSS pixels, in the control's container. The jam boxes
+// stand in the grid's cells.
+constexpr PhonePlace kWindowPlaces[] = {
+    // The title, then the entry with the preset and the remainder.
+    {"lblTitle",     {0,   0,   kColumn, 44}},
+    {"lblDivideBy",  {0,   52,  200, 32}},
+    {"txtDivideByN", {208, 52,  104, 32}},
+    {"lblPreset",    {0,   92,  200, 28}},
+    {"txtPreset",    {208, 92,  104, 28}},
+    {"lblReminder",  {0,   126, 200, 28}},
+    {"txtReminder",  {208, 126, 104, 28}},
+    {"fraMODE",      {0,   166, kColumn, 168}},
+    {"fraJAM",       {0,   342, kColumn, 302}},
+
+    // In the MODE frame: the modes in a row, then the K boxes, each after its level.
+    {"Opt_2",    {8,   26,  60,  28}},
+    {"Opt_4",    {74,  26,  60,  28}},
+    {"Opt_5",    {140, 26,  60,  28}},
+    {"Opt_8",    {206, 26,  60,  28}},
+    {"Opt_10",   {272, 26,  60,  28}},
+    {"Line3",    {8,   62,  328, 1}},
+    {"lblK_1",   {8,   70,  20,  28}},
+    {"ckK_1",    {30,  70,  70,  28}},
+    {"lblK_2",   {118, 70,  20,  28}},
+    {"ckK_2",    {140, 70,  70,  28}},
+    {"lblK_3",   {228, 70,  20,  28}},
+    {"ckK_3",    {250, 70,  70,  28}},
+    {"lblm1",    {8,   106, 150, 24}},
+    {"lblMode1", {160, 106, 28,  24}},
+    {"lblm5",    {8,   136, 150, 24}},
+    {"lblMode5", {160, 136, 28,  24}},
+
+    // In the JAM frame: each section's caption over its digit, then the grid between its bit marks,
+    // then the legend, one box a line.
+    {"lbl5h",     {4,   26,  kCellWidth, 18}},
+    {"Label1",    {72,  26,  kCellWidth, 18}},
+    {"Label2",    {140, 26,  kCellWidth, 18}},
+    {"Label3",    {208, 26,  kCellWidth, 18}},
+    {"Label4",    {276, 26,  kCellWidth, 18}},
+    {"lblSec5",   {4,   46,  24,  24}},
+    {"lblSec4",   {72,  46,  24,  24}},
+    {"lblSec3",   {140, 46,  24,  24}},
+    {"lblSec2",   {208, 46,  24,  24}},
+    {"lblSec1",   {276, 46,  24,  24}},
+    {"lblLSB",    {302, 74,  40,  16}},
+    {"Line1",     {4,   92,  338, 1}},
+    {"Line2",     {4,   208, 338, 1}},
+    {"lblMSB",    {302, 212, 40,  16}},
+    {"lblcolor",  {4,   234, 336, 60}},
+    {"ckLegend1", {12,  238, 320, 24}},
+    {"ckLegend0", {12,  266, 320, 24}},
+};
+
+// The fields with their captions, the help, the results with theirs, each neighbour above its
+// button, the result line, the channel of the N on screen, and the choices.
+constexpr PhonePlace kDialogPlaces[] = {
+    {"lblChannel",         {0,   8,   110, 32}},
+    {"txtChannel",         {118, 8,   218, 32}},
+    {"lblReference",       {0,   44,  110, 32}},
+    {"txtReference",       {118, 44,  218, 32}},
+    {"lblPrescaler",       {0,   80,  110, 32}},
+    {"txtPrescaler",       {118, 80,  218, 32}},
+    {"lblOffset",          {0,   116, 110, 32}},
+    {"txtOffset",          {118, 116, 218, 32}},
+    {"lblFieldHelp",       {8,   152, 328, 36}},
+    {"LineFields",         {8,   194, 328, 1}},
+    {"lblVcoCaption",      {0,   200, 110, 20}},
+    {"lblVco",             {118, 200, 218, 20}},
+    {"lblNCaption",        {0,   222, 110, 20}},
+    {"lblN",               {118, 222, 218, 20}},
+    {"lblAchievedCaption", {0,   244, 110, 20}},
+    {"lblAchieved",        {118, 244, 218, 20}},
+    {"lblErrorCaption",    {0,   266, 110, 20}},
+    {"lblError",           {118, 266, 218, 20}},
+    {"lblLower",           {8,   292, 328, 20}},
+    {"cmdUseLower",        {216, 314, 120, 32}},
+    {"lblUpper",           {8,   352, 328, 20}},
+    {"cmdUseUpper",        {216, 374, 120, 32}},
+    {"lblResult",          {8,   414, 328, 64}},
+    {"lblChannelOfN",      {8,   484, 328, 36}},
+    {"cmdUseNInMode",      {8,   528, 128, 32}},
+    {"cmdUseN",            {144, 528, 92,  32}},
+    {"cmdCancel",          {244, 528, 92,  32}},
+};
+// clang-format on
+
+constexpr int kWindowHeight = 644;
+constexpr int kDialogHeight = 568;
+
+std::vector<PhoneCell> jamCells() {
+    std::vector<PhoneCell> cells;
+    for (std::size_t s = 0; s < kSectionLeft.size(); ++s) {
+        for (std::size_t b = 0; b < kBitTop.size(); ++b) {
+            cells.push_back(
+                {kSectionLeft.at(s),
+                 kBitTop.at(b),
+                 {kPhoneSectionLeft.at(s), kPhoneBitTop.at(b), kCellWidth, kCellHeight}});
+        }
+    }
+    return cells;
+}
+
+// The table's places, and each jam box in the cell of the grid it stands in in the window.
+std::vector<PhonePlace> windowPlaces(std::span<const PhoneCell> cells) {
+    std::vector<PhonePlace> places(std::begin(kWindowPlaces), std::end(kWindowPlaces));
+    for (std::size_t j = 0; j < static_cast<std::size_t>(kJamBoxes.count); ++j) {
+        const Control& box = control(kJamBoxes.element(j));
+        for (const PhoneCell& cell : cells) {
+            if (cell.windowLeft == box.left && cell.windowTop == box.top) {
+                places.push_back({box.name, cell.rect});
+            }
+        }
+    }
+    return places;
+}
+
+} // namespace
+
+const PhoneForm& phoneWindow() {
+    static const std::vector<PhoneCell> cells = jamCells();
+    static const std::vector<PhonePlace> places = windowPlaces(cells);
+    static const PhoneForm form{kColumn, kWindowHeight, places, cells};
+    return form;
+}
+
+const PhoneForm& phoneDialog() {
+    static const PhoneForm form{kColumn, kDialogHeight, kDialogPlaces, {}};
+    return form;
+}
+
+} // namespace corvell::layout
