@@ -28,10 +28,11 @@ constexpr PhonePlace kWindowPlaces[] = {
     {"txtPreset",    {208, 92,  104, 28}},
     {"lblReminder",  {0,   126, 200, 28}},
     {"txtReminder",  {208, 126, 104, 28}},
-    {"fraMODE",      {0,   166, kColumn, 168}},
-    {"fraJAM",       {0,   342, kColumn, 302}},
+    {"fraMODE",      {0,   166, kColumn, 140}},
+    {"fraJAM",       {0,   314, kColumn, 302}},
 
-    // In the MODE frame: the modes in a row, then the K boxes, each after its level.
+    // In the MODE frame: the modes in a row, then the K boxes, each after its level, then
+    // the modes of the first and the fifth section.
     {"Opt_2",    {8,   26,  60,  28}},
     {"Opt_4",    {74,  26,  60,  28}},
     {"Opt_5",    {140, 26,  60,  28}},
@@ -44,10 +45,10 @@ constexpr PhonePlace kWindowPlaces[] = {
     {"ckK_2",    {140, 70,  70,  28}},
     {"lblK_3",   {228, 70,  20,  28}},
     {"ckK_3",    {250, 70,  70,  28}},
-    {"lblm1",    {8,   106, 150, 24}},
-    {"lblMode1", {160, 106, 28,  24}},
-    {"lblm5",    {8,   136, 150, 24}},
-    {"lblMode5", {160, 136, 28,  24}},
+    {"lblm1",    {8,   106, 128, 24}},
+    {"lblMode1", {138, 106, 24,  24}},
+    {"lblm5",    {170, 106, 136, 24}},
+    {"lblMode5", {308, 106, 24,  24}},
 
     // In the JAM frame: each section's caption over its digit, then the grid between its bit marks,
     // then the legend, one box a line.
@@ -103,7 +104,7 @@ constexpr PhonePlace kDialogPlaces[] = {
 };
 // clang-format on
 
-constexpr int kWindowHeight = 644;
+constexpr int kWindowHeight = 616;
 constexpr int kDialogHeight = 568;
 
 std::vector<PhoneCell> jamCells() {

@@ -2,11 +2,12 @@
 // window's forms are. Every edit of its fields goes to the dialog's rules, compiled from the window's
 // C++, and the view they answer with is drawn; the N it gives goes to the window rules as typing N
 // would, and their effects are carried out as any others.
-import { buildForm, byName, setText } from './form.js';
+import { buildForm, byName, layOut, setText } from './form.js';
 import { formAsRead } from './language.js';
 
 // `page` gives what the window's page has: `corvell` (the compiled module), `rules` (the window
-// rules), `perform` (its effect runner) and `entry`. Answers what opens the dialog.
+// rules), `perform` (its effect runner), `entry` and `narrow()` (whether the window is drawn in its
+// narrow form, which the dialog then takes too). Answers what opens the dialog.
 export function frequencyDialog(page) {
   const { corvell, rules, entry } = page;
   const table = formAsRead(corvell, corvell.frequencyDialogTable());
@@ -23,7 +24,9 @@ export function frequencyDialog(page) {
   dialog.append(title, form);
   // With the window, so that a screen smaller than the window shows it at the window's scale.
   byName('sheet').append(dialog);
-  buildForm(form, table);
+  buildForm(form, table, page.narrow());
+  const arrange = () => layOut(form, table, page.narrow());
+  addEventListener('resize', () => dialog.open && arrange());
 
   // In the order the rules number them.
   const fields = table.fields.map(byName);
@@ -110,6 +113,7 @@ export function frequencyDialog(page) {
       return;
     }
     show(JSON.parse(dialogRules.open(rules)));
+    arrange();
     dialog.showModal();
     fields[0].focus();
     fields[0].select();
