@@ -1049,6 +1049,8 @@ test('N from frequency keeps its fields for the next opening, by Tab order, with
 // The phones the narrow form is drawn for: upright, on its side, and a small one upright.
 const PHONES = [{ width: 390, height: 844 }, { width: 844, height: 390 }, { width: 360, height: 740 }];
 const onPhone = (viewport) => ({ viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 3 });
+// The README's pictures of the narrow form, beside the page's, taken as the phone shows it.
+const PHONE_PICTURES = { '390 x 844': 'phone.png', '844 x 390': 'phone-landscape.png' };
 // The least a phone's reader and finger get, in CSS pixels.
 const LEAST_TEXT = 12;
 const LEAST_TARGET = 24;
@@ -1141,6 +1143,11 @@ test('on a phone every text is readable and every control a finger takes is larg
     await t.test(`${viewport.width} x ${viewport.height}`, async (s) => {
       const page = await openPage(s, { options: onPhone(viewport) });
       assert.deepEqual(await phoneFaults(page), [], 'the window');
+      const picture = PHONE_PICTURES[s.name];
+      if (screenshot && picture) {
+        await page.evaluate(() => document.fonts.ready);
+        await page.screenshot({ path: path.join(path.dirname(screenshot), picture), scale: 'css' });
+      }
       // The modes whose fifth section divides otherwise show its divider too.
       await page.evaluate(() => document.querySelectorAll('[style*="hidden"]')
         .forEach((node) => { node.style.visibility = ''; }));
