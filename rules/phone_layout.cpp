@@ -1,20 +1,22 @@
 #include "phone_layout.h"
 
-#include <vector>
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace corvell::layout {
 namespace {
 
 // One column as wide as a 360 px screen leaves beside the page's margins.
-constexpr int kColumn = 344;
+constexpr std::int16_t kColumn = 344;
 
 // The jam grid on the narrow form: the column of each counting section (first to fifth, the fifth
 // on the left as in the window) and the row of each bit, in the JAM frame; each cell as wide as a
 // caption such as "J10 (17)" needs.
-constexpr std::array<int, 5> kPhoneSectionLeft{276, 208, 140, 72, 4};
-constexpr std::array<int, 4> kPhoneBitTop{96, 124, 152, 180};
-constexpr int kCellWidth = 66;
-constexpr int kCellHeight = 24;
+constexpr std::array<std::int16_t, 5> kPhoneSectionLeft{276, 208, 140, 72, 4};
+constexpr std::array<std::int16_t, 4> kPhoneBitTop{96, 124, 152, 180};
+constexpr std::int16_t kCellWidth = 66;
+constexpr std::int16_t kCellHeight = 24;
 
 // clang-format off
 // Name, then Left, Top, Width, Height in CSS pixels, in the control's container. The jam boxes
@@ -107,29 +109,32 @@ constexpr PhonePlace kDialogPlaces[] = {
 constexpr int kWindowHeight = 616;
 constexpr int kDialogHeight = 568;
 
-std::vector<PhoneCell> jamCells() {
-    std::vector<PhoneCell> cells;
-    for (std::size_t s = 0; s < kSectionLeft.size(); ++s) {
-        for (std::size_t b = 0; b < kBitTop.size(); ++b) {
-            cells.push_back(
-                {kSectionLeft.at(s),
-                 kBitTop.at(b),
-                 {kPhoneSectionLeft.at(s), kPhoneBitTop.at(b), kCellWidth, kCellHeight}});
-        }
+constexpr std::size_t kCells = kSectionLeft.size() * kBitTop.size();
+constexpr auto kJamBoxCount = static_cast<std::size_t>(kJamBoxes.count);
+
+std::array<PhoneCell, kCells> jamCells() {
+    std::array<PhoneCell, kCells> cells{};
+    for (std::size_t c = 0; c < kCells; ++c) {
+        const std::size_t s = c / kBitTop.size();
+        const std::size_t b = c % kBitTop.size();
+        cells.at(c) = {kSectionLeft.at(s),
+                       kBitTop.at(b),
+                       {kPhoneSectionLeft.at(s), kPhoneBitTop.at(b), kCellWidth, kCellHeight}};
     }
     return cells;
 }
 
-// The table's places, and each jam box in the cell of the grid it stands in in the window.
-std::vector<PhonePlace> windowPlaces(std::span<const PhoneCell> cells) {
-    std::vector<PhonePlace> places(std::begin(kWindowPlaces), std::end(kWindowPlaces));
-    for (std::size_t j = 0; j < static_cast<std::size_t>(kJamBoxes.count); ++j) {
+// The table's places, then each jam box in the cell of the grid it stands in in the window.
+std::array<PhonePlace, std::size(kWindowPlaces) + kJamBoxCount>
+windowPlaces(std::span<const PhoneCell> cells) {
+    std::array<PhonePlace, std::size(kWindowPlaces) + kJamBoxCount> places{};
+    std::copy(std::begin(kWindowPlaces), std::end(kWindowPlaces), places.begin());
+    for (std::size_t j = 0; j < kJamBoxCount; ++j) {
         const Control& box = control(kJamBoxes.element(j));
-        for (const PhoneCell& cell : cells) {
-            if (cell.windowLeft == box.left && cell.windowTop == box.top) {
-                places.push_back({box.name, cell.rect});
-            }
-        }
+        const auto cell = std::find_if(cells.begin(), cells.end(), [&box](const PhoneCell& c) {
+            return c.windowLeft == box.left && c.windowTop == box.top;
+        });
+        places.at(std::size(kWindowPlaces) + j) = {box.name, cell->rect};
     }
     return places;
 }
@@ -137,8 +142,8 @@ std::vector<PhonePlace> windowPlaces(std::span<const PhoneCell> cells) {
 } // namespace
 
 const PhoneForm& phoneWindow() {
-    static const std::vector<PhoneCell> cells = jamCells();
-    static const std::vector<PhonePlace> places = windowPlaces(cells);
+    static const auto cells = jamCells();
+    static const auto places = windowPlaces(cells);
     static const PhoneForm form{kColumn, kWindowHeight, places, cells};
     return form;
 }

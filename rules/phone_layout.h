@@ -5,6 +5,7 @@
 
 #include "layout.h"
 
+#include <cstdint>
 #include <span>
 
 namespace corvell::layout {
@@ -16,11 +17,21 @@ inline constexpr int kPhoneTextPixels = 12;
 // The least width and height of a control a finger takes.
 inline constexpr int kPhoneTouchPixels = 24;
 
+// A place and size in CSS pixels, two bytes a number: the table goes to every phone that opens the
+// page.
+struct PhoneRect {
+    std::int16_t left = 0;
+    std::int16_t top = 0;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+    friend bool operator==(const PhoneRect&, const PhoneRect&) = default;
+};
+
 // A control's place in its container on the narrow form; the form's own controls and its frames'
 // contents alike, as in the table.
 struct PhonePlace {
     const char* control;
-    PixelRect rect;
+    PhoneRect rect;
 };
 
 // A cell of the jam grid: where a jam box standing there stands in the window (its left and top in
@@ -28,7 +39,7 @@ struct PhonePlace {
 struct PhoneCell {
     int windowLeft;
     int windowTop;
-    PixelRect rect;
+    PhoneRect rect;
 };
 
 struct PhoneForm {

@@ -151,7 +151,7 @@ std::string control(const layout::Control& c) {
         .done();
 }
 
-std::string rect(const layout::PixelRect& r) {
+std::string rect(const layout::PhoneRect& r) {
     return Object()
         .add("left", number(r.left))
         .add("top", number(r.top))

@@ -28,10 +28,15 @@ std::vector<Case> forms() {
             {"dialog", frequencyDialog(), phoneDialog()}};
 }
 
+PixelRect pixels(const PhoneRect& r) {
+    return {r.left, r.top, r.width, r.height};
+}
+
 std::map<std::string, PixelRect> placesOf(const PhoneForm& phone) {
     std::map<std::string, PixelRect> places;
     for (const PhonePlace& p : phone.places) {
-        EXPECT_TRUE(places.emplace(p.control, p.rect).second) << p.control << " placed twice";
+        EXPECT_TRUE(places.emplace(p.control, pixels(p.rect)).second)
+            << p.control << " placed twice";
     }
     return places;
 }
@@ -161,23 +166,25 @@ TEST(PhoneLayout, EveryCellOfTheJamGridHasItsPlace) {
     EXPECT_EQ(phone.cells.size(), kSectionLeft.size() * kBitTop.size());
     const PixelRect& frame = places.at("fraJAM");
     for (const PhoneCell& cell : phone.cells) {
-        EXPECT_TRUE(within(cell.rect, {0, 0, frame.width, frame.height})) << text(cell.rect);
+        EXPECT_TRUE(within(pixels(cell.rect), {0, 0, frame.width, frame.height}))
+            << text(pixels(cell.rect));
         for (const Control& c : settingsWindow().controls) {
             const bool jamBox = std::string(c.name).starts_with(kJamBoxes.name);
             const bool inJam = c.container != nullptr && std::string(c.container) == "fraJAM";
             if (inJam && !jamBox) {
-                EXPECT_FALSE(overlap(cell.rect, places.at(c.name))) << c.name;
+                EXPECT_FALSE(overlap(pixels(cell.rect), places.at(c.name))) << c.name;
             }
         }
         for (const PhoneCell& other : phone.cells) {
-            EXPECT_TRUE(&cell == &other || !overlap(cell.rect, other.rect)) << text(cell.rect);
+            EXPECT_TRUE(&cell == &other || !overlap(pixels(cell.rect), pixels(other.rect)))
+                << text(pixels(cell.rect));
         }
     }
     for (std::size_t j = 0; j < static_cast<std::size_t>(kJamBoxes.count); ++j) {
         const Control& box = control(kJamBoxes.element(j));
         const auto inCell = [&](const PhoneCell& cell) {
             return cell.windowLeft == box.left && cell.windowTop == box.top &&
-                   cell.rect == places.at(box.name);
+                   pixels(cell.rect) == places.at(box.name);
         };
         EXPECT_EQ(std::count_if(phone.cells.begin(), phone.cells.end(), inCell), 1) << box.name;
     }
