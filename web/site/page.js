@@ -30,7 +30,10 @@ function windowFits() {
   if (windowRoom === null) {
     const { paddingLeft, paddingTop } = getComputedStyle(document.body);
     const { width, height } = sheet.getBoundingClientRect();
-    windowRoom = { width: width + 2 * parseFloat(paddingLeft), height: height + 2 * parseFloat(paddingTop) };
+    windowRoom = {
+      width: width + 2 * parseFloat(paddingLeft),
+      height: height + 2 * parseFloat(paddingTop),
+    };
   }
   const { clientWidth, clientHeight } = document.documentElement;
   return windowRoom.width <= clientWidth && windowRoom.height <= clientHeight;
@@ -370,7 +373,10 @@ function offerActions(handlers) {
   });
 }
 
-offerActions({ copyWiring, nFromFrequency: frequencyDialog({ corvell, rules, perform, entry, narrow: () => narrow }) });
+offerActions({
+  copyWiring,
+  nFromFrequency: frequencyDialog({ corvell, rules, perform, entry, narrow: () => narrow }),
+});
 const copyButton = byName('copyWiring');
 showWiring();
 
@@ -384,7 +390,8 @@ function arrange() {
     layOut(surface, table, narrow);
     placeSharedJams();
   }
-  const room = document.documentElement.clientWidth - 2 * parseFloat(getComputedStyle(document.body).paddingLeft);
+  const { paddingLeft } = getComputedStyle(document.body);
+  const room = document.documentElement.clientWidth - 2 * parseFloat(paddingLeft);
   const fit = String(narrow ? Math.min(1, room / table.phone.width) : 1);
   if (sheet.style.getPropertyValue('--fit') !== fit) {
     sheet.style.setProperty('--fit', fit);
