@@ -124,10 +124,11 @@ std::array<PhoneCell, kCells> jamCells() {
     return cells;
 }
 
+using WindowPlaces = std::array<PhonePlace, std::size(kWindowPlaces) + kJamBoxCount>;
+
 // The table's places, then each jam box in the cell of the grid it stands in in the window.
-std::array<PhonePlace, std::size(kWindowPlaces) + kJamBoxCount>
-windowPlaces(std::span<const PhoneCell> cells) {
-    std::array<PhonePlace, std::size(kWindowPlaces) + kJamBoxCount> places{};
+WindowPlaces windowPlaces(std::span<const PhoneCell> cells) {
+    WindowPlaces places{};
     std::copy(std::begin(kWindowPlaces), std::end(kWindowPlaces), places.begin());
     for (std::size_t j = 0; j < kJamBoxCount; ++j) {
         const Control& box = control(kJamBoxes.element(j));
