@@ -1,5 +1,6 @@
 // Runs Lighthouse on the built page, served as the tests serve it, and prints its scores and the
-// audits it did not pass. Usage: node web_lighthouse.mjs SITE_FOLDER
+// audits it did not pass. Usage: node web_lighthouse.mjs SITE_FOLDER [RUNS [PRESET]]: RUNS runs of
+// each preset (1 by default), or of PRESET alone (desktop or phone).
 import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -15,7 +16,7 @@ const METRICS = ['first-contentful-paint', 'largest-contentful-paint', 'total-bl
 // What each run must reach, as the page's goals set them.
 const TARGETS = {
   desktop: { performance: 0.95, accessibility: 0.9, 'best-practices': 0.95 },
-  phone: { performance: 0.9 },
+  phone: { performance: 0.9, accessibility: 0.95 },
 };
 
 async function audit(url, folder, name, extra) {
@@ -45,12 +46,19 @@ function print(name, result) {
   }
 }
 
-const site = process.argv[2];
+// The desktop preset, and the default: a phone on a throttled connection.
+const PRESETS = { desktop: ['--preset=desktop'], phone: [] };
+
+const [site, runs = '1', only] = process.argv.slice(2);
+const presets = only ? [only] : Object.keys(PRESETS);
 const folder = await mkdtemp(path.join(tmpdir(), 'corvell-lighthouse-'));
 const server = await serve(site);
 try {
-  print('desktop', await audit(server.url, folder, 'desktop', ['--preset=desktop']));
-  print('phone', await audit(server.url, folder, 'phone', []));
+  for (let run = 1; run <= Number(runs); ++run) {
+    for (const name of presets) {
+      print(name, await audit(server.url, folder, name, PRESETS[name]));
+    }
+  }
 } finally {
   await server.stop();
   await rm(folder, { recursive: true });

@@ -111,4 +111,38 @@ Object form(const layout::Form& f) {
     return table;
 }
 
+namespace {
+
+std::string rect(const layout::PhoneRect& r) {
+    return Object()
+        .add("left", number(r.left))
+        .add("top", number(r.top))
+        .add("width", number(r.width))
+        .add("height", number(r.height))
+        .done();
+}
+
+} // namespace
+
+std::string phoneForm(const layout::PhoneForm& p) {
+    Object places;
+    for (const layout::PhonePlace& place : p.places) {
+        places.add(place.control, rect(place.rect));
+    }
+    const auto cell = [](const layout::PhoneCell& c) {
+        return Object()
+            .add("windowLeft", number(layout::pixels(c.windowLeft)))
+            .add("windowTop", number(layout::pixels(c.windowTop)))
+            .add("place", rect(c.rect))
+            .done();
+    };
+    return Object()
+        .add("width", number(p.width))
+        .add("height", number(p.height))
+        .add("textPixels", number(layout::kPhoneTextPixels))
+        .add("places", places.done())
+        .add("cells", list(p.cells, cell))
+        .done();
+}
+
 } // namespace corvell::web

@@ -4,6 +4,7 @@
 
 #include "json.h"
 #include "layout.h"
+#include "phone_layout.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,5 +19,9 @@ std::string colour(std::optional<std::uint32_t> rgb);
 // screen reader gives those whose caption does not say it, and the controls the Tab key visits in
 // order; open for what a form adds.
 Object form(const layout::Form& f);
+
+// A form on a narrow screen: its size, the least size of its texts, each control's place by name,
+// and the jam grid's cells by where a box stands in the window (in the window's pixels).
+std::string phoneForm(const layout::PhoneForm& p);
 
 } // namespace corvell::web

@@ -17,7 +17,10 @@ namespace {
 // The dialog's fields come first in its Tab order, in the order the rules number them.
 std::string frequencyDialogTable() {
     const layout::Form& d = layout::frequencyDialog();
-    return form(d).add("fields", list(d.tabOrder.first(rules::kFrequencyFields), quoted)).done();
+    return form(d)
+        .add("phone", phoneForm(layout::phoneDialog()))
+        .add("fields", list(d.tabOrder.first(rules::kFrequencyFields), quoted))
+        .done();
 }
 
 std::string neighbour(const rules::NeighbourView& n) {

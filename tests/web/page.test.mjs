@@ -442,13 +442,14 @@ test('a paste or a drop goes in trimmed, or is calculated whole when it does not
 });
 
 // The controls that do not stand where the layout table puts them, in its pixels, within 1 px, once
-// the window's own scale (1 but on a screen too small for it) is taken out; and that scale.
-function misplacedControls(page) {
-  return page.evaluate(async () => {
+// the window's own scale (1 but on a screen too small for it) is taken out; and that scale. With
+// `narrow`, the places of the table's narrow form.
+function misplacedControls(page, narrow = false) {
+  return page.evaluate(async (narrow) => {
     const corvell = await (await import('./corvell.js')).default();
     const table = JSON.parse(corvell.layoutTable());
     const rect = (id) => document.getElementById(id).getBoundingClientRect();
-    const scale = rect('frmSettings').width / table.width;
+    const scale = rect('frmSettings').width / (narrow ? table.phone : table).width;
     const wrong = [];
     for (const c of table.controls) {
       // J1 to J4 move with the mode; their own test checks where.
@@ -458,13 +459,14 @@ function misplacedControls(page) {
       const origin = rect(c.container ?? 'frmSettings');
       const box = rect(c.name);
       const seen = [box.left - origin.left, box.top - origin.top, box.width, box.height].map((v) => v / scale);
-      const wanted = [c.left, c.top, c.width, c.height];
+      const at = narrow ? table.phone.places[c.name] : c;
+      const wanted = [at.left, at.top, at.width, at.height];
       if (seen.some((v, i) => Math.abs(v - wanted[i]) > 1)) {
         wrong.push({ name: c.name, seen, wanted });
       }
     }
     return { scale, wrong };
-  });
+  }, narrow);
 }
 
 test('every control stands within 1 px of its place in the layout table', async (t) => {
@@ -757,67 +759,6 @@ test('a screen reader reads the lines as separators and the legend band as the g
   assert.equal(await page.locator('#lblcolor').ariaSnapshot(), ['- group "Legend":',
     '  - checkbox "Checked = To HIGH level" [checked] [disabled]',
     '  - checkbox "Unchecked = To LOW level" [disabled]'].join('\n'));
-});
-
-// A phone, upright and on its side.
-const PHONE = { width: 390, height: 844 };
-
-test('on a phone the whole window fits the screen as one picture, and taps act as clicks', async (t) => {
-  for (const viewport of [PHONE, { width: PHONE.height, height: PHONE.width }]) {
-    await t.test(`${viewport.width} x ${viewport.height}`, async (s) => {
-      const phone = { viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 3 };
-      const page = await openPage(s, { options: phone });
-      const screen = await page.evaluate(() => {
-        const inside = (id) => {
-          const r = document.getElementById(id).getBoundingClientRect();
-          return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
-        };
-        return {
-          window: inside('frmSettings'),
-          button: inside('copyWiring'),
-          scrollsSideways: document.documentElement.scrollWidth > document.documentElement.clientWidth,
-          keypad: document.getElementById('txtDivideByN').inputMode,
-        };
-      });
-      assert.deepEqual(screen, { window: true, button: true, scrollsSideways: false, keypad: 'numeric' });
-      const { scale, wrong } = await misplacedControls(page);
-      assert.ok(scale < 1, `scale ${scale}`);
-      assert.deepEqual(wrong, []);
-
-      await page.tap('#Opt_10');
-      await page.tap('#ckK_1');
-      await page.waitForSelector('dialog#message[open]');
-      const box = await page.evaluate(() => document.getElementById('message').getBoundingClientRect().toJSON());
-      assert.ok(box.left >= 0 && box.top >= 0 && box.right <= viewport.width && box.bottom <= viewport.height,
-        `the message box ${JSON.stringify(box)}`);
-      await page.tap('#messageOk');
-      await settled(page);
-      await page.tap('#ckK_3');
-      const shown = await outputs(page);
-      assert.deepEqual([shown.mode, shown.k], ['Opt_2', [true, true, true]]);
-      assert.equal(await messagesShown(page), 1);
-
-      // N from frequency is drawn at the window's scale, within the screen.
-      await page.tap('#nFromFrequency');
-      await page.waitForSelector('dialog#dlgFrequency[open]');
-      const drawn = await page.evaluate(() => document.getElementById('dlgFrequency').getBoundingClientRect().toJSON());
-      assert.ok(drawn.left >= 0 && drawn.top >= 0 && drawn.right <= viewport.width && drawn.bottom <= viewport.height,
-        `the dialog ${JSON.stringify(drawn)}`);
-      await page.tap('#cmdCancel');
-      assert.equal((await outputs(page)).entry, '1000');
-
-      // Two fingers spread apart enlarge the page: pinch zoom is left on.
-      const cdp = await page.context().newCDPSession(page);
-      const fingers = (apart) => [{ x: viewport.width / 2 - apart, y: viewport.height / 2, id: 0 },
-        { x: viewport.width / 2 + apart, y: viewport.height / 2, id: 1 }];
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
-      for (let apart = 30; apart <= 150; apart += 10) {
-        await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(apart) });
-      }
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-      await page.waitForFunction(() => visualViewport.scale > 1);
-    });
-  }
 });
 
 test('a first visit sends at most 150 KB, the service worker\'s copies included', { timeout: 60000 }, async (t) => {
@@ -1119,6 +1060,204 @@ test('N from frequency keeps its fields for the next opening, by Tab order, with
     const shown = await outputs(page);
     assert.deepEqual([shown.entry, shown.focus, await messagesShown(page)], ['2214', 'txtDivideByN', 0]);
   });
+});
+
+// The phones the narrow form is drawn for: upright, on its side, and a small one upright.
+const PHONES = [{ width: 390, height: 844 }, { width: 844, height: 390 }, { width: 360, height: 740 }];
+const onPhone = (viewport) => ({ viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 3 });
+// The README's pictures of the narrow form, beside the page's, taken as the phone shows it.
+const PHONE_PICTURES = { '390 x 844': 'phone.png', '844 x 390': 'phone-landscape.png' };
+// The least a phone's reader and finger get, in CSS pixels.
+const LEAST_TEXT = 12;
+const LEAST_TARGET = 24;
+
+// What a phone's user would meet on the screen as it stands, each named: a text drawn smaller than
+// LEAST_TEXT, a control a finger takes smaller than LEAST_TARGET either way, a control whose text
+// runs past its edge, anything of it outside the screen's width, and the page scrolling sideways.
+function phoneFaults(page) {
+  return page.evaluate(({ leastText, leastTarget }) => {
+    const faults = [];
+    const shown = (node) => node.checkVisibility({ visibilityProperty: true })
+      && node.getClientRects().length > 0 && !node.closest('dialog:not([open])');
+    const name = (node) => node.id || node.closest('[id]')?.id || node.tagName;
+    for (const node of document.body.querySelectorAll('*')) {
+      const texts = [...node.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+      if (texts.length > 0 && shown(node)) {
+        const drawn = parseFloat(getComputedStyle(node).fontSize) * (node.currentCSSZoom ?? 1);
+        if (drawn < leastText) {
+          faults.push(`${name(node)}: text drawn at ${drawn} px`);
+        }
+      }
+    }
+    const taken = [...document.querySelectorAll('input, button')]
+      .filter((node) => shown(node) && !node.disabled && !node.readOnly && node.tabIndex >= 0);
+    for (const node of taken) {
+      const { width, height } = node.getBoundingClientRect();
+      if (width < leastTarget || height < leastTarget) {
+        faults.push(`${name(node)}: a finger's target of ${width} x ${height} px`);
+      }
+    }
+    for (const node of document.querySelectorAll('.control, dialog[open]')) {
+      if (node.scrollWidth > node.clientWidth + 1 && !node.matches('.frame')) {
+        faults.push(`${name(node)}: its text runs ${node.scrollWidth - node.clientWidth} px past its edge`);
+      }
+      const { left, right } = node.getBoundingClientRect();
+      if (shown(node) && (left < 0 || right > innerWidth)) {
+        faults.push(`${name(node)}: from ${left} to ${right} px on a screen ${innerWidth} px wide`);
+      }
+    }
+    const { scrollWidth, clientWidth } = document.scrollingElement;
+    if (scrollWidth > clientWidth) {
+      faults.push(`the page scrolls sideways: ${scrollWidth} px in ${clientWidth}`);
+    }
+    return faults;
+  }, { leastText: LEAST_TEXT, leastTarget: LEAST_TARGET });
+}
+
+// The dialog on screen lies within it.
+async function withinScreen(page, id) {
+  const box = await page.evaluate((id) => document.getElementById(id).getBoundingClientRect().toJSON(), id);
+  const { width, height } = page.viewportSize();
+  assert.ok(box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height,
+    `${id} at ${JSON.stringify(box)} on a screen of ${width} x ${height}`);
+}
+
+const isNarrow = (page) => page.evaluate(() => document.documentElement.classList.contains('phone'));
+
+test('the narrow form on a coarse pointer or a screen the window does not fit, else the window', async (t) => {
+  const cases = [
+    { name: 'a desktop screen', options: { viewport: { width: 1280, height: 720 } }, narrow: false },
+    { name: 'a desktop window narrower than the window', options: { viewport: { width: 700, height: 900 } },
+      narrow: true },
+    { name: 'a desktop window lower than the window', options: { viewport: { width: 1280, height: 400 } },
+      narrow: true },
+    { name: 'a large touch screen', options: { viewport: { width: 1280, height: 800 }, hasTouch: true },
+      narrow: true },
+    ...PHONES.map((viewport) => ({ name: `a phone, ${viewport.width} x ${viewport.height}`,
+      options: onPhone(viewport), narrow: true })),
+  ];
+  for (const c of cases) {
+    await t.test(c.name, async (s) => {
+      const page = await openPage(s, { options: c.options });
+      assert.equal(await isNarrow(page), c.narrow);
+      assert.deepEqual(await misplacedControls(page, c.narrow), { scale: 1, wrong: [] });
+    });
+  }
+  await t.test('a desktop window made narrower and wide again', async (s) => {
+    const page = await openPage(s, { options: { viewport: { width: 1280, height: 720 } } });
+    await page.setViewportSize({ width: 700, height: 720 });
+    await page.waitForFunction(() => document.documentElement.classList.contains('phone'));
+    assert.deepEqual(await misplacedControls(page, true), { scale: 1, wrong: [] });
+    await page.setViewportSize({ width: 1280, height: 720 });
+    await page.waitForFunction(() => !document.documentElement.classList.contains('phone'));
+    assert.deepEqual(await misplacedControls(page), { scale: 1, wrong: [] });
+  });
+});
+
+test('on a phone every text is readable and every control a finger takes is large enough', async (t) => {
+  for (const viewport of PHONES) {
+    await t.test(`${viewport.width} x ${viewport.height}`, async (s) => {
+      const page = await openPage(s, { options: onPhone(viewport) });
+      assert.deepEqual(await phoneFaults(page), [], 'the window');
+      const picture = PHONE_PICTURES[s.name];
+      if (screenshot && picture) {
+        await page.evaluate(() => document.fonts.ready);
+        await page.screenshot({ path: path.join(path.dirname(screenshot), picture), scale: 'css' });
+      }
+      // The modes whose fifth section divides otherwise show its divider too.
+      await page.evaluate(() => document.querySelectorAll('[style*="hidden"]')
+        .forEach((node) => { node.style.visibility = ''; }));
+      assert.deepEqual(await phoneFaults(page), [], 'with the controls the layout hides shown');
+      await page.reload();
+      await page.waitForSelector('html[data-ready]');
+
+      await page.tap('#Opt_10');
+      await page.tap('#ckK_1');
+      await page.waitForSelector('dialog#message[open]');
+      await withinScreen(page, 'message');
+      assert.deepEqual(await phoneFaults(page), [], 'a message box');
+      await page.tap('#messageOk');
+      await settled(page);
+
+      await page.tap('#nFromFrequency');
+      await page.waitForSelector('dialog#dlgFrequency[open]');
+      await withinScreen(page, 'dlgFrequency');
+      assert.deepEqual(await phoneFaults(page), [], 'N from frequency');
+      await page.tap('#cmdCancel');
+    });
+  }
+});
+
+test('on a phone taps act as clicks, N is typed on the numeric keypad, and J1 to J4 move in the grid', async (t) => {
+  for (const viewport of PHONES) {
+    await t.test(`${viewport.width} x ${viewport.height}`, async (s) => {
+      const page = await openPage(s, { options: onPhone(viewport) });
+      const entry = page.locator(ENTRY);
+      assert.equal(await entry.getAttribute('inputmode'), 'numeric');
+      await page.tap('#Opt_10');
+      await entry.tap();
+      assert.equal((await outputs(page)).focus, 'txtDivideByN');
+      await entry.selectText();
+      await page.keyboard.type('8479');
+      let shown = await outputs(page);
+      assert.deepEqual([shown.entry, shown.mode, shown.preset, shown.remainder], ['8479', 'Opt_10', '847', '9']);
+
+      // J1 to J4 stand in the cells of the grid that stand for their places in the window.
+      for (const mode of [2, 4, 5, 8, 10]) {
+        await page.tap(`#Opt_${mode}`);
+        await settled(page);
+        const places = await page.evaluate(async () => {
+          const corvell = await (await import('./corvell.js')).default();
+          const { phone } = JSON.parse(corvell.layoutTable());
+          const origin = document.getElementById('fraJAM').getBoundingClientRect();
+          return [1, 2, 3, 4].map((j) => {
+            const box = document.getElementById(`ckJ_${j}`).getBoundingClientRect();
+            const cell = phone.cells.find(({ place }) => place.left === box.left - origin.left
+              && place.top === box.top - origin.top);
+            return cell ? 'in a cell' : `ckJ_${j} at ${box.left - origin.left}, ${box.top - origin.top}`;
+          });
+        });
+        assert.deepEqual(places, Array(4).fill('in a cell'), `mode ${mode}`);
+      }
+      await page.tap('#Opt_10');
+
+      // A refusal's box, answered by a tap.
+      await page.tap('#ckK_1');
+      await page.waitForSelector('dialog#message[open]');
+      await page.tap('#messageOk');
+      await settled(page);
+      await page.tap('#ckK_3');
+      shown = await outputs(page);
+      assert.deepEqual([shown.mode, shown.k], ['Opt_2', [true, true, true]]);
+      assert.equal(await messagesShown(page), 1);
+
+      // N from frequency, opened, filled and answered by taps; its fields take the full keyboard.
+      await page.tap('#nFromFrequency');
+      await page.waitForSelector('dialog#dlgFrequency[open]');
+      for (const [i, text] of RADIO.entries()) {
+        const field = page.locator(`#${FREQUENCY_FIELDS[i]}`);
+        assert.equal(await field.getAttribute('inputmode'), null);
+        await field.tap();
+        await field.selectText();
+        await page.keyboard.type(text);
+      }
+      assert.equal((await dialogShown(page)).lblN, '2214');
+      await page.tap('#cmdUseN');
+      shown = await outputs(page);
+      assert.deepEqual([shown.entry, shown.focus, await nFromScreen(page)], ['2214', 'txtDivideByN', 2214]);
+
+      // Two fingers spread apart enlarge the page: pinch zoom is left on.
+      const cdp = await page.context().newCDPSession(page);
+      const fingers = (apart) => [{ x: viewport.width / 2 - apart, y: viewport.height / 2, id: 0 },
+        { x: viewport.width / 2 + apart, y: viewport.height / 2, id: 1 }];
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
+      for (let apart = 30; apart <= 150; apart += 10) {
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(apart) });
+      }
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await page.waitForFunction(() => visualViewport.scale > 1);
+    });
+  }
 });
 
 test('nothing was requested from anywhere but the page\'s own folder', () => {

@@ -1,12 +1,14 @@
 // A form of the window, the window itself or one of its dialogs, built on the page from its layout
 // table as the window builds it: every control named as the table names it, placed and sized in the
 // table's pixels, with its caption, colours and font, the names a screen reader gives it, and the
-// table's Tab order.
+// table's Tab order. On a narrow screen the same controls stand at the places of the table's narrow
+// form, one column, with no text smaller than it says.
 
 export const byName = (name) => document.getElementById(name);
 
-function cssFont(font) {
-  return `${font.bold ? 'bold' : 'normal'} ${font.pixels}px "${font.family}"`;
+// `least`: the fewest pixels a text is drawn at.
+function cssFont(font, least) {
+  return `${font.bold ? 'bold' : 'normal'} ${Math.max(font.pixels, least)}px "${font.family}"`;
 }
 
 export function place(element, left, top) {
@@ -104,10 +106,6 @@ function style(box, control) {
   box.classList.add('control', control.kind);
   box.classList.toggle('border', control.border);
   box.classList.toggle('wrap', control.wrap);
-  place(box, control.left, control.top);
-  box.style.width = `${control.width}px`;
-  box.style.height = `${control.height}px`;
-  box.style.font = cssFont(control.font);
   // A button centres its caption, as the window's do.
   if (control.kind !== 'button') {
     box.style.textAlign = control.align;
@@ -135,17 +133,40 @@ function keepTabOrder(order) {
   });
 }
 
-// The window, or one of its dialogs, on `form` from its layout table.
-export function buildForm(form, formTable) {
-  form.style.width = `${formTable.width}px`;
-  form.style.height = `${formTable.height}px`;
-  form.style.font = cssFont(formTable.windowFont);
+function size(box, { width, height }) {
+  box.style.width = `${width}px`;
+  box.style.height = `${height}px`;
+}
+
+// Every control of the form at its place in the table, or on its narrow form; there a label's one
+// line of text stands in the middle of its height, beside the field it names.
+export function layOut(form, formTable, narrow) {
+  const phone = narrow ? formTable.phone : null;
+  const least = phone?.textPixels ?? 0;
+  size(form, phone ?? formTable);
+  form.style.font = cssFont(formTable.windowFont, least);
+  for (const control of formTable.controls) {
+    const box = byName(control.name).closest('.control');
+    const at = phone?.places[control.name] ?? control;
+    place(box, at.left, at.top);
+    size(box, at);
+    box.style.font = cssFont(control.font, least);
+    if (control.kind === 'label' && !control.wrap) {
+      box.style.lineHeight = phone ? `${at.height}px` : '';
+    }
+  }
+}
+
+// The window, or one of its dialogs, on `form` from its layout table, laid out for a narrow screen
+// or not.
+export function buildForm(form, formTable, narrow) {
   const names = formTable.accessibleNames;
   for (const control of formTable.controls) {
     const box = element(control, names);
     style(box, control);
     (control.container ? byName(control.container) : form).append(box);
   }
+  layOut(form, formTable, narrow);
   for (const [name, label] of Object.entries(names)) {
     byName(name).setAttribute('aria-label', label);
   }

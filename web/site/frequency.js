@@ -2,12 +2,13 @@
 // window's forms are. Every edit of its fields goes to the dialog's rules, compiled from the window's
 // C++, and the view they answer with is drawn; the N it gives goes to the window rules as typing N
 // would, and their effects are carried out as any others.
-import { buildForm, byName, setText } from './form.js';
+import { buildForm, byName, layOut, setText } from './form.js';
 import loadFrequencyDialog from './frequency_dialog.js';
 import { formAsRead } from './language.js';
 
 // `page` gives what the window's page has: `corvell` (the window's compiled module), `rules` (the
-// window rules), `perform` (its effect runner) and `entry`. Answers, once the dialog's own compiled
+// window rules), `perform` (its effect runner), `entry` and `narrow()` (whether the window is drawn
+// in its narrow form, which the dialog then takes too). Answers, once the dialog's own compiled
 // module is loaded, what opens the dialog.
 export async function frequencyDialog(page) {
   const { corvell, rules, entry } = page;
@@ -26,7 +27,9 @@ export async function frequencyDialog(page) {
   dialog.append(title, form);
   // With the window, so that a screen smaller than the window shows it at the window's scale.
   byName('sheet').append(dialog);
-  buildForm(form, table);
+  buildForm(form, table, page.narrow());
+  const arrange = () => layOut(form, table, page.narrow());
+  addEventListener('resize', () => dialog.open && arrange());
 
   // In the order the rules number them.
   const fields = table.fields.map(byName);
@@ -113,6 +116,7 @@ export async function frequencyDialog(page) {
       return;
     }
     show(JSON.parse(dialogRules.open(rules.windowMode(), rules.wiredN())));
+    arrange();
     dialog.showModal();
     fields[0].focus();
     fields[0].select();

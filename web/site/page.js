@@ -3,7 +3,7 @@
 // into the rules' calls and carries out the effects they answer with, in their order.
 import { askedByAddress, keepAddress } from './address.js';
 import loadCorvell from './corvell.js';
-import { buildForm, byName, place, setText } from './form.js';
+import { buildForm, byName, layOut, place, setText } from './form.js';
 import { formAsRead, translator } from './language.js';
 
 const corvell = await loadCorvell();
@@ -15,7 +15,33 @@ const sheet = byName('sheet');
 const wiringBlock = byName('wiring');
 const translated = translator(corvell);
 
-buildForm(surface, table);
+// A phone, or any screen the window does not fit at 100%, gets the window's narrow form: one
+// column, texts a reader can read and controls a finger can take. Any other screen gets the window
+// as designed.
+const coarsePointer = matchMedia('(pointer: coarse)');
+buildForm(surface, table, false);
+
+// The room the window and the row below it take at 100% with the page's margins, measured once as
+// first built, for every screen to come.
+let windowRoom = null;
+
+function windowFits() {
+  if (windowRoom === null) {
+    const { paddingLeft, paddingTop } = getComputedStyle(document.body);
+    const { width, height } = sheet.getBoundingClientRect();
+    windowRoom = {
+      width: width + 2 * parseFloat(paddingLeft),
+      height: height + 2 * parseFloat(paddingTop),
+    };
+  }
+  const { clientWidth, clientHeight } = document.documentElement;
+  return windowRoom.width <= clientWidth && windowRoom.height <= clientHeight;
+}
+
+let narrow = false;
+// Before the dialog's own, so that it follows the window's form.
+addEventListener('resize', arrange);
+coarsePointer.addEventListener('change', arrange);
 document.title = table.title;
 surface.setAttribute('aria-label', table.title);
 
@@ -96,6 +122,19 @@ function markOutputs(marked) {
   }
 }
 
+// Where J1 to J4 stand, as the rules last placed them in the window; on the narrow form, in the
+// cell of its grid that stands for that place.
+let sharedJams = [];
+
+function placeSharedJams() {
+  const inCell = (at) => table.phone.cells.find((cell) => cell.windowLeft === at.left
+    && cell.windowTop === at.top).place;
+  sharedJams.forEach((at, j) => {
+    const { left, top } = narrow ? inCell(at) : at;
+    place(jams[j].parentElement, left, top);
+  });
+}
+
 function showView(view) {
   for (const [mode, option] of options) {
     option.checked = mode === view.mode;
@@ -112,7 +151,8 @@ function showView(view) {
   view.jams.forEach((high, j) => {
     jams[j].checked = high;
   });
-  view.sharedJams.forEach((at, j) => place(jams[j].parentElement, at.left, at.top));
+  sharedJams = view.sharedJams;
+  placeSharedJams();
   markOutputs(view.marked);
   for (const [name, label] of Object.entries(view.accessibleNames)) {
     setLabel(name, label);
@@ -339,8 +379,9 @@ let frequencyDialog = null;
 async function nFromFrequency() {
   begin();
   try {
-    frequencyDialog ??= import('./frequency.js')
-      .then((module) => module.frequencyDialog({ corvell, rules, perform, entry }));
+    frequencyDialog ??= import('./frequency.js').then((module) => module.frequencyDialog({
+      corvell, rules, perform, entry, narrow: () => narrow,
+    }));
     (await frequencyDialog)();
   } finally {
     finish();
@@ -351,22 +392,24 @@ offerActions({ copyWiring, nFromFrequency });
 const copyButton = byName('copyWiring');
 showWiring();
 
-// A screen smaller than the window shows it smaller, as one picture with the row below it: the
-// layout stays as the table gives it, and pinch zoom still enlarges it. The size is measured as
-// drawn and the scale it was drawn at taken out, so a screen the window fits is laid out once.
-function fitScreen() {
-  const room = document.documentElement;
-  const { paddingLeft, paddingTop } = getComputedStyle(document.body);
-  const drawn = Number(sheet.style.getPropertyValue('--fit') || 1);
-  const { width, height } = sheet.getBoundingClientRect();
-  const fit = Math.min(1, (room.clientWidth - 2 * parseFloat(paddingLeft)) * drawn / width,
-    (room.clientHeight - 2 * parseFloat(paddingTop)) * drawn / height);
-  if (fit !== drawn) {
-    sheet.style.setProperty('--fit', String(fit));
+// The window as designed or its narrow form, whichever the screen takes. A screen narrower still
+// than the narrow form shows it smaller, as one picture with the row below it, pinch zoom left on.
+function arrange() {
+  const wanted = coarsePointer.matches || !windowFits();
+  if (wanted !== narrow) {
+    narrow = wanted;
+    document.documentElement.classList.toggle('phone', narrow);
+    layOut(surface, table, narrow);
+    placeSharedJams();
+  }
+  const { paddingLeft } = getComputedStyle(document.body);
+  const room = document.documentElement.clientWidth - 2 * parseFloat(paddingLeft);
+  const fit = String(narrow ? Math.min(1, room / table.phone.width) : 1);
+  if (sheet.style.getPropertyValue('--fit') !== fit) {
+    sheet.style.setProperty('--fit', fit);
   }
 }
-fitScreen();
-addEventListener('resize', fitScreen);
+arrange();
 
 perform(rules.startUp());
 // The window takes the keys in its entry from the moment it is shown, and gets them back after a

@@ -1,0 +1,157 @@
+#include "phone_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace corvell::layout {
+namespace {
+
+// One column as wide as a 360 px screen leaves beside the page's margins.
+constexpr std::int16_t kColumn = 344;
+
+// The jam grid on the narrow form: the column of each counting section (first to fifth, the fifth
+// on the left as in the window) and the row of each bit, in the JAM frame; each cell as wide as a
+// caption such as "J10 (17)" needs.
+constexpr std::array<std::int16_t, 5> kPhoneSectionLeft{276, 208, 140, 72, 4};
+constexpr std::array<std::int16_t, 4> kPhoneBitTop{96, 124, 152, 180};
+constexpr std::int16_t kCellWidth = 66;
+constexpr std::int16_t kCellHeight = 24;
+
+// clang-format off
+// Name, then Left, Top, Width, Height in CSS pixels, in the control's container. The jam boxes
+// stand in the grid's cells.
+constexpr PhonePlace kWindowPlaces[] = {
+    // The title, then the entry with the preset and the remainder.
+    {"lblTitle",     {0,   0,   kColumn, 44}},
+    {"lblDivideBy",  {0,   52,  200, 32}},
+    {"txtDivideByN", {208, 52,  104, 32}},
+    {"lblPreset",    {0,   92,  200, 28}},
+    {"txtPreset",    {208, 92,  104, 28}},
+    {"lblReminder",  {0,   126, 200, 28}},
+    {"txtReminder",  {208, 126, 104, 28}},
+    {"fraMODE",      {0,   166, kColumn, 140}},
+    {"fraJAM",       {0,   314, kColumn, 302}},
+
+    // In the MODE frame: the modes in a row, then the K boxes, each after its level, then
+    // the modes of the first and the fifth section.
+    {"Opt_2",    {8,   26,  60,  28}},
+    {"Opt_4",    {74,  26,  60,  28}},
+    {"Opt_5",    {140, 26,  60,  28}},
+    {"Opt_8",    {206, 26,  60,  28}},
+    {"Opt_10",   {272, 26,  60,  28}},
+    {"Line3",    {8,   62,  328, 1}},
+    {"lblK_1",   {8,   70,  20,  28}},
+    {"ckK_1",    {30,  70,  70,  28}},
+    {"lblK_2",   {118, 70,  20,  28}},
+    {"ckK_2",    {140, 70,  70,  28}},
+    {"lblK_3",   {228, 70,  20,  28}},
+    {"ckK_3",    {250, 70,  70,  28}},
+    {"lblm1",    {8,   106, 128, 24}},
+    {"lblMode1", {138, 106, 24,  24}},
+    {"lblm5",    {170, 106, 136, 24}},
+    {"lblMode5", {308, 106, 24,  24}},
+
+    // In the JAM frame: each section's caption over its digit, then the grid between its bit marks,
+    // then the legend, one box a line.
+    {"lbl5h",     {4,   26,  kCellWidth, 18}},
+    {"Label1",    {72,  26,  kCellWidth, 18}},
+    {"Label2",    {140, 26,  kCellWidth, 18}},
+    {"Label3",    {208, 26,  kCellWidth, 18}},
+    {"Label4",    {276, 26,  kCellWidth, 18}},
+    {"lblSec5",   {4,   46,  24,  24}},
+    {"lblSec4",   {72,  46,  24,  24}},
+    {"lblSec3",   {140, 46,  24,  24}},
+    {"lblSec2",   {208, 46,  24,  24}},
+    {"lblSec1",   {276, 46,  24,  24}},
+    {"lblLSB",    {302, 74,  40,  16}},
+    {"Line1",     {4,   92,  338, 1}},
+    {"Line2",     {4,   208, 338, 1}},
+    {"lblMSB",    {302, 212, 40,  16}},
+    {"lblcolor",  {4,   234, 336, 60}},
+    {"ckLegend1", {12,  238, 320, 24}},
+    {"ckLegend0", {12,  266, 320, 24}},
+};
+
+// The fields with their captions, the help, the results with theirs, each neighbour above its
+// button, the result line, the channel of the N on screen, and the choices.
+constexpr PhonePlace kDialogPlaces[] = {
+    {"lblChannel",         {0,   8,   110, 32}},
+    {"txtChannel",         {118, 8,   218, 32}},
+    {"lblReference",       {0,   44,  110, 32}},
+    {"txtReference",       {118, 44,  218, 32}},
+    {"lblPrescaler",       {0,   80,  110, 32}},
+    {"txtPrescaler",       {118, 80,  218, 32}},
+    {"lblOffset",          {0,   116, 110, 32}},
+    {"txtOffset",          {118, 116, 218, 32}},
+    {"lblFieldHelp",       {8,   152, 328, 36}},
+    {"LineFields",         {8,   194, 328, 1}},
+    {"lblVcoCaption",      {0,   200, 110, 20}},
+    {"lblVco",             {118, 200, 218, 20}},
+    {"lblNCaption",        {0,   222, 110, 20}},
+    {"lblN",               {118, 222, 218, 20}},
+    {"lblAchievedCaption", {0,   244, 110, 20}},
+    {"lblAchieved",        {118, 244, 218, 20}},
+    {"lblErrorCaption",    {0,   266, 110, 20}},
+    {"lblError",           {118, 266, 218, 20}},
+    {"lblLower",           {8,   292, 328, 20}},
+    {"cmdUseLower",        {216, 314, 120, 32}},
+    {"lblUpper",           {8,   352, 328, 20}},
+    {"cmdUseUpper",        {216, 374, 120, 32}},
+    {"lblResult",          {8,   414, 328, 64}},
+    {"lblChannelOfN",      {8,   484, 328, 36}},
+    {"cmdUseNInMode",      {8,   528, 128, 32}},
+    {"cmdUseN",            {144, 528, 92,  32}},
+    {"cmdCancel",          {244, 528, 92,  32}},
+};
+// clang-format on
+
+constexpr int kWindowHeight = 616;
+constexpr int kDialogHeight = 568;
+
+constexpr std::size_t kCells = kSectionLeft.size() * kBitTop.size();
+constexpr auto kJamBoxCount = static_cast<std::size_t>(kJamBoxes.count);
+
+std::array<PhoneCell, kCells> jamCells() {
+    std::array<PhoneCell, kCells> cells{};
+    for (std::size_t c = 0; c < kCells; ++c) {
+        const std::size_t s = c / kBitTop.size();
+        const std::size_t b = c % kBitTop.size();
+        cells.at(c) = {kSectionLeft.at(s),
+                       kBitTop.at(b),
+                       {kPhoneSectionLeft.at(s), kPhoneBitTop.at(b), kCellWidth, kCellHeight}};
+    }
+    return cells;
+}
+
+using WindowPlaces = std::array<PhonePlace, std::size(kWindowPlaces) + kJamBoxCount>;
+
+// The table's places, then each jam box in the cell of the grid it stands in in the window.
+WindowPlaces windowPlaces(std::span<const PhoneCell> cells) {
+    WindowPlaces places{};
+    std::copy(std::begin(kWindowPlaces), std::end(kWindowPlaces), places.begin());
+    for (std::size_t j = 0; j < kJamBoxCount; ++j) {
+        const Control& box = control(kJamBoxes.element(j));
+        const auto cell = std::find_if(cells.begin(), cells.end(), [&box](const PhoneCell& c) {
+            return c.windowLeft == box.left && c.windowTop == box.top;
+        });
+        places.at(std::size(kWindowPlaces) + j) = {box.name, cell->rect};
+    }
+    return places;
+}
+
+} // namespace
+
+const PhoneForm& phoneWindow() {
+    static const auto cells = jamCells();
+    static const auto places = windowPlaces(cells);
+    static const PhoneForm form{kColumn, kWindowHeight, places, cells};
+    return form;
+}
+
+const PhoneForm& phoneDialog() {
+    static const PhoneForm form{kColumn, kDialogHeight, kDialogPlaces, {}};
+    return form;
+}
+
+} // namespace corvell::layout
