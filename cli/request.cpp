@@ -27,7 +27,7 @@ std::optional<Failure> checkRows(Request& request) {
 }
 
 Failure usage(const std::string& what) {
-    return {kExitUsage, what + "; try 'corvell-jam --help'"};
+    return {kExitUsage, what + std::string(kUsageHint)};
 }
 
 std::string refusalReason(std::string_view text, CalcOutcome outcome, const Request& request) {

@@ -96,6 +96,9 @@ struct ListText {
     std::string_view text;
 };
 
+// Where a wrong command line's message sends the user, after what is wrong.
+inline constexpr std::string_view kUsageHint = "; try 'corvell-jam --help'";
+
 // A wrong command line: what is wrong, then where to look.
 Failure usage(const std::string& what);
 
