@@ -220,7 +220,8 @@ constexpr AccessibleName kPlanNames[] = {
     {"txtReference", QT_TRANSLATE_NOOP("Layout", "Reference frequency")},
     {"txtPrescaler", QT_TRANSLATE_NOOP("Layout", "Prescaler")},
     {"txtOffset", QT_TRANSLATE_NOOP("Layout", "Receive offset from the channel to the VCO")},
-    {"txtTxOffset", QT_TRANSLATE_NOOP("Layout", "Transmit offset from the transmit frequency to the VCO")},
+    {"txtTxOffset",
+     QT_TRANSLATE_NOOP("Layout", "Transmit offset from the transmit frequency to the VCO")},
     {"txtShift", QT_TRANSLATE_NOOP("Layout", "Shift from the receive to the transmit frequency")},
     {"cboFormat", QT_TRANSLATE_NOOP("Layout", "Image format")},
     {"cboByte", QT_TRANSLATE_NOOP("Layout", "Byte of each jam word")},
@@ -234,13 +235,13 @@ constexpr AccessibleName kPlanNames[] = {
 
 // The loop, then the image, then the list and its table, the saves last.
 constexpr const char* kPlanTabOrder[] = {
-    "txtReference", "txtPrescaler", "txtOffset", "txtTxOffset", "txtShift",    "cboFormat",
-    "cboByte",      "cboAddress",   "txtTxLine", "txtFill",     "txtSize",     "chkInvert",
+    "txtReference", "txtPrescaler", "txtOffset", "txtTxOffset",  "txtShift",    "cboFormat",
+    "cboByte",      "cboAddress",   "txtTxLine", "txtFill",      "txtSize",     "chkInvert",
     "txtChannels",  "cmdImport",    "grdPlan",   "cmdSaveImage", "cmdSaveTable"};
 
-constexpr Form kPlanDialog{"dlgPlan",         QT_TRANSLATE_NOOP("Layout", "Channel plan"),
-                           11700,             8520,
-                           kPlanControls,     kPlanNames,
+constexpr Form kPlanDialog{"dlgPlan",     QT_TRANSLATE_NOOP("Layout", "Channel plan"),
+                           11700,         8520,
+                           kPlanControls, kPlanNames,
                            kPlanTabOrder};
 
 constexpr MenuAction kEntryMenu[] = {
@@ -249,10 +250,7 @@ constexpr MenuAction kEntryMenu[] = {
      QT_TRANSLATE_NOOP("Layout", "N from &frequency…"),
      {true, true, false, 'F'},
      true},
-    {"channelPlan",
-     QT_TRANSLATE_NOOP("Layout", "Channel p&lan…"),
-     {true, true, false, 'L'},
-     true},
+    {"channelPlan", QT_TRANSLATE_NOOP("Layout", "Channel p&lan…"), {true, true, false, 'L'}, true},
 };
 
 constexpr const char* kForSansSerif[] = {"Liberation Sans", "Arimo", "DejaVu Sans"};

@@ -22,7 +22,19 @@ inline constexpr const char* kLayoutContext = "Layout";
 
 // A TextArea takes text over many lines; a Choice offers a drop-down list of items; a Grid shows
 // a table of rows. The items and rows are the rules' to give.
-enum class Kind { Label, Entry, OutputBox, Frame, CheckBox, Option, Line, Button, TextArea, Choice, Grid };
+enum class Kind {
+    Label,
+    Entry,
+    OutputBox,
+    Frame,
+    CheckBox,
+    Option,
+    Line,
+    Button,
+    TextArea,
+    Choice,
+    Grid
+};
 enum class Align { Left, Centre, Right };
 
 // kReadOnly: shows a result the user cannot change. kWrap: a label's text runs on over lines.
