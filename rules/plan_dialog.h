@@ -35,9 +35,16 @@ enum class PlanField : std::size_t {
 };
 inline constexpr std::size_t kPlanFields = 9;
 
-// The drop-down lists.
+// The layout's controls for the text fields, in PlanField's order.
+inline constexpr std::array<const char*, kPlanFields> kPlanFieldControls{
+    "txtReference", "txtPrescaler", "txtOffset", "txtTxOffset", "txtShift",
+    "txtChannels",  "txtTxLine",    "txtFill",   "txtSize"};
+
+// The drop-down lists, and their controls in that order.
 enum class PlanChoice : std::size_t { Format, Byte, Address };
 inline constexpr std::size_t kPlanChoices = 3;
+inline constexpr std::array<const char*, kPlanChoices> kPlanChoiceControls{"cboFormat", "cboByte",
+                                                                           "cboAddress"};
 
 // An item of a drop-down list: its caption, the value of the console tool's option it stands for
 // (empty: the option is left out, its default), and for an image format the file name's suffix.
