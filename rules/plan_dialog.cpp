@@ -145,10 +145,19 @@ PlanRow problemRow(const ListProblem& problem) {
 }
 
 // The channels and the lines that do not read, in the list's order, the list's own problems
-// first.
-std::vector<PlanRow> planRows(const cli::Request& request) {
-    std::vector<PlanRow> rows;
+// first, into rows: emptied first, its room kept from one edit to the next, so that a long list
+// is neither moved nor allocated again on every key.
+void fillRows(const cli::Request& request, std::vector<PlanRow>& rows) {
+    rows.clear();
+    if (!request.loop) {
+        return; // the list is read only after the loop
+    }
     const ChannelList& list = request.channels;
+    std::int64_t channels = 0;
+    for (const ChannelRun& run : list.runs) {
+        channels += run.receive.count;
+    }
+    rows.reserve(std::min(kMostRows, static_cast<std::size_t>(channels)) + list.problems.size());
     auto problem = list.problems.begin();
     const auto problemsBefore = [&](std::int64_t line) {
         for (; problem != list.problems.end() && problem->line < line; ++problem) {
@@ -162,7 +171,6 @@ std::vector<PlanRow> planRows(const cli::Request& request) {
         }
     }
     problemsBefore(std::numeric_limits<std::int64_t>::max());
-    return rows;
 }
 
 } // namespace
@@ -293,22 +301,21 @@ std::string_view PlanDialog::suffix(PlanOutput output) const {
 // The image's request is the one checked: it refuses all the table would and more (a channel
 // past the memory's end, a transmit bank inside the receive one), and both are saved or neither.
 void PlanDialog::update() {
-    view_.rows.clear();
     view_.save = false;
     if (view_.fields[index(PlanField::Reference)].empty()) {
+        view_.rows.clear();
         view_.result = kTypeReference;
         return;
     }
     const std::string& list = view_.fields[index(PlanField::Channels)];
     if (list.find_first_not_of(" \t\r\n") == std::string::npos) {
+        view_.rows.clear();
         view_.result = kTypeChannels;
         return;
     }
     cli::Request request;
     std::optional<cli::Failure> failure = readPlan(arguments(PlanOutput::Image), list, request);
-    if (request.loop) {
-        view_.rows = planRows(request);
-    }
+    fillRows(request, view_.rows);
     if (!failure) {
         failure = cli::checkRows(request);
     }

@@ -6,12 +6,12 @@ namespace corvell {
 
 void PlanModel::setRows(const std::vector<rules::PlanRow>& newRows) {
     beginResetModel();
-    rows = newRows;
+    rows = &newRows;
     endResetModel();
 }
 
 int PlanModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows.size());
+    return parent.isValid() || rows == nullptr ? 0 : static_cast<int>(rows->size());
 }
 
 int PlanModel::columnCount(const QModelIndex& parent) const {
@@ -23,7 +23,7 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
         return {};
     }
-    const rules::PlanRow& row = rows[static_cast<std::size_t>(index.row())];
+    const rules::PlanRow& row = (*rows)[static_cast<std::size_t>(index.row())];
     return QString::fromStdString(row.cells[static_cast<std::size_t>(index.column())]);
 }
 

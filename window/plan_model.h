@@ -13,7 +13,9 @@ class PlanModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // The rows of a new view, which replace every row shown.
+    // The rows of a new view, which replace every row shown. They are the plan rules' own, read
+    // where they are (ten thousand rows are not copied on every edit): they must stay until the
+    // next call.
     void setRows(const std::vector<rules::PlanRow>& rows);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
@@ -23,7 +25,7 @@ public:
                                       int role) const override;
 
 private:
-    std::vector<rules::PlanRow> rows;
+    const std::vector<rules::PlanRow>* rows = nullptr;
 };
 
 } // namespace corvell
