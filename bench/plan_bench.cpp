@@ -1,7 +1,9 @@
 // Time from the last change of the channel plan's list to its table drawn, for a list of 10,000
 // channels: the list is put in the plan's text area as a paste or an import puts it, and the
-// table's viewport is then painted at once, so the time covers the plan's rules, the model's new
-// rows and the drawing of what the table shows. The rules' own share is timed apart.
+// table's viewport is then painted at once, so the time covers the text area taking the text, the
+// plan's rules, the model's new rows and the drawing of what the table shows. The text area's own
+// share (the same text put in a bare one) and the rules' own are timed apart: the time from the
+// list changed to the table drawn is the whole less the text area's share.
 #include "frm_settings.h"
 #include "plan_dialog.h"
 
@@ -76,6 +78,15 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
     }
 
+    QPlainTextEdit bare;
+    std::vector<double> pasted;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        bare.setPlainText(lists[run % 2]);
+        pasted.push_back(milliseconds(timer));
+    }
+
     corvell::rules::PlanDialog rules;
     rules.open(2);
     rules.edited(corvell::rules::PlanField::Reference, "25k");
@@ -88,8 +99,10 @@ int main(int argc, char* argv[]) {
         rules.edited(corvell::rules::PlanField::Channels, texts[run % 2]);
         alone.push_back(milliseconds(timer));
     }
-    std::printf("channel plan, %d channels, list changed to table drawn: median of %d %.1f ms "
-                "(the plan's rules alone %.1f ms; %zu rows shown)\n",
-                kChannels, kRuns, median(drawn), median(alone), rules.view().rows.size());
+    std::printf("channel plan, %d channels (%zu rows shown), medians of %d: pasted to table drawn "
+                "%.1f ms, of which the text area taking the text %.1f ms; the plan's rules alone "
+                "%.1f ms\n",
+                kChannels, rules.view().rows.size(), kRuns, median(drawn), median(pasted),
+                median(alone));
     return 0;
 }

@@ -25,14 +25,6 @@
 namespace corvell {
 namespace {
 
-template <class W> W* named(const QWidget* dialog, const char* name) {
-    return control<W>(dialog, QLatin1String(name));
-}
-
-QString fromStd(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 constexpr auto kChannels = static_cast<std::size_t>(rules::PlanField::Channels);
 // The transmit side's columns: a choice there gives the transmit N.
 constexpr int kFirstTransmitColumn = 5;
@@ -61,23 +53,23 @@ DlgPlan::Controls DlgPlan::build(QDialog* dialog) {
     Controls c;
     for (std::size_t i = 0; i < c.fields.size(); ++i) {
         if (i != kChannels) {
-            c.fields[i] = named<QLineEdit>(dialog, rules::kPlanFieldControls[i]);
+            c.fields[i] = control<QLineEdit>(dialog, rules::kPlanFieldControls[i]);
         }
     }
-    c.txtChannels = named<QPlainTextEdit>(dialog, rules::kPlanFieldControls[kChannels]);
+    c.txtChannels = control<QPlainTextEdit>(dialog, rules::kPlanFieldControls[kChannels]);
     for (std::size_t i = 0; i < c.choices.size(); ++i) {
-        c.choices[i] = named<QComboBox>(dialog, rules::kPlanChoiceControls[i]);
+        c.choices[i] = control<QComboBox>(dialog, rules::kPlanChoiceControls[i]);
         for (const rules::PlanChoiceItem& item :
              rules::planChoiceItems(static_cast<rules::PlanChoice>(i))) {
             c.choices[i]->addItem(QString::fromLatin1(item.caption));
         }
     }
-    c.chkInvert = named<QCheckBox>(dialog, "chkInvert");
-    c.grdPlan = named<QTableView>(dialog, "grdPlan");
-    c.lblResult = named<QLabel>(dialog, "lblResult");
-    c.cmdImport = named<QPushButton>(dialog, "cmdImport");
-    c.cmdSaveImage = named<QPushButton>(dialog, "cmdSaveImage");
-    c.cmdSaveTable = named<QPushButton>(dialog, "cmdSaveTable");
+    c.chkInvert = control<QCheckBox>(dialog, "chkInvert");
+    c.grdPlan = control<QTableView>(dialog, "grdPlan");
+    c.lblResult = control<QLabel>(dialog, "lblResult");
+    c.cmdImport = control<QPushButton>(dialog, "cmdImport");
+    c.cmdSaveImage = control<QPushButton>(dialog, "cmdSaveImage");
+    c.cmdSaveTable = control<QPushButton>(dialog, "cmdSaveTable");
     c.txtChannels->setAcceptDrops(true);
     // Ten thousand rows each of one line: fixed heights spare the view from measuring each.
     c.grdPlan->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -137,8 +129,9 @@ void DlgPlan::modeChanged(Mode mode) {
 
 void DlgPlan::showView(const rules::PlanDialogView& view) {
     for (std::size_t i = 0; i < ui.fields.size(); ++i) {
-        if (ui.fields[i] != nullptr && ui.fields[i]->text() != fromStd(view.fields[i])) {
-            ui.fields[i]->setText(fromStd(view.fields[i]));
+        if (ui.fields[i] != nullptr &&
+            ui.fields[i]->text() != QString::fromStdString(view.fields[i])) {
+            ui.fields[i]->setText(QString::fromStdString(view.fields[i]));
         }
     }
     for (std::size_t i = 0; i < ui.choices.size(); ++i) {
@@ -148,7 +141,7 @@ void DlgPlan::showView(const rules::PlanDialogView& view) {
     model.setRows(view.rows);
     ui.cmdSaveImage->setEnabled(view.save);
     ui.cmdSaveTable->setEnabled(view.save);
-    const QString result = fromStd(view.result);
+    const QString result = QString::fromStdString(view.result);
     if (ui.lblResult->text() != result) {
         ui.lblResult->setText(result);
         // The result line is what a screen reader says after each edit.
