@@ -71,9 +71,14 @@ DlgPlan::Controls DlgPlan::build(QDialog* dialog) {
     c.cmdSaveImage = control<QPushButton>(dialog, "cmdSaveImage");
     c.cmdSaveTable = control<QPushButton>(dialog, "cmdSaveTable");
     c.txtChannels->setAcceptDrops(true);
-    // Ten thousand rows each of one line: fixed heights spare the view from measuring each.
-    c.grdPlan->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    c.grdPlan->horizontalHeader()->setStretchLastSection(true);
+    // A list's lines as they are, one a line, as a file holds them.
+    c.txtChannels->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Ten thousand rows each of one line: fixed heights spare the view from measuring each. The
+    // columns share the table's width, so that every one of them is in view.
+    QHeaderView* rows = c.grdPlan->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(c.grdPlan->fontMetrics().height() + 6);
+    c.grdPlan->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     return c;
 }
 
