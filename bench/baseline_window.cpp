@@ -37,6 +37,11 @@ int main(int argc, char* argv[]) {
         case Kind::Line:
             new QFrame(&window);
             break;
+        case Kind::Button:
+        case Kind::TextArea:
+        case Kind::Choice:
+        case Kind::Grid:
+            break; // the settings window has none: only its dialogs do
         }
     }
     window.show();

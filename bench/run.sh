@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (release build, in build-bench) and prints their figures:
-# the calculation per call, keystroke to updated window, and start-up time and peak memory
+# the calculation per call, keystroke to updated window, a 10,000-channel plan to its table
+# drawn, and start-up time and peak memory
 # against a bare Qt window with as many widgets, and corvell-jam writing whole tables and a
 # 1,000-channel plan against cat.
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
@@ -15,6 +16,9 @@ taskset -c 0 "$bench/compute_bench" --benchmark_repetitions=5 --benchmark_report
 
 echo "== Keystroke to updated window"
 "$bench/keystroke_bench" 2>/dev/null
+
+echo "== Channel plan: a 10,000-channel list changed to its table drawn"
+"$bench/plan_bench" 2>/dev/null
 
 echo "== Start-up to mapped window, and peak memory (median of ${RUNS:=15} runs each)"
 source "$ROOT/tools/xvfb.sh"

@@ -7,15 +7,18 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTableView>
 #include <algorithm>
 #include <span>
 
@@ -147,6 +150,22 @@ QWidget* create(const Control& c, QWidget* parent) {
         auto* button = new QPushButton(caption, parent);
         button->setAutoDefault(false);
         return button;
+    }
+    case Kind::TextArea: {
+        auto* area = new QPlainTextEdit(parent);
+        // Tab goes on to the next control, as in every other field of a form.
+        area->setTabChangesFocus(true);
+        return area;
+    }
+    case Kind::Choice:
+        return new QComboBox(parent);
+    case Kind::Grid: {
+        auto* grid = new QTableView(parent);
+        grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setTabKeyNavigation(false);
+        return grid;
     }
     case Kind::Line: {
         // Filled rather than stroked: at a fractional scale a one-pixel pen can fall between two

@@ -35,4 +35,9 @@ template <class W = QWidget> W* control(const QWidget* form, const QString& name
     return w;
 }
 
+// The same, by the layout table's name.
+template <class W = QWidget> W* control(const QWidget* form, const char* name) {
+    return control<W>(form, QLatin1String(name));
+}
+
 } // namespace corvell

@@ -6,6 +6,7 @@
 #include "accessible_names.h"
 #include "controls.h"
 #include "dlg_frequency.h"
+#include "dlg_plan.h"
 #include "layout.h"
 #include "refusal_box.h"
 #include "release_aware.h"
@@ -137,6 +138,7 @@ void FrmSettings::addMenuActions() {
     const std::pair<std::string_view, Handler> handlers[] = {
         {"copyWiring", &FrmSettings::copyWiring},
         {"nFromFrequency", &FrmSettings::chooseNFromFrequency},
+        {"channelPlan", &FrmSettings::openChannelPlan},
     };
     for (const layout::MenuAction& a : layout::entryMenu()) {
         const auto* handler = std::find_if(std::begin(handlers), std::end(handlers),
@@ -189,6 +191,9 @@ void FrmSettings::apply(const rules::Effects& effects) {
 void FrmSettings::showView(const rules::View& view) {
     if (QAbstractButton* option = Opt->button(view.modo)) {
         option->setChecked(true);
+    }
+    if (planDialog != nullptr) {
+        planDialog->modeChanged(view.modo);
     }
     for (std::size_t i = 0; i < ckK.size(); ++i) {
         ckK[i]->setChecked(view.k[i]);
@@ -344,6 +349,19 @@ void FrmSettings::chooseNFromFrequency() {
     } else {
         focusEntry();
     }
+    // The loop's fields it shares with an open plan may have changed.
+    if (planDialog != nullptr && planDialog->isVisible()) {
+        planDialog->present(rules.view().modo);
+    }
+}
+
+// A window of its own, made once and kept: closing it only hides it.
+void FrmSettings::openChannelPlan() {
+    if (planDialog == nullptr) {
+        planDialog = new DlgPlan(
+            planRules, [this](rules::NInMode n) { apply(rules.nChosen(n.n, n.mode)); }, this);
+    }
+    planDialog->present(rules.view().modo);
 }
 
 // A drag from the entry itself only moves its characters; text from elsewhere is a paste at the

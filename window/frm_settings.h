@@ -2,6 +2,7 @@
 
 #include "frequency_dialog.h"
 #include "layout.h"
+#include "plan_dialog.h"
 #include "window_rules.h"
 
 #include <QClipboard>
@@ -18,6 +19,8 @@ class QLabel;
 class QLineEdit;
 
 namespace corvell {
+
+class DlgPlan;
 
 // The tool's one window: N typed in, a mode picked, the chip's wiring shown. What it does on each
 // user action is decided by the window rules; this class turns Qt's events into their calls and
@@ -50,9 +53,14 @@ private:
     void copyWiring();
     void offerCopyWiring();
     void chooseNFromFrequency();
+    void openChannelPlan();
 
     rules::WindowRules rules;
-    rules::FrequencyDialog frequencyRules;
+    // The loop's fields N from frequency and the channel plan share while the program runs.
+    rules::SharedLoopFields loopFields = std::make_shared<rules::LoopFields>();
+    rules::FrequencyDialog frequencyRules{loopFields};
+    rules::PlanDialog planRules{loopFields};
+    DlgPlan* planDialog = nullptr; // made when first opened
     bool activated = false;
 
     QLineEdit* txtDivideByN = nullptr;

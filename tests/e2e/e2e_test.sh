@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Drives the real program on a real X server from outside, as a user would: types into the entry,
 # clicks a mode button and a K box, pastes through the context menu and with a middle click, and
-# presses Return to close each message box. It waits for what the window shows, never for a fixed
-# time.
-# Usage: e2e_test.sh PATH/TO/corvell-settings
+# presses Return to close each message box; opens the channel plan from the entry's menu, imports a
+# radio's list and saves its image through the real file dialogs, and compares the image with
+# corvell-jam's. It waits for what the window shows, never for a fixed time.
+# Usage: e2e_test.sh PATH/TO/corvell-settings PATH/TO/corvell-jam
 set -uo pipefail
 binary=$1
+jam=$2
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../../tools/xvfb.sh"
 source "$here/../support/tally.sh"
@@ -19,10 +21,14 @@ OPTION_2="128 208"
 OPTION_10="128 304"
 KA="64 224"
 KB="64 256"
+# In the channel plan.
+IMPORT="682 206"
+SAVE_IMAGE="582 544"
 
 launch_and_wait '^Corvell settings' "$binary" || give_up "the window did not appear"
 
 click() { xdotool mousemove --window "$WINDOW" $1 click "${2:-1}"; }
+click_in() { xdotool mousemove --window "$1" $2 click 1; }
 
 type_n() {
     click "$ENTRY"
@@ -174,5 +180,48 @@ check "0 asks for the divisor" 1 "$BOXES"
 click "$KB" 3
 close_boxes 'Errore Divide-By-N'
 check "a right click on Kb recalculates" 1 "$BOXES"
+
+# The channel plan from the entry's menu (its L item), beside the window: the loop typed, a 2 m
+# rig's memories imported and its image saved through Qt's own file dialogs, where a path typed
+# into the file name and Return choose the file. The image saved is corvell-jam's, byte for byte.
+# The entry holds 0, refused again at any key released there: digits typed after it make 1000.
+click "$ENTRY_END"
+xdotool type --delay 40 1000
+click "$OPTION_2"
+close_boxes Overflow
+check "01000 in mode 2 before the plan raises no message" 0 "$BOXES"
+open_menu
+xdotool key l
+wait_for titled_shown "Channel plan" || give_up "the channel plan did not open"
+plan=$(shown "Channel plan")
+wait_for focused "$plan" || give_up "the channel plan did not take the keyboard"
+# The reference is the one N from frequency left (50k): each field is typed over.
+xdotool key ctrl+a
+xdotool type --delay 40 12.5k
+xdotool key Tab Tab ctrl+a
+xdotool type --delay 40 -- -10.7M
+xdotool key Tab Tab Tab Tab Tab Tab ctrl+a
+xdotool type --delay 40 4
+click_in "$plan" "$IMPORT"
+wait_for titled_shown "Import…" || give_up "the open dialog did not come"
+opened=$(shown "Import…")
+wait_for focused "$opened" || give_up "the open dialog did not take the keyboard"
+xdotool type --delay 20 "$(realpath "$here/../cli/two_metre.csv")"
+close_with "$opened" Return
+# The list is read, and the buttons turned on, before the dialog's call returns: the click that
+# follows reaches the plan after it.
+saved="$XVFB_LOGS/rig.hex"
+click_in "$plan" "$SAVE_IMAGE"
+wait_for titled_shown "Save image…" || give_up "the save dialog did not come"
+saving=$(shown "Save image…")
+wait_for focused "$saving" || give_up "the save dialog did not take the keyboard"
+xdotool type --delay 20 "$saved"
+close_with "$saving" Return
+# The image takes its name only once it is whole.
+wait_for test -s "$saved" || give_up "no image was saved"
+expected=$("$jam" --mode=2 --ref=12.5k --prescaler=1 --offset=-10.7M --tx-offset=0 --channels=- \
+    --format=ihex --address=binary --fill=0xFF --tx-line=4 <"$here/../cli/two_metre.csv" | od -An -tx1)
+check "the image saved is corvell-jam's" "$expected" "$(od -An -tx1 "$saved")"
+check "corvell-jam wrote the image" 0 "$([ -n "$expected" ]; echo $?)"
 
 finish

@@ -1,0 +1,306 @@
+// The channel plan window over the real settings window: opened from the entry's menu and by its
+// shortcut beside a window that stays usable, a list imported through the file dialog and dropped
+// on the list, a chosen row's N in the entry, and saves through the file dialog that hold exactly
+// what the real corvell-jam writes for the same fields.
+#include "frm_settings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace corvell;
+
+namespace {
+
+// The 2 m rig's memories, a name among them written as markup.
+const QByteArray kRig = "Location,Name,Frequency,Duplex,Offset\r\n"
+                        "0,GB3WE,145.725000,-,0.600000\r\n"
+                        "1,<b>Calling</b>,145.500000,,0.000000\r\n"
+                        "2,RV58 rev,145.125000,+,0.600000\r\n"
+                        "3,ISS voice,145.800000,split,145.200000\r\n"
+                        "4,Beacon,144.425000,off,0.000000\r\n";
+
+} // namespace
+
+class PlanWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FrmSettings> window;
+    QTemporaryDir folder;
+
+    QLineEdit* entry() const { return window->findChild<QLineEdit*>("txtDivideByN"); }
+    QDialog* plan() const { return window->findChild<QDialog*>("dlgPlan"); }
+    template <class W> W* inPlan(const char* name) const {
+        W* w = plan()->findChild<W*>(name);
+        if (w == nullptr) {
+            qFatal("the plan has no %s", name);
+        }
+        return w;
+    }
+
+    QString file(const QString& name) const { return folder.filePath(name); }
+
+    void writeFile(const QString& path, const QByteArray& bytes) const {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(bytes), bytes.size());
+    }
+
+    static QByteArray readFile(const QString& path) {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(cannot read)");
+    }
+
+    void openFromMenu() const {
+        const QPoint at(5, entry()->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, entry()->mapToGlobal(at));
+        QApplication::sendEvent(entry(), &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == "Channel p&lan…") {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        }
+        QFAIL("the entry's menu has no Channel plan…");
+    }
+
+    void openPlan() {
+        QTest::keyClick(entry(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(plan() != nullptr && plan()->isVisible());
+    }
+
+    // Stands in for the user in front of the next file dialog (Qt's own, as the offscreen platform
+    // gives): types path into its file name and presses Return.
+    static void answerFileDialog(const QString& path) {
+        auto* poll = new QTimer(qApp);
+        poll->setInterval(5);
+        connect(poll, &QTimer::timeout, poll, [poll, path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) {
+                return;
+            }
+            poll->stop();
+            poll->deleteLater();
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(name != nullptr);
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        poll->start();
+    }
+
+    void typeInto(const char* field, const QString& text) const {
+        auto* edit = inPlan<QLineEdit>(field);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+    }
+
+    void typeRig() {
+        typeInto("txtReference", "12.5k");
+        typeInto("txtOffset", "-10.7M");
+        typeInto("txtTxLine", "4");
+        inPlan<QPlainTextEdit>("txtChannels")->setPlainText(QString::fromUtf8(kRig));
+    }
+
+    static QStringList rowsShown(const QTableView* grid) {
+        QStringList rows;
+        const QAbstractItemModel* model = grid->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c) {
+                cells << model->index(r, c).data().toString();
+            }
+            rows << cells.join('|');
+        }
+        return rows;
+    }
+
+private slots:
+    void init() {
+        QVERIFY(folder.isValid());
+        window = std::make_unique<FrmSettings>();
+        window->show();
+        QTRY_VERIFY(window->isActiveWindow());
+    }
+
+    void cleanup() { window.reset(); }
+
+    void opensBesideAWindowThatStaysUsable_data() {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("the entry's menu") << true;
+        QTest::newRow("Ctrl+Shift+L") << false;
+    }
+
+    void opensBesideAWindowThatStaysUsable() {
+        QFETCH(bool, fromMenu);
+        if (fromMenu) {
+            openFromMenu();
+        } else {
+            QTest::keyClick(entry(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        QTRY_VERIFY(plan() != nullptr && plan()->isVisible());
+        QCOMPARE(plan()->windowTitle(), "Channel plan");
+        QVERIFY(plan()->isWindow());
+        QVERIFY(!plan()->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(inPlan<QLabel>("lblResult")->text(),
+                 "Type the reference, the frequency the loop compares at");
+        QVERIFY(!inPlan<QPushButton>("cmdSaveImage")->isEnabled());
+        QCOMPARE(inPlan<QTableView>("grdPlan")->accessibleName(), "Channel plan");
+        // The main window still takes N while the plan is open.
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+        QTest::keyClick(entry(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(entry(), "1234");
+        QCOMPARE(entry()->text(), "1234");
+        QCOMPARE(window->findChild<QLineEdit*>("txtPreset")->text(), "617");
+        // Opened again, the same plan comes to the front.
+        QDialog* first = plan();
+        QTest::keyClick(entry(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window->findChildren<QDialog*>("dlgPlan").size(), 1);
+        QCOMPARE(plan(), first);
+    }
+
+    void importsThroughTheFileDialogAndByADrop() {
+        openPlan();
+        typeInto("txtReference", "12.5k");
+        typeInto("txtOffset", "-10.7M");
+        const QString list = file("rig.csv");
+        writeFile(list, kRig);
+        answerFileDialog(list);
+        QTest::mouseClick(inPlan<QPushButton>("cmdImport"), Qt::LeftButton);
+        auto* area = inPlan<QPlainTextEdit>("txtChannels");
+        QTRY_VERIFY(!area->toPlainText().isEmpty());
+        QVERIFY2(area->toPlainText().contains("1,<b>Calling</b>,145.500000"),
+                 qPrintable(area->toPlainText()));
+        const QStringList rows = rowsShown(inPlan<QTableView>("grdPlan"));
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows[1], "1|<b>Calling</b>|145.5 MHz|10784|0 Hz|145.5 MHz|11640|0 Hz");
+        QVERIFY2(inPlan<QLabel>("lblResult")->text().contains("--tx-line 4 is the lowest"),
+                 qPrintable(inPlan<QLabel>("lblResult")->text()));
+
+        const QString plain = file("plain.txt");
+        writeFile(plain, "145.5M S20\nnot a channel\n");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(plain)});
+        QWidget* viewport = area->viewport();
+        const QPoint at = viewport->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &drop);
+        QCOMPARE(area->toPlainText(), "145.5M S20\nnot a channel\n");
+        QCOMPARE(rowsShown(inPlan<QTableView>("grdPlan")),
+                 (QStringList{"0|S20|145.5 MHz|10784|0 Hz|-|-|-",
+                              "Line 2|\"not\" is no frequency: write a decimal number, then k, "
+                              "M or G if wanted, then Hz if wanted, such as 145.5M, 12.5kHz or "
+                              "5000||||||"}));
+        QVERIFY(!inPlan<QPushButton>("cmdSaveTable")->isEnabled());
+    }
+
+    void aChosenRowsNGoesIntoTheEntry() {
+        openPlan();
+        typeRig();
+        auto* grid = inPlan<QTableView>("grdPlan");
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 3));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTRY_COMPARE(entry()->text(), "10802");
+        QCOMPARE(window->findChild<QLineEdit*>("txtPreset")->text(), "5401");
+        const QModelIndex transmit = grid->model()->index(2, 6);
+        // A double click, as the mouse gives it: a click, then a second press Qt reports as one.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(transmit).center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                           grid->visualRect(transmit).center());
+        QTRY_COMPARE(entry()->text(), "11658");
+        QCOMPARE(window->findChild<QLineEdit*>("txtPreset")->text(), "5829");
+    }
+
+    void savesWhatCorvellJamWrites_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QStringList>("args");
+        const QStringList loop{"--ref=12.5k", "--prescaler=1", "--offset=-10.7M", "--tx-offset=0",
+                               "--channels=-"};
+        QTest::newRow("Intel HEX") << "cmdSaveImage" << 0
+                                   << (loop + QStringList{"--format=ihex", "--address=binary",
+                                                          "--fill=0xFF", "--tx-line=4"});
+        QTest::newRow("raw bytes") << "cmdSaveImage" << 2
+                                   << (loop + QStringList{"--format=bin", "--address=binary",
+                                                          "--fill=0xFF", "--tx-line=4"});
+        QTest::newRow("the table") << "cmdSaveTable" << 0 << (loop + QStringList{"--format=csv"});
+    }
+
+    void savesWhatCorvellJamWrites() {
+        QFETCH(QString, button);
+        QFETCH(int, format);
+        QFETCH(QStringList, args);
+        openPlan();
+        typeRig();
+        auto* formats = inPlan<QComboBox>("cboFormat");
+        formats->setCurrentIndex(format);
+        emit formats->activated(format);
+        auto* save = inPlan<QPushButton>(qPrintable(button));
+        QVERIFY2(save->isEnabled(), qPrintable(inPlan<QLabel>("lblResult")->text()));
+        const QString saved = file(button + QString::number(format));
+        answerFileDialog(saved);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(saved));
+
+        QProcess jam;
+        jam.start(CORVELL_JAM, QStringList{"--mode=2"} + args);
+        QVERIFY2(jam.waitForStarted(), CORVELL_JAM);
+        jam.write(kRig);
+        jam.closeWriteChannel();
+        QVERIFY(jam.waitForFinished());
+        QCOMPARE(jam.exitCode(), 0);
+        const QByteArray expected = jam.readAllStandardOutput();
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(readFile(saved), expected);
+    }
+
+    // A save that cannot be written says so once and leaves no file behind.
+    void aFailedSaveSaysWhyAndWritesNothing() {
+        openPlan();
+        typeRig();
+        const QString nowhere = file("no such folder/plan.hex");
+        QString said;
+        auto* poll = new QTimer(window.get());
+        poll->setInterval(5);
+        connect(poll, &QTimer::timeout, poll, [poll, &said] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = box->text();
+                poll->stop();
+                box->accept();
+            }
+        });
+        answerFileDialog(nowhere);
+        QTimer::singleShot(0, poll, [poll] { poll->start(); });
+        QTest::mouseClick(inPlan<QPushButton>("cmdSaveImage"), Qt::LeftButton);
+        QTRY_VERIFY(!said.isEmpty());
+        QVERIFY2(said.startsWith("Cannot save " + nowhere + ": "), qPrintable(said));
+        QVERIFY(!QFile::exists(nowhere));
+    }
+};
+
+QTEST_MAIN(PlanWindowTest)
+#include "plan_window_test.moc"

@@ -1,0 +1,234 @@
+#include "dlg_plan.h"
+
+#include "controls.h"
+#include "dialog_placement.h"
+#include "layout.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableView>
+#include <utility>
+
+namespace corvell {
+namespace {
+
+constexpr auto kChannels = static_cast<std::size_t>(rules::PlanField::Channels);
+// The transmit side's columns: a choice there gives the transmit N.
+constexpr int kFirstTransmitColumn = 5;
+
+// The first local file among dropped data; empty when there is none.
+QString droppedFile(const QMimeData* data) {
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+DlgPlan::DlgPlan(rules::PlanDialog& rules, std::function<void(rules::NInMode)> nChosen,
+                 QWidget* parent)
+    : QDialog(parent), rules(rules), nChosen(std::move(nChosen)), model(this), ui(build(this)) {
+    ui.grdPlan->setModel(&model);
+    connectControls();
+}
+
+DlgPlan::Controls DlgPlan::build(QDialog* dialog) {
+    buildForm(dialog, layout::planDialog());
+    Controls c;
+    for (std::size_t i = 0; i < c.fields.size(); ++i) {
+        if (i != kChannels) {
+            c.fields[i] = control<QLineEdit>(dialog, rules::kPlanFieldControls[i]);
+        }
+    }
+    c.txtChannels = control<QPlainTextEdit>(dialog, rules::kPlanFieldControls[kChannels]);
+    for (std::size_t i = 0; i < c.choices.size(); ++i) {
+        c.choices[i] = control<QComboBox>(dialog, rules::kPlanChoiceControls[i]);
+        for (const rules::PlanChoiceItem& item :
+             rules::planChoiceItems(static_cast<rules::PlanChoice>(i))) {
+            c.choices[i]->addItem(QString::fromLatin1(item.caption));
+        }
+    }
+    c.chkInvert = control<QCheckBox>(dialog, "chkInvert");
+    c.grdPlan = control<QTableView>(dialog, "grdPlan");
+    c.lblResult = control<QLabel>(dialog, "lblResult");
+    c.cmdImport = control<QPushButton>(dialog, "cmdImport");
+    c.cmdSaveImage = control<QPushButton>(dialog, "cmdSaveImage");
+    c.cmdSaveTable = control<QPushButton>(dialog, "cmdSaveTable");
+    c.txtChannels->setAcceptDrops(true);
+    // A list's lines as they are, one a line, as a file holds them.
+    c.txtChannels->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Ten thousand rows each of one line: fixed heights spare the view from measuring each. The
+    // columns share the table's width, so that every one of them is in view.
+    QHeaderView* rows = c.grdPlan->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(c.grdPlan->fontMetrics().height() + 6);
+    c.grdPlan->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    return c;
+}
+
+void DlgPlan::connectControls() {
+    ui.txtChannels->viewport()->installEventFilter(this);
+    for (std::size_t i = 0; i < ui.fields.size(); ++i) {
+        if (ui.fields[i] == nullptr) {
+            continue;
+        }
+        const auto field = static_cast<rules::PlanField>(i);
+        connect(ui.fields[i], &QLineEdit::textEdited, this, [this, field](const QString& text) {
+            showView(this->rules.edited(field, text.toStdString()));
+        });
+    }
+    connect(ui.txtChannels, &QPlainTextEdit::textChanged, this, [this] {
+        showView(
+            rules.edited(rules::PlanField::Channels, ui.txtChannels->toPlainText().toStdString()));
+    });
+    for (std::size_t i = 0; i < ui.choices.size(); ++i) {
+        const auto choice = static_cast<rules::PlanChoice>(i);
+        connect(ui.choices[i], &QComboBox::activated, this, [this, choice](int item) {
+            showView(rules.chosen(choice, static_cast<std::size_t>(item)));
+        });
+    }
+    connect(ui.chkInvert, &QCheckBox::toggled, this,
+            [this](bool on) { showView(rules.inverted(on)); });
+    connect(ui.grdPlan, &QAbstractItemView::activated, this, &DlgPlan::chooseRow);
+    connect(ui.cmdImport, &QPushButton::clicked, this, &DlgPlan::import);
+    connect(ui.cmdSaveImage, &QPushButton::clicked, this,
+            [this] { save(rules::PlanOutput::Image); });
+    connect(ui.cmdSaveTable, &QPushButton::clicked, this,
+            [this] { save(rules::PlanOutput::Table); });
+}
+
+void DlgPlan::present(Mode mode) {
+    const bool first = !isVisible();
+    shownMode = mode;
+    showView(rules.open(mode));
+    if (first) {
+        placeBesideWindow(this, parentWidget()->window());
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void DlgPlan::modeChanged(Mode mode) {
+    if (isVisible() && mode != shownMode) {
+        shownMode = mode;
+        showView(rules.modeChanged(mode));
+    }
+}
+
+void DlgPlan::showView(const rules::PlanDialogView& view) {
+    for (std::size_t i = 0; i < ui.fields.size(); ++i) {
+        if (ui.fields[i] != nullptr &&
+            ui.fields[i]->text() != QString::fromStdString(view.fields[i])) {
+            ui.fields[i]->setText(QString::fromStdString(view.fields[i]));
+        }
+    }
+    for (std::size_t i = 0; i < ui.choices.size(); ++i) {
+        ui.choices[i]->setCurrentIndex(static_cast<int>(view.choices[i]));
+    }
+    ui.chkInvert->setChecked(view.invert);
+    model.setRows(view.rows);
+    ui.cmdSaveImage->setEnabled(view.save);
+    ui.cmdSaveTable->setEnabled(view.save);
+    const QString result = QString::fromStdString(view.result);
+    if (ui.lblResult->text() != result) {
+        ui.lblResult->setText(result);
+        // The result line is what a screen reader says after each edit.
+        QAccessibleEvent changed(ui.lblResult, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void DlgPlan::chooseRow(const QModelIndex& index) {
+    const bool transmit = index.column() >= kFirstTransmitColumn;
+    if (const std::optional<rules::NInMode> n =
+            rules.rowChosen(static_cast<std::size_t>(index.row()), transmit)) {
+        nChosen(*n);
+    }
+}
+
+void DlgPlan::importFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, windowTitle(),
+                             QString("Cannot read %1: %2").arg(path, file.errorString()));
+        return;
+    }
+    ui.txtChannels->setPlainText(QString::fromUtf8(file.readAll()));
+}
+
+void DlgPlan::import() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, ui.cmdImport->text(), {}, QString("Channel lists (*.csv *.txt);;All files (*)"));
+    if (!path.isEmpty()) {
+        importFile(path);
+    }
+}
+
+// Written to a temporary file beside the one named, which takes its place only once every byte
+// is written: a failed save leaves no half-written file.
+void DlgPlan::save(rules::PlanOutput output) {
+    const QString suffix = QString::fromLatin1(rules.suffix(output));
+    QPushButton* button = output == rules::PlanOutput::Image ? ui.cmdSaveImage : ui.cmdSaveTable;
+    const QString path = QFileDialog::getSaveFileName(
+        this, button->text(), "plan." + suffix, "*." + suffix + ";;" + QString("All files (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::string bytes = rules.bytes(output);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        QMessageBox::warning(this, windowTitle(),
+                             QString("Cannot save %1: %2").arg(path, file.errorString()));
+    }
+}
+
+bool DlgPlan::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != ui.txtChannels->viewport()) {
+        return QDialog::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (droppedFile(drag->mimeData()).isEmpty()) {
+            return false;
+        }
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = droppedFile(drop->mimeData());
+        if (path.isEmpty()) {
+            return false;
+        }
+        drop->acceptProposedAction();
+        importFile(path);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace corvell

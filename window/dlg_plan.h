@@ -1,0 +1,65 @@
+#pragma once
+
+#include "plan_dialog.h"
+#include "plan_model.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+
+namespace corvell {
+
+// "Channel plan", drawn from its layout table as a window of its own beside the settings window,
+// which stays usable while it is open. What it shows on each edit is decided by the plan's rules,
+// which outlive it; the N of a chosen row goes to the settings window through nChosen.
+class DlgPlan : public QDialog {
+public:
+    DlgPlan(rules::PlanDialog& rules, std::function<void(rules::NInMode)> nChosen, QWidget* parent);
+
+    // Shows the plan beside the window in `mode`, or brings it to the front; the loop's fields as
+    // N from frequency may have left them.
+    void present(Mode mode);
+    // The window's mode, after each of its redraws: the plan is worked out again when it changed.
+    void modeChanged(Mode mode);
+    // The list from a file, as if typed: from cmdImport or a file dropped on the list.
+    void importFile(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showView(const rules::PlanDialogView& view);
+    void chooseRow(const QModelIndex& index);
+    void import();
+    void save(rules::PlanOutput output);
+
+    struct Controls {
+        std::array<QLineEdit*, rules::kPlanFields> fields{}; // none for the list
+        QPlainTextEdit* txtChannels = nullptr;
+        std::array<QComboBox*, rules::kPlanChoices> choices{};
+        QCheckBox* chkInvert = nullptr;
+        QTableView* grdPlan = nullptr;
+        QLabel* lblResult = nullptr;
+        QPushButton* cmdImport = nullptr;
+        QPushButton* cmdSaveImage = nullptr;
+        QPushButton* cmdSaveTable = nullptr;
+    };
+    static Controls build(QDialog* dialog);
+    void connectControls();
+
+    rules::PlanDialog& rules;
+    std::function<void(rules::NInMode)> nChosen;
+    PlanModel model;
+    Controls ui;
+    Mode shownMode = 0;
+};
+
+} // namespace corvell
