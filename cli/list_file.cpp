@@ -37,15 +37,20 @@ int readFileText(const std::string& path, std::string& text) {
 
 } // namespace
 
-std::optional<Failure> readListFile(std::string_view path, Request& request) {
+std::optional<Failure> readListFile(std::string_view path, Request& request,
+                                    std::optional<ListText> standardInput) {
     const std::string name(path);
     std::string text;
-    if (const int error = readFileText(name, text); error != 0) {
+    if (name == "-" && standardInput) {
+        request.channels = readChannelList(standardInput->source, standardInput->text,
+                                           {request.firstChannel, request.shift});
+    } else if (const int error = readFileText(name, text); error != 0) {
         return Failure{
             kExitUsage,
             problemLine(name, {0, std::string("cannot be read: ") + std::strerror(error)}), true};
+    } else {
+        request.channels = readChannelList(name, text, {request.firstChannel, request.shift});
     }
-    request.channels = readChannelList(name, text, {request.firstChannel, request.shift});
     if (request.channels.problems.empty()) {
         return std::nullopt;
     }

@@ -116,11 +116,12 @@ bool hasNamesOrTransmit(const ChannelList& list) {
 
 } // namespace
 
-std::optional<Failure> readOperands(const Words& words, Request& request) {
+std::optional<Failure> readOperands(const Words& words, Request& request,
+                                    std::optional<ListText> standardInput) {
     std::optional<Failure> failure;
     if (const std::optional<std::string_view> file = words.value("--channels")) {
         failure = words.operands.empty()
-                      ? readListFile(*file, request)
+                      ? readListFile(*file, request, standardInput)
                       : usage("give channel frequencies or --channels FILE, not both");
     } else {
         failure = readArguments(words, request);

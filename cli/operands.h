@@ -12,7 +12,8 @@ namespace corvell::cli {
 
 // Every operand into the request's spans or channels, in order, or the list --channels names; the
 // refusal of the first operand that cannot be read or whose N the chip cannot take, or the list's
-// problems.
-std::optional<Failure> readOperands(const Words& words, Request& request);
+// problems. standardInput stands in for the list "-" names when given.
+std::optional<Failure> readOperands(const Words& words, Request& request,
+                                    std::optional<ListText> standardInput);
 
 } // namespace corvell::cli

@@ -118,4 +118,11 @@ std::variant<Words, Info, Failure> sortArguments(std::span<const char* const> ar
 // format, the image, the loop, the first channel.
 std::optional<Failure> readOptions(const Words& words, Request& request);
 
+// The options, then the operands (or the list --channels names, standardInput standing in for
+// "-" when given) into the request, its rows not yet checked; the refusal of the first that
+// cannot be read. What was read stays in the request even when it is refused: a list's channels
+// and its bad lines, for a view that shows them.
+std::optional<Failure> readRequest(const Words& words, Request& request,
+                                   std::optional<ListText> standardInput);
+
 } // namespace corvell::cli

@@ -40,6 +40,10 @@ bool OutputBuffer::flush() {
 // After a failed write nothing more is written: the caller stops at its next check, and output
 // that would follow a gap is worth nothing.
 void OutputBuffer::writeAll(std::span<const char> data) {
+    if (memory_ != nullptr) {
+        memory_->append(data.data(), data.size());
+        return;
+    }
     while (!data.empty() && !failed()) {
         const ssize_t written = ::write(fd_, data.data(), data.size());
         if (written < 0) {

@@ -1,6 +1,7 @@
 // Buffered output to a file descriptor: rows are put together in one large block and handed to the
 // system in one write, so that a table of thousands of rows costs a few system calls, and memory
-// stays the same however many rows there are.
+// stays the same however many rows there are. The same writing can end in a string instead, so
+// that a window saving a plan holds exactly the bytes the console tool writes.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace corvell::cli {
@@ -17,6 +19,8 @@ namespace corvell::cli {
 class OutputBuffer {
 public:
     explicit OutputBuffer(int fd) : fd_(fd) {}
+    // Each flush appends to memory, which must outlive the buffer; such writes never fail.
+    explicit OutputBuffer(std::string& memory) : memory_(&memory) {}
 
     // The small writes a row is made of stay inline: a table is millions of them.
     void add(std::string_view text) {
@@ -68,7 +72,8 @@ private:
     void writeAll(std::span<const char> data);
 
     static constexpr std::size_t kCapacity = std::size_t{64} * 1024;
-    int fd_;
+    int fd_ = -1;
+    std::string* memory_ = nullptr;
     int error_ = 0;
     std::size_t used_ = 0;
     std::array<char, kCapacity> data_{};

@@ -10,12 +10,15 @@
 #include <utility>
 
 namespace corvell::cli {
-namespace {
 
 using namespace std::string_literals;
 
-// Every row worked out once before anything is written: frequencies that no N the chip takes
-// gives, and channels past the image's end, are refused here.
+std::optional<Failure> readRequest(const Words& words, Request& request,
+                                   std::optional<ListText> standardInput) {
+    std::optional<Failure> failure = readOptions(words, request);
+    return failure ? failure : readOperands(words, request, standardInput);
+}
+
 std::optional<Failure> checkRows(Request& request) {
     if (isImage(request.format)) {
         return placeRows(request);
@@ -23,10 +26,8 @@ std::optional<Failure> checkRows(Request& request) {
     return request.loop ? forEachRow(request, [](const Row&) { return true; }) : std::nullopt;
 }
 
-} // namespace
-
 Failure usage(const std::string& what) {
-    return {kExitUsage, what + "; try 'corvell-jam --help'"};
+    return {kExitUsage, what + std::string(kUsageHint)};
 }
 
 std::string refusalReason(std::string_view text, CalcOutcome outcome, const Request& request) {
@@ -51,7 +52,7 @@ std::string refusalReason(std::string_view text, CalcOutcome outcome, const Requ
     return {};
 }
 
-Parsed parseCommandLine(std::span<const char* const> args) {
+Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListText> standardInput) {
     std::variant<Words, Info, Failure> sorted = sortArguments(args);
     if (const auto* info = std::get_if<Info>(&sorted)) {
         return *info;
@@ -59,12 +60,8 @@ Parsed parseCommandLine(std::span<const char* const> args) {
     if (auto* failure = std::get_if<Failure>(&sorted)) {
         return std::move(*failure);
     }
-    const Words& words = std::get<Words>(sorted);
     Request request;
-    std::optional<Failure> failure = readOptions(words, request);
-    if (!failure) {
-        failure = readOperands(words, request);
-    }
+    std::optional<Failure> failure = readRequest(std::get<Words>(sorted), request, standardInput);
     if (!failure) {
         failure = checkRows(request);
     }

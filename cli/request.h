@@ -89,11 +89,28 @@ struct Failure {
 
 using Parsed = std::variant<Request, Info, Failure>;
 
+// The text `--channels -` reads in place of standard input, and the name its bad lines are
+// reported under: how a window hands over the list it holds.
+struct ListText {
+    std::string_view source;
+    std::string_view text;
+};
+
+// Where a wrong command line's message sends the user, after what is wrong.
+inline constexpr std::string_view kUsageHint = "; try 'corvell-jam --help'";
+
 // A wrong command line: what is wrong, then where to look.
 Failure usage(const std::string& what);
 
 // The arguments after the program's name: the options, the operands, then every row checked.
-Parsed parseCommandLine(std::span<const char* const> args);
+// With standardInput, `--channels -` reads its text instead of the program's standard input.
+Parsed parseCommandLine(std::span<const char* const> args,
+                        std::optional<ListText> standardInput = std::nullopt);
+
+// Every row worked out once before anything is written: frequencies that no N the chip takes
+// gives, and channels past the image's end, are refused here. A request whose options and
+// operands read is written only after this passes.
+std::optional<Failure> checkRows(Request& request);
 
 // How many rows the request writes.
 std::int64_t rowCount(const Request& request);

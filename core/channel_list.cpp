@@ -115,6 +115,10 @@ ChannelList readChannelList(std::string_view source, std::string_view text,
 }
 
 std::string problemLine(std::string_view source, const ListProblem& problem) {
+    if (source.empty()) {
+        return problem.line > 0 ? "Line " + std::to_string(problem.line) + ": " + problem.reason
+                                : problem.reason;
+    }
     std::string text(source);
     if (problem.line > 0) {
         text += ':' + std::to_string(problem.line);
@@ -129,7 +133,7 @@ std::string problemReport(const ChannelList& list) {
         report += problemLine(list.source, list.problems[i]) + '\n';
     }
     if (const std::size_t more = list.problems.size() - named; more > 0) {
-        report += list.source + ": and " + std::to_string(more) +
+        report += (list.source.empty() ? "" : list.source + ": ") + "and " + std::to_string(more) +
                   (more == 1 ? " more bad line\n" : " more bad lines\n");
     }
     return report;

@@ -83,7 +83,7 @@ struct ListProblem {
 // The runs and the problems each in line order, the list's own problems (line 0) first. A list
 // with no problem has at least one channel.
 struct ChannelList {
-    std::string source; // the name the problems are reported under: a file's name, or "-"
+    std::string source; // the name the problems are reported under: a file's name, "-", or empty
     ListFormat format = ListFormat::Plain;
     std::vector<ChannelRun> runs;
     std::vector<ListProblem> problems;
@@ -106,7 +106,8 @@ template <class Visit> void forEachChannel(const ChannelList& list, Visit visit)
 // How many problems a report names before it counts the rest.
 inline constexpr std::size_t kProblemsNamed = 20;
 
-// "SOURCE:LINE: reason", or "SOURCE: reason" for the list as a whole; no end of line.
+// "SOURCE:LINE: reason", or "SOURCE: reason" for the list as a whole; no end of line. A list
+// without a source's name, typed into a window, gives "Line LINE: reason", or the reason alone.
 std::string problemLine(std::string_view source, const ListProblem& problem);
 
 // The list's problems, one line each (each ended by a line end), the first kProblemsNamed of them

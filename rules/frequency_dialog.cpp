@@ -4,15 +4,13 @@
 #include "modes_taking.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace corvell::rules {
 namespace {
 
 constexpr std::array<std::string_view, kFrequencyFields> kFieldNames{"Channel", "Reference",
                                                                      "Prescaler", "Offset"};
-// What the fields hold the first time the dialog opens: no prescaler, no offset.
-constexpr std::array<std::string_view, kFrequencyFields> kFirstFields{"", "", "1", "0"};
-
 std::string_view fieldName(FrequencyField field) {
     return kFieldNames[static_cast<std::size_t>(field)];
 }
@@ -89,7 +87,7 @@ LoopReading readLoop(const std::array<std::string, kFrequencyFields>& fields, Mo
     const auto& offset = fields[static_cast<std::size_t>(FrequencyField::Offset)];
     const FrequencyReading ref = readFrequency(reference, FrequencyKind::Positive);
     if (ref.status == FrequencyStatus::Empty) {
-        r.problem = "Type the reference, the frequency the loop compares at";
+        r.problem = kTypeReference;
         return r;
     }
     if (ref.status != FrequencyStatus::Ok) {
@@ -150,16 +148,27 @@ std::string channelOfNText(std::optional<int> nOnScreen, const LoopReading& loop
 
 } // namespace
 
-FrequencyDialog::FrequencyDialog() {
-    for (std::size_t i = 0; i < kFrequencyFields; ++i) {
-        view_.fields[i] = kFirstFields[i];
-    }
+FrequencyDialog::FrequencyDialog(SharedLoopFields loopFields) : loopFields_(std::move(loopFields)) {
+    readLoopFields();
     atOpening_ = view_.fields;
+}
+
+void FrequencyDialog::readLoopFields() {
+    view_.fields[static_cast<std::size_t>(FrequencyField::Reference)] = loopFields_->reference;
+    view_.fields[static_cast<std::size_t>(FrequencyField::Prescaler)] = loopFields_->prescaler;
+    view_.fields[static_cast<std::size_t>(FrequencyField::Offset)] = loopFields_->offset;
+}
+
+void FrequencyDialog::writeLoopFields() const {
+    loopFields_->reference = view_.fields[static_cast<std::size_t>(FrequencyField::Reference)];
+    loopFields_->prescaler = view_.fields[static_cast<std::size_t>(FrequencyField::Prescaler)];
+    loopFields_->offset = view_.fields[static_cast<std::size_t>(FrequencyField::Offset)];
 }
 
 const FrequencyDialogView& FrequencyDialog::open(Mode mode, std::optional<int> nOnScreen) {
     mode_ = mode;
     nOnScreen_ = nOnScreen;
+    readLoopFields();
     atOpening_ = view_.fields;
     update();
     return view_;
@@ -167,6 +176,7 @@ const FrequencyDialogView& FrequencyDialog::open(Mode mode, std::optional<int> n
 
 const FrequencyDialogView& FrequencyDialog::edited(FrequencyField field, std::string_view text) {
     view_.fields[static_cast<std::size_t>(field)] = text;
+    writeLoopFields();
     update();
     return view_;
 }
@@ -189,6 +199,7 @@ std::optional<NInMode> FrequencyDialog::useUpper() {
 
 void FrequencyDialog::cancel() {
     view_.fields = atOpening_;
+    writeLoopFields();
     update();
 }
 

@@ -2,11 +2,13 @@
 // settings window, pass every edit of its fields, and draw the view each call gives back. From a
 // channel frequency and the loop the counter sits in (reference, prescaler, offset) it works out
 // the VCO frequency and N for the window's mode, and the other way round the channel the N on
-// screen gives. Its fields are kept from one opening to the next while the program runs.
+// screen gives. Its fields are kept from one opening to the next while the program runs; the loop's
+// (reference, prescaler, offset) are the ones the channel plan shows too.
 #pragma once
 
 #include "counter_modes.h"
 #include "frequency.h"
+#include "loop_fields.h"
 #include "n_in_mode.h"
 
 #include <array>
@@ -48,7 +50,7 @@ struct FrequencyDialogView {
 
 class FrequencyDialog {
 public:
-    FrequencyDialog();
+    explicit FrequencyDialog(SharedLoopFields loopFields = std::make_shared<LoopFields>());
 
     // Opens over the window in `mode`, with `nOnScreen` the N whose wiring the window shows (none
     // while its outputs are not the entry's N).
@@ -73,7 +75,10 @@ private:
     void update();
     void offerOtherMode(std::int64_t n);
     std::optional<NInMode> close(std::optional<std::int64_t> n, Mode mode);
+    void readLoopFields();
+    void writeLoopFields() const;
 
+    SharedLoopFields loopFields_;
     std::array<std::string, kFrequencyFields> atOpening_;
     Mode mode_ = 2;
     std::optional<int> nOnScreen_;

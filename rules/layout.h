@@ -20,7 +20,21 @@ inline constexpr int kTwipsPerPixel = 15;
 // under this context; the views show each as the user's language has it.
 inline constexpr const char* kLayoutContext = "Layout";
 
-enum class Kind { Label, Entry, OutputBox, Frame, CheckBox, Option, Line, Button };
+// A TextArea takes text over many lines; a Choice offers a drop-down list of items; a Grid shows
+// a table of rows. The items and rows are the rules' to give.
+enum class Kind {
+    Label,
+    Entry,
+    OutputBox,
+    Frame,
+    CheckBox,
+    Option,
+    Line,
+    Button,
+    TextArea,
+    Choice,
+    Grid
+};
 enum class Align { Left, Centre, Right };
 
 // kReadOnly: shows a result the user cannot change. kWrap: a label's text runs on over lines.
@@ -167,6 +181,9 @@ const Control& control(std::string_view name);
 
 // "N from frequency": a channel frequency and its loop typed in, N and what it gives shown.
 const Form& frequencyDialog();
+
+// "Channel plan": a channel list and its loop, each channel's N in a table, the image saved.
+const Form& planDialog();
 
 // Debian's fonts that keep the proportions of a family the table names, in order of preference:
 // the window draws in the first one installed where the named family is missing, and the page

@@ -377,6 +377,13 @@ TEST(ChannelList, TheReportNamesTwentyProblemsThenCountsTheRest) {
         << many;
     EXPECT_EQ(problemLine("-", {12, "why"}), "-:12: why");
     EXPECT_EQ(problemLine("-", {0, "why"}), "-: why");
+    // A list typed into a window has no file name to report under.
+    EXPECT_EQ(problemLine("", {12, "why"}), "Line 12: why");
+    EXPECT_EQ(problemLine("", {0, "why"}), "why");
+    ChannelList typed = listWith(21);
+    typed.source.clear();
+    EXPECT_TRUE(problemReport(typed).ends_with("Line 20: reason 20\nand 1 more bad line\n"))
+        << problemReport(typed);
 }
 
 } // namespace

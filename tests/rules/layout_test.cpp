@@ -4,6 +4,7 @@
 #include "frequency_dialog.h"
 #include "layout.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -92,6 +93,11 @@ TEST(Layout, TheWindowAndTheDialogHaveTheirTitlesAndSizes) {
     EXPECT_STREQ(dialog.title, "N from frequency");
     EXPECT_EQ(pixels(dialog.width), 480);
     EXPECT_EQ(pixels(dialog.height), 392);
+    const Form& plan = planDialog();
+    EXPECT_STREQ(plan.name, "dlgPlan");
+    EXPECT_STREQ(plan.title, "Channel plan");
+    EXPECT_EQ(pixels(plan.width), 780);
+    EXPECT_EQ(pixels(plan.height), 568);
 }
 
 std::vector<std::string> tabOrder(const Form& form) {
@@ -100,13 +106,15 @@ std::vector<std::string> tabOrder(const Form& form) {
 
 // Tab visits the controls a user changes, each once: never a result, a label or a line.
 TEST(Layout, TabVisitsEveryInputOnce) {
-    for (const Form* form : {&settingsWindow(), &frequencyDialog()}) {
+    for (const Form* form : {&settingsWindow(), &frequencyDialog(), &planDialog()}) {
         std::set<std::string> visited;
         for (const char* name : form->tabOrder) {
             const Control* c = find(*form, name);
             ASSERT_NE(c, nullptr) << name;
             EXPECT_TRUE(c->kind == Kind::Entry || c->kind == Kind::CheckBox ||
-                        c->kind == Kind::Option || c->kind == Kind::Button)
+                        c->kind == Kind::Option || c->kind == Kind::Button ||
+                        c->kind == Kind::TextArea || c->kind == Kind::Choice ||
+                        c->kind == Kind::Grid)
                 << name;
             EXPECT_EQ(c->flags & (kDisabled | kReadOnly), 0U) << name;
             EXPECT_TRUE(visited.insert(name).second) << name << " twice";
@@ -127,6 +135,32 @@ TEST(Layout, TabVisitsEveryInputOnce) {
                                         "cmdCancel"}));
     for (std::size_t i = 0; i < rules::kFrequencyFields; ++i) {
         EXPECT_EQ(find(frequencyDialog(), frequencyDialog().tabOrder[i])->kind, Kind::Entry);
+    }
+    // The plan: the loop, the image, the list and its table, the saves last; every input it has.
+    EXPECT_EQ(
+        tabOrder(planDialog()),
+        (std::vector<std::string>{"txtReference", "txtPrescaler", "txtOffset", "txtTxOffset",
+                                  "txtShift", "cboFormat", "cboByte", "cboAddress", "txtTxLine",
+                                  "txtFill", "txtSize", "chkInvert", "txtChannels", "cmdImport",
+                                  "grdPlan", "cmdSaveImage", "cmdSaveTable"}));
+    const std::vector<std::string> plan = tabOrder(planDialog());
+    for (const Control& c : planDialog().controls) {
+        const bool input = c.kind != Kind::Label;
+        EXPECT_EQ(std::count(plan.begin(), plan.end(), c.name), input ? 1 : 0) << c.name;
+    }
+}
+
+// A control whose caption does not say what it holds has a name a screen reader gives.
+TEST(Layout, ThePlansFieldsAndTableHaveAccessibleNames) {
+    std::set<std::string> named;
+    for (const AccessibleName& a : planDialog().accessibleNames) {
+        ASSERT_NE(find(planDialog(), a.control), nullptr) << a.control;
+        named.insert(a.control);
+    }
+    for (const Control& c : planDialog().controls) {
+        const bool captioned =
+            c.kind == Kind::Label || c.kind == Kind::Button || c.kind == Kind::CheckBox;
+        EXPECT_TRUE(captioned || named.contains(c.name)) << c.name;
     }
 }
 
@@ -153,6 +187,7 @@ TEST(Layout, TheEntrysMenuListsItsActionsWithTheirShortcuts) {
     EXPECT_EQ(listed, (std::vector<std::string>{
                           "copyWiring Copy wiring Ctrl+Shift+C",
                           "nFromFrequency N from &frequency… Ctrl+Shift+F dialog",
+                          "channelPlan Channel p&lan… Ctrl+Shift+L dialog",
                       }));
     EXPECT_EQ(shortcutText({false, false, true, 'X'}), "Alt+X");
 }
@@ -160,7 +195,7 @@ TEST(Layout, TheEntrysMenuListsItsActionsWithTheirShortcuts) {
 // Where the named font is missing, each family the table uses has a font of Debian to stand in.
 TEST(Layout, EveryFamilyTheTableUsesHasAStandIn) {
     std::set<std::string> families{kWindowFont.family};
-    for (const Form* form : {&settingsWindow(), &frequencyDialog()}) {
+    for (const Form* form : {&settingsWindow(), &frequencyDialog(), &planDialog()}) {
         for (const Control& c : form->controls) {
             families.insert(c.font.value_or(kWindowFont).family);
         }

@@ -1,0 +1,23 @@
+// The loop's fields that mean the same in "N from frequency" and in the channel plan: the
+// reference, the prescaler and the receive offset. Both dialogs read and write one copy while the
+// program runs, so that a loop typed into either is there in the other.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace corvell::rules {
+
+struct LoopFields {
+    std::string reference;
+    std::string prescaler = "1"; // no prescaler
+    std::string offset = "0";    // the VCO on the channel frequency
+};
+
+using SharedLoopFields = std::shared_ptr<LoopFields>;
+
+// What a dialog says while its reference is empty.
+inline constexpr const char* kTypeReference =
+    "Type the reference, the frequency the loop compares at";
+
+} // namespace corvell::rules

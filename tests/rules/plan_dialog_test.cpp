@@ -1,0 +1,338 @@
+// The channel plan's rules: sequences of edits and what the plan shows after them, the loop's
+// fields shared with "N from frequency", the bytes it saves against the real corvell-jam's for the
+// same fields, and random lists against an exact model of the loop in whole hertz.
+#include "cli_support.h"
+#include "frequency_dialog.h"
+#include "plan_dialog.h"
+
+#include <cstdint>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace corvell;
+using namespace corvell::rules;
+
+namespace {
+
+struct Edit {
+    PlanField field;
+    std::string text;
+};
+
+// The 2 m rig's memories (as tests/cli/two_metre.csv holds them), a plain list, and a list with a
+// bad line among good ones.
+const std::string kRigCsv = "Location,Name,Frequency,Duplex,Offset\n"
+                            "0,GB3WE,145.725000,-,0.600000\n"
+                            "1,\"Calling, S20\",145.500000,,0.000000\n"
+                            "2,RV58 rev,145.125000,+,0.600000\n"
+                            "3,ISS voice,145.800000,split,145.200000\n"
+                            "4,Beacon,144.425000,off,0.000000\n";
+const std::string kPlain = "145.5M Calling\n145.525M S21\n# the end\n";
+const std::string kBadLine = "145.5M\n145.5\n145.55M\n";
+
+const std::vector<Edit> kRigLoop{{PlanField::Reference, "12.5k"}, {PlanField::Offset, "-10.7M"}};
+
+std::vector<Edit> with(std::vector<Edit> edits, const std::vector<Edit>& more) {
+    edits.insert(edits.end(), more.begin(), more.end());
+    return edits;
+}
+
+PlanDialog planAfter(const std::vector<Edit>& edits, Mode mode = 2) {
+    PlanDialog plan;
+    plan.open(mode);
+    for (const Edit& e : edits) {
+        plan.edited(e.field, e.text);
+    }
+    return plan;
+}
+
+// What a failing case shows: the result line, whether it saves, and every row.
+std::string shown(const PlanDialogView& view) {
+    std::string text = "result: " + view.result + (view.save ? " [saves]\n" : " [no save]\n");
+    for (const PlanRow& row : view.rows) {
+        for (const std::string& cell : row.cells) {
+            text += cell + " | ";
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+struct SequenceCase {
+    const char* what;
+    Mode mode;
+    std::vector<Edit> edits;
+    std::string result; // the result line, exactly
+    bool save;
+    std::vector<std::string> firstCells; // each row's first two cells, "0 GB3WE"
+};
+
+TEST(PlanDialog, ShowsEveryChannelAndWhyAPlanCannotBeSaved) {
+    const std::vector<SequenceCase> cases{
+        {"nothing typed yet",
+         2,
+         {},
+         "Type the reference, the frequency the loop compares at",
+         false,
+         {}},
+        {"a loop without a list", 2, kRigLoop, "Type, paste or import the channel list", false, {}},
+        {"a plain list",
+         2,
+         with(kRigLoop, {{PlanField::Channels, kPlain}}),
+         "2 channels; the image covers 4 bytes",
+         true,
+         {"0 Calling", "1 S21"}},
+        {"a plain list, one byte a channel",
+         2,
+         with(kRigLoop, {{PlanField::Channels, kPlain}, {PlanField::Size, "2K"}}),
+         "2 channels; the image covers 2048 bytes",
+         true,
+         {"0 Calling", "1 S21"}},
+        {"a rig that transmits, without its transmit line",
+         2,
+         with(kRigLoop, {{PlanField::Channels, kRigCsv}}),
+         "the plan transmits, and an image holds the transmit words only with --tx-line K, the "
+         "address line that puts them above the receive words; --tx-line 4 is the lowest that "
+         "fits",
+         false,
+         {"0 GB3WE", "1 Calling, S20", "2 RV58 rev", "3 ISS voice", "4 Beacon"}},
+        {"the rig with its transmit line",
+         2,
+         with(kRigLoop, {{PlanField::Channels, kRigCsv}, {PlanField::TxLine, "5"}}),
+         "5 channels; the image covers 42 bytes",
+         true,
+         {"0 GB3WE", "1 Calling, S20", "2 RV58 rev", "3 ISS voice", "4 Beacon"}},
+        {"a transmit line inside the receive words",
+         2,
+         with(kRigLoop, {{PlanField::Channels, kRigCsv}, {PlanField::TxLine, "2"}}),
+         "--tx-line 2 is not above every receive address: channel 4's is 0x8; --tx-line 4 is "
+         "the lowest that fits",
+         false,
+         {"0 GB3WE", "1 Calling, S20", "2 RV58 rev", "3 ISS voice", "4 Beacon"}},
+        {"an N beyond the window's mode",
+         10,
+         with(kRigLoop, {{PlanField::Channels, kPlain}}),
+         "Line 1: channel 0 (145.5 MHz) refused: N 10784: mode 10 takes N up to 9999; modes 2, "
+         "4 and 8 take every channel",
+         false,
+         {"0 Calling", "1 S21"}},
+        {"a bad line, shown where it stands",
+         2,
+         with(kRigLoop, {{PlanField::Channels, kBadLine}}),
+         "Line 2: \"145.5\" has a fraction but no unit: write 145.5M, 145.5k or 145.5Hz",
+         false,
+         {"0 ", "Line 2 \"145.5\" has a fraction but no unit: write 145.5M, 145.5k or 145.5Hz",
+          "1 "}},
+        {"a reference that does not read",
+         2,
+         {{PlanField::Reference, "12.5q"}, {PlanField::Channels, kPlain}},
+         "--ref: \"12.5q\" is no frequency: write a decimal number, then k, M or G if wanted, "
+         "then Hz if wanted, such as 145.5M, 12.5kHz or 5000",
+         false,
+         {}},
+        {"the shift with a memory CSV",
+         2,
+         with(kRigLoop, {{PlanField::Channels, kRigCsv}, {PlanField::Shift, "-600k"}}),
+         "a shift applies to plain lists; a memory CSV gives each channel's transmit frequency "
+         "in its Duplex and Offset columns",
+         false,
+         {" a shift applies to plain lists; a memory CSV gives each channel's transmit frequency "
+          "in its Duplex and Offset columns",
+          "0 GB3WE", "1 Calling, S20", "2 RV58 rev", "3 ISS voice", "4 Beacon"}},
+    };
+    for (const SequenceCase& c : cases) {
+        PlanDialog plan = planAfter(c.edits, c.mode);
+        const PlanDialogView& view = plan.view();
+        EXPECT_EQ(view.result, c.result) << c.what << "\n" << shown(view);
+        EXPECT_EQ(view.save, c.save) << c.what << "\n" << shown(view);
+        std::vector<std::string> firstCells;
+        for (const PlanRow& row : view.rows) {
+            firstCells.push_back(row.cells[0] + " " + row.cells[1]);
+        }
+        EXPECT_EQ(firstCells, c.firstCells) << c.what << "\n" << shown(view);
+        EXPECT_EQ(plan.bytes(PlanOutput::Image).empty(), !c.save) << c.what;
+    }
+}
+
+TEST(PlanDialog, ARowShowsBothNWithTheirErrorsAndGivesEitherToTheWindow) {
+    PlanDialog plan = planAfter(with(kRigLoop, {{PlanField::Channels, kRigCsv}}), 4);
+    const std::vector<PlanRow>& rows = plan.view().rows;
+    ASSERT_EQ(rows.size(), 5U);
+    EXPECT_EQ(rows[0].cells,
+              (std::array<std::string, kPlanColumns>{"0", "GB3WE", "145.725 MHz", "10802", "0 Hz",
+                                                     "145.125 MHz", "11610", "0 Hz"}));
+    EXPECT_EQ(rows[4].cells, (std::array<std::string, kPlanColumns>{
+                                 "4", "Beacon", "144.425 MHz", "10698", "0 Hz", "-", "-", "-"}));
+    EXPECT_EQ(plan.rowChosen(0, false), (NInMode{10802, 4}));
+    EXPECT_EQ(plan.rowChosen(0, true), (NInMode{11610, 4}));
+    EXPECT_EQ(plan.rowChosen(4, true), std::nullopt) << "the beacon only receives";
+    EXPECT_EQ(plan.rowChosen(5, false), std::nullopt) << "past the last row";
+    // A channel between two N shows the nearer and its error; the plan refuses it.
+    plan.edited(PlanField::Channels, "145.5062M between\n");
+    ASSERT_EQ(plan.view().rows.size(), 1U);
+    EXPECT_EQ(plan.view().rows[0].cells[3], "10784");
+    EXPECT_EQ(plan.view().rows[0].cells[4], "-6.2 kHz");
+    EXPECT_FALSE(plan.view().save);
+    // A line that does not read gives no N.
+    plan.edited(PlanField::Channels, kBadLine);
+    EXPECT_EQ(plan.rowChosen(1, false), std::nullopt);
+}
+
+TEST(PlanDialog, ChoicesAndTheirItemsAreTheConsoleToolsOptions) {
+    PlanDialog plan = planAfter(with(kRigLoop, {{PlanField::Channels, kPlain}}));
+    const auto args = [&] { return plan.arguments(PlanOutput::Image); };
+    EXPECT_EQ(args(),
+              (std::vector<std::string>{"--mode=2", "--ref=12.5k", "--prescaler=1",
+                                        "--offset=-10.7M", "--tx-offset=0", "--channels=-",
+                                        "--format=ihex", "--address=binary", "--fill=0xFF"}));
+    EXPECT_EQ(plan.suffix(PlanOutput::Image), "hex");
+    plan.chosen(PlanChoice::Format, 1);
+    plan.chosen(PlanChoice::Byte, 2);
+    plan.chosen(PlanChoice::Address, 1);
+    plan.inverted(true);
+    plan.edited(PlanField::Size, "2K");
+    EXPECT_EQ(args(), (std::vector<std::string>{"--mode=2", "--ref=12.5k", "--prescaler=1",
+                                                "--offset=-10.7M", "--tx-offset=0", "--channels=-",
+                                                "--format=srec", "--byte=high", "--address=bcd",
+                                                "--invert", "--fill=0xFF", "--size=2K"}));
+    EXPECT_EQ(plan.suffix(PlanOutput::Image), "srec");
+    EXPECT_EQ(plan.suffix(PlanOutput::Table), "csv");
+    EXPECT_EQ(
+        plan.arguments(PlanOutput::Table),
+        (std::vector<std::string>{"--mode=2", "--ref=12.5k", "--prescaler=1", "--offset=-10.7M",
+                                  "--tx-offset=0", "--channels=-", "--format=csv"}));
+    EXPECT_EQ(plan.view().choices, (std::array<std::size_t, kPlanChoices>{1, 2, 1}));
+    plan.chosen(PlanChoice::Format, 9);
+    EXPECT_EQ(plan.suffix(PlanOutput::Image), "bin") << "an item past the last is the last";
+}
+
+// The reference, prescaler and receive offset are one value in both dialogs while the program
+// runs; the plan's other fields are its own.
+TEST(PlanDialog, SharesTheLoopWithNFromFrequency) {
+    const SharedLoopFields loop = std::make_shared<LoopFields>();
+    FrequencyDialog frequency(loop);
+    PlanDialog plan(loop);
+    EXPECT_EQ(plan.open(2).fields[static_cast<std::size_t>(PlanField::Prescaler)], "1");
+    EXPECT_EQ(plan.view().fields[static_cast<std::size_t>(PlanField::Offset)], "0");
+
+    frequency.open(2, std::nullopt);
+    frequency.edited(FrequencyField::Reference, "12.5k");
+    frequency.edited(FrequencyField::Offset, "-10.7M");
+    frequency.useN(); // nothing to use: the fields stay as typed
+    const PlanDialogView& reopened = plan.open(2);
+    EXPECT_EQ(reopened.fields[static_cast<std::size_t>(PlanField::Reference)], "12.5k");
+    EXPECT_EQ(reopened.fields[static_cast<std::size_t>(PlanField::Offset)], "-10.7M");
+
+    plan.edited(PlanField::Prescaler, "10");
+    plan.edited(PlanField::Shift, "-600k");
+    const FrequencyDialogView& shown = frequency.open(2, std::nullopt);
+    EXPECT_EQ(shown.fields[static_cast<std::size_t>(FrequencyField::Prescaler)], "10");
+    EXPECT_EQ(shown.fields[static_cast<std::size_t>(FrequencyField::Reference)], "12.5k");
+
+    // Cancel puts the dialog's fields back as they were when it opened, for the plan too.
+    frequency.edited(FrequencyField::Reference, "25k");
+    EXPECT_EQ(plan.open(2).fields[static_cast<std::size_t>(PlanField::Reference)], "25k");
+    frequency.cancel();
+    EXPECT_EQ(plan.open(2).fields[static_cast<std::size_t>(PlanField::Reference)], "12.5k");
+    EXPECT_EQ(plan.view().fields[static_cast<std::size_t>(PlanField::Shift)], "-600k");
+}
+
+// The bytes a save writes against what the real corvell-jam writes for the plan's arguments, the
+// list on its standard input.
+TEST(PlanDialog, SavesExactlyWhatCorvellJamWrites) {
+    const std::vector<std::pair<const char*, std::vector<Edit>>> plans{
+        {"a plain list", with(kRigLoop, {{PlanField::Channels, kPlain}})},
+        {"a plain list shifted", with(kRigLoop, {{PlanField::Channels, kPlain},
+                                                 {PlanField::Shift, "-600k"},
+                                                 {PlanField::TxLine, "3"}})},
+        {"the rig's memories", with(kRigLoop, {{PlanField::Channels, kRigCsv},
+                                               {PlanField::TxLine, "10"},
+                                               {PlanField::Size, "2K"},
+                                               {PlanField::Fill, "0"}})},
+        {"a band with a prescaler",
+         {{PlanField::Reference, "2.5k"},
+          {PlanField::Prescaler, "2"},
+          {PlanField::Channels, "26.965M:27.405M:10k CB\n"}}},
+    };
+    const std::string listFile = test::scratchPath("plan_list");
+    for (const auto& [what, edits] : plans) {
+        PlanDialog plan = planAfter(edits);
+        ASSERT_TRUE(plan.view().save) << what << "\n" << shown(plan.view());
+        std::ofstream(listFile, std::ios::binary)
+            << plan.view().fields[static_cast<std::size_t>(PlanField::Channels)];
+        for (std::size_t format = 0; format < planChoiceItems(PlanChoice::Format).size();
+             ++format) {
+            plan.chosen(PlanChoice::Format, format);
+            plan.chosen(PlanChoice::Byte, format); // word, low and high in turns
+            plan.inverted(format == 1);
+            for (const PlanOutput output : {PlanOutput::Image, PlanOutput::Table}) {
+                const std::vector<std::string> args = plan.arguments(output);
+                const test::Finished jam = test::jamReading(listFile, args);
+                ASSERT_EQ(jam.status, 0) << what << test::shown(args) << "\n" << jam.err;
+                const std::string bytes = plan.bytes(output);
+                EXPECT_FALSE(bytes.empty()) << what << test::shown(args);
+                EXPECT_EQ(bytes, jam.out) << what << test::shown(args);
+            }
+        }
+    }
+}
+
+// Random plain lists on whole-N loops, with bad lines among them, against the loop worked out in
+// whole hertz: every channel's row, both N, and every bad line where it stands.
+TEST(PlanDialog, RandomListsAgreeWithTheLoopInWholeHertz) {
+    std::mt19937_64 random(20261216);
+    const auto pick = [&](std::int64_t low, std::int64_t high) {
+        return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+    };
+    const std::int64_t references[] = {5000, 6250, 12500, 25000};
+    for (int run = 0; run < 60; ++run) {
+        const std::int64_t reference = references[pick(0, 3)];
+        const std::int64_t prescaler = pick(1, 3);
+        const std::int64_t step = reference * prescaler;
+        const std::int64_t offsetSteps = pick(-200, 200);
+        const std::int64_t offset = step * offsetSteps;
+        const std::int64_t shiftSteps = pick(-40, 40);
+        std::vector<Edit> edits{{PlanField::Reference, std::to_string(reference)},
+                                {PlanField::Prescaler, std::to_string(prescaler)},
+                                {PlanField::Offset, std::to_string(offset)}};
+        if (shiftSteps != 0) {
+            edits.push_back({PlanField::Shift, std::to_string(shiftSteps * step)});
+        }
+        std::string list;
+        std::vector<std::string> expected; // each row's channel, name, both N
+        std::int64_t number = 0;
+        const std::int64_t lines = pick(1, 40);
+        for (std::int64_t line = 1; line <= lines; ++line) {
+            if (pick(0, 7) == 0) {
+                list += "not a channel " + std::to_string(line) + "\n";
+                expected.push_back("Line " + std::to_string(line));
+                continue;
+            }
+            const std::int64_t n = pick(1000, 15000);
+            const std::string name = "<b>" + std::to_string(pick(0, 99)) + "</b>";
+            list += std::to_string(n * step - offset) + " " + name + "\n";
+            // The transmit loop runs the VCO on the transmit frequency: no offset.
+            const std::string tx =
+                shiftSteps != 0 ? std::to_string(n - offsetSteps + shiftSteps) : std::string("-");
+            expected.push_back(std::to_string(number++) + " " + name + " " + std::to_string(n) +
+                               " " + tx);
+        }
+        edits.push_back({PlanField::Channels, list});
+        PlanDialog plan = planAfter(edits);
+        std::vector<std::string> rows;
+        for (const PlanRow& row : plan.view().rows) {
+            const bool channel = row.receiveN.has_value();
+            rows.push_back(channel ? row.cells[0] + " " + row.cells[1] + " " + row.cells[3] + " " +
+                                         row.cells[6]
+                                   : row.cells[0]);
+        }
+        EXPECT_EQ(rows, expected) << "run " << run << "\n" << list << shown(plan.view());
+    }
+}
+
+} // namespace
