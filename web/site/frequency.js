@@ -2,9 +2,10 @@
 // window's forms are. Every edit of its fields goes to the dialog's rules, compiled from the window's
 // C++, and the view they answer with is drawn; the N it gives goes to the window rules as typing N
 // would, and their effects are carried out as any others.
-import { buildForm, byName, setText } from './form.js';
+import { buildForm, byName, namedIn, setText } from './form.js';
 import loadFrequencyDialog from './frequency_dialog.js';
 import { formAsRead } from './language.js';
+import { keepLoopField, loopFieldsToTake } from './loop_fields.js';
 
 // `page` gives what the window's page has: `corvell` (the window's compiled module), `rules` (the
 // window rules), `perform` (its effect runner) and `entry`. Answers, once the dialog's own compiled
@@ -27,15 +28,16 @@ export async function frequencyDialog(page) {
   // With the window, so that a screen smaller than the window shows it at the window's scale.
   byName('sheet').append(dialog);
   buildForm(form, table);
+  const named = namedIn(dialog);
 
   // In the order the rules number them.
-  const fields = table.fields.map(byName);
+  const fields = table.fields.map(named);
   const [useN, useNInMode, useLower, useUpper, cancel] = ['cmdUseN', 'cmdUseNInMode', 'cmdUseLower',
-    'cmdUseUpper', 'cmdCancel'].map(byName);
+    'cmdUseUpper', 'cmdCancel'].map(named);
   // Frequencies take a point, a unit and (the offset) a sign: a phone offers its full keyboard.
   fields.forEach((field) => field.removeAttribute('inputmode'));
   // A screen reader says the result line after each edit.
-  byName('lblResult').setAttribute('aria-live', 'polite');
+  named('lblResult').setAttribute('aria-live', 'polite');
 
   function show(view) {
     view.fields.forEach((text, i) => {
@@ -54,7 +56,7 @@ export async function frequencyDialog(page) {
       lblChannelOfN: view.channelOfN,
     };
     for (const [name, text] of Object.entries(texts)) {
-      setText(name, text);
+      setText(name, text, named);
     }
     useN.disabled = !view.useN;
     // Shown only while another mode takes the N the window's mode cannot.
@@ -64,9 +66,19 @@ export async function frequencyDialog(page) {
     useUpper.disabled = !view.upper.usable;
   }
 
+  const edit = (i, text) => {
+    keepLoopField(fields[i].id, text);
+    show(JSON.parse(dialogRules.edited(i, text)));
+  };
   fields.forEach((field, i) => {
-    field.addEventListener('input', () => show(JSON.parse(dialogRules.edited(i, field.value))));
+    field.addEventListener('input', () => edit(i, field.value));
   });
+  // The loop as the channel plan last left it.
+  function takeLoopFields() {
+    for (const [name, text] of loopFieldsToTake((name) => named(name).value)) {
+      edit(table.fields.indexOf(name), text);
+    }
+  }
 
   // The keyboard goes back to the entry whichever way the dialog closes.
   function close() {
@@ -109,10 +121,11 @@ export async function frequencyDialog(page) {
   });
 
   return function open() {
-    if (document.querySelector('dialog[open]')) {
+    if (document.querySelector('dialog:modal')) {
       return;
     }
     show(JSON.parse(dialogRules.open(rules.windowMode(), rules.wiredN())));
+    takeLoopFields();
     dialog.showModal();
     fields[0].focus();
     fields[0].select();

@@ -48,18 +48,22 @@ export async function loadWasm(file) {
   };
   // The call `name`, answering with the number it returns.
   const number = (name) => (...args) => calls[name](...args.map(crossing));
+  // The call `name`, answering with a copy of the bytes it returns, which may be any.
+  const raw = (name) => (...args) => bytes(calls[name](...args.map(crossing)),
+    calls.replyLength()).slice();
   // The call `name`, answering with the text it returns.
   const text = (name) => (...args) => decoder.decode(bytes(calls[name](...args.map(crossing)),
     calls.replyLength()));
   // A class over one object the C++ keeps, made by the call `make`: each of its methods is a call
-  // that takes the object first and answers with a text (`texts`) or a number (`numbers`).
-  function kept(make, texts, numbers = {}) {
+  // that takes the object first and answers with a text (`texts`), a number (`numbers`) or bytes
+  // (`raws`).
+  function kept(make, texts, numbers = {}, raws = {}) {
     const kind = class {
       constructor() {
         this.address = calls[make]();
       }
     };
-    for (const [names, answer] of [[texts, text], [numbers, number]]) {
+    for (const [names, answer] of [[texts, text], [numbers, number], [raws, raw]]) {
       for (const [method, name] of Object.entries(names)) {
         const call = answer(name);
         kind.prototype[method] = function callOnObject(...args) {
