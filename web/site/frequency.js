@@ -79,6 +79,13 @@ export async function frequencyDialog(page) {
       edit(table.fields.indexOf(name), text);
     }
   }
+  // Cancel takes back what was typed since the opening, the loop the plan shares included.
+  let atOpening = [];
+  function cancelled() {
+    dialogRules.cancel();
+    table.fields.forEach((name, i) => keepLoopField(name, atOpening[i]));
+    close();
+  }
 
   // The keyboard goes back to the entry whichever way the dialog closes.
   function close() {
@@ -100,15 +107,11 @@ export async function frequencyDialog(page) {
   useNInMode.addEventListener('click', () => take(dialogRules.useNInMode()));
   useLower.addEventListener('click', () => take(dialogRules.useLower()));
   useUpper.addEventListener('click', () => take(dialogRules.useUpper()));
-  cancel.addEventListener('click', () => {
-    dialogRules.cancel();
-    close();
-  });
+  cancel.addEventListener('click', cancelled);
   // Escape, closed here so that the keyboard can go back to the entry at once.
   dialog.addEventListener('cancel', (event) => {
     event.preventDefault();
-    dialogRules.cancel();
-    close();
+    cancelled();
   });
   dialog.addEventListener('keydown', (event) => {
     // Return in a field is Use N, which does nothing while it is disabled.
@@ -126,6 +129,7 @@ export async function frequencyDialog(page) {
     }
     show(JSON.parse(dialogRules.open(rules.windowMode(), rules.wiredN())));
     takeLoopFields();
+    atOpening = fields.map((field) => field.value);
     dialog.showModal();
     fields[0].focus();
     fields[0].select();

@@ -27,6 +27,10 @@ export async function loadWasm(file) {
       throw new Error(`${file} stopped with status ${status}`);
     },
   };
+  // The page has no files: the console tool's readers and writers, which the plan's wasm links, may
+  // name a file but are only ever handed texts there; a file they asked for would not be there.
+  const noFile = () => 8; // EBADF
+  Object.assign(system, { fd_read: noFile, fd_close: noFile, fd_seek: noFile });
   const { instance } = await WebAssembly.instantiateStreaming(fetch(new URL(file, import.meta.url)),
     { wasi_snapshot_preview1: system });
   const calls = instance.exports;
