@@ -8,9 +8,11 @@
 #include "n_chosen.h"
 #include "plan_dialog.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <emscripten/emscripten.h>
+#include <span>
 #include <string>
 
 namespace corvell::web {
@@ -60,7 +62,7 @@ std::string planView(const rules::PlanDialogView& v) {
         .add("fields", list(v.fields, quoted))
         .add("choices", list(v.choices, [](std::size_t c) { return count(c); }))
         .add("invert", boolean(v.invert))
-        .add("rows", list(v.rows, row))
+        .add("rowCount", count(v.rows.size()))
         .add("result", quoted(v.result))
         .add("save", boolean(v.save))
         .done();
@@ -101,6 +103,14 @@ EMSCRIPTEN_KEEPALIVE const char* planChosen(rules::PlanDialog* d, int choice, in
 }
 EMSCRIPTEN_KEEPALIVE const char* planInverted(rules::PlanDialog* d, bool invert) {
     return web::answer(web::planView(d->inverted(invert)));
+}
+// The rows from `first` up to `last` (not included), those the page's table has in view: a list of
+// ten thousand channels crosses only the few dozen rows drawn.
+EMSCRIPTEN_KEEPALIVE const char* planRows(rules::PlanDialog* d, int first, int last) {
+    const auto& rows = d->view().rows;
+    const auto from = std::min(static_cast<std::size_t>(std::max(first, 0)), rows.size());
+    const auto to = std::clamp(static_cast<std::size_t>(std::max(last, 0)), from, rows.size());
+    return web::answer(web::list(std::span(rows).subspan(from, to - from), web::row));
 }
 EMSCRIPTEN_KEEPALIVE const char* planRowChosen(rules::PlanDialog* d, int row, bool transmit) {
     return web::answer(web::chosen(d->rowChosen(static_cast<std::size_t>(row), transmit)));

@@ -1330,6 +1330,37 @@ test('the plan saves byte for byte what corvell-jam writes', async (t) => {
   });
 });
 
+// A club's 2 m list: the repeater channels, their calls as names, and the simplex calling channel.
+const REPEATERS = [...Array.from({ length: 16 }, (_, i) => `${((145600000 + i * 12500) / 1e6).toFixed(4)}M,RV${48 + i}`),
+  '145.5000M,S20 calling'].join('\n');
+
+test('on a phone the plan fits the screen\'s width, its table scrolling within itself', async (t) => {
+  const cases = [
+    { name: 'a desktop', viewport: { width: 1280, height: 900 }, picture: screenshot?.replace(/\.png$/, '-plan.png') },
+    { name: 'a phone upright', viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, async (tt) => {
+      const page = await openPage(tt, { options: { viewport: c.viewport, hasTouch: c.hasTouch, isMobile: c.isMobile } });
+      await openPlan(page, 'button');
+      await fillPlan(page, { txtReference: '12.5k', txtOffset: '-10.7M', txtShift: '-600k', txtChannels: REPEATERS });
+      const shown = await planShown(page);
+      assert.ok(shown.save, shown.result);
+      const sideways = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+      assert.equal(sideways, 0, 'the page scrolls sideways');
+      const box = await page.locator('#dlgPlan #grdPlan').evaluate((table) => {
+        const scroller = table.parentElement;
+        return { scrolls: scroller.scrollHeight > scroller.clientHeight, rowCount: table.getAttribute('aria-rowcount') };
+      });
+      assert.deepEqual(box, { scrolls: true, rowCount: '18' });
+      if (c.picture) {
+        await page.evaluate(() => document.fonts.ready);
+        await page.locator('#dlgPlan').screenshot({ path: c.picture });
+      }
+    });
+  }
+});
+
 // A random whole number in [low, high].
 const between = (low, high) => low + Math.floor(Math.random() * (high - low + 1));
 

@@ -83,7 +83,7 @@ export async function planDialog(page) {
       choices[c].selectedIndex = item;
     });
     invert.checked = view.invert;
-    grid.show(view.rows);
+    grid.show(view.rowCount, (first, last) => JSON.parse(planRules.rows(first, last)));
     setText('lblResult', view.result, named);
     saveImage.disabled = !view.save;
     saveTable.disabled = !view.save;

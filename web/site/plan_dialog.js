@@ -14,6 +14,7 @@ export default async function loadPlanDialog() {
       edited: 'planEdited',
       chosen: 'planChosen',
       inverted: 'planInverted',
+      rows: 'planRows',
       rowChosen: 'planRowChosen',
       suffix: 'planSuffix',
     }, {}, { bytes: 'planBytes' }),

@@ -40,7 +40,9 @@ export function planGrid(table, columns, choose) {
   const [before, after] = [spacer(), spacer()];
   table.append(head, body);
 
-  let rows = [];
+  // How many rows the plan has, and how to get those from `first` up to `last` (not included).
+  let rowCount = 0;
+  let rowsAt = () => [];
   // The cell the keyboard is on, which alone Tab reaches (a roving tabindex).
   const current = { row: 0, column: 0 };
 
@@ -74,14 +76,11 @@ export function planGrid(table, columns, choose) {
   function draw() {
     const headHeight = head.offsetHeight;
     const first = Math.max(0, Math.floor((box.scrollTop - headHeight) / rowHeight) - margin);
-    const last = Math.min(rows.length, first + Math.ceil(box.clientHeight / rowHeight) + 2 * margin);
+    const last = Math.min(rowCount, first + Math.ceil(box.clientHeight / rowHeight) + 2 * margin);
     before.style.height = `${first * rowHeight}px`;
-    after.style.height = `${(rows.length - last) * rowHeight}px`;
+    after.style.height = `${(rowCount - last) * rowHeight}px`;
     const hadFocus = table.contains(document.activeElement);
-    const drawn = [];
-    for (let r = first; r < last; r += 1) {
-      drawn.push(rowNode(rows[r], r));
-    }
+    const drawn = rowsAt(first, last).map((row, i) => rowNode(row, first + i));
     body.replaceChildren(before, ...drawn, after);
     // Tab reaches the current cell, or the first drawn one while it is scrolled away.
     const stop = cellAt(current.row, current.column) ?? body.querySelector('td');
@@ -94,7 +93,7 @@ export function planGrid(table, columns, choose) {
   }
 
   function moveTo(row, column) {
-    current.row = Math.max(0, Math.min(rows.length - 1, row));
+    current.row = Math.max(0, Math.min(rowCount - 1, row));
     current.column = Math.max(0, Math.min(columns.length - 1, column));
     const top = head.offsetHeight + current.row * rowHeight;
     if (top < box.scrollTop + head.offsetHeight) {
@@ -115,7 +114,7 @@ export function planGrid(table, columns, choose) {
     PageUp: () => [current.row - page(), current.column],
     PageDown: () => [current.row + page(), current.column],
     Home: (event) => [event.ctrlKey ? 0 : current.row, 0],
-    End: (event) => [event.ctrlKey ? rows.length - 1 : current.row, columns.length - 1],
+    End: (event) => [event.ctrlKey ? rowCount - 1 : current.row, columns.length - 1],
   };
 
   function chosenCell(target) {
@@ -127,7 +126,7 @@ export function planGrid(table, columns, choose) {
     if (event.key in moves) {
       event.preventDefault();
       moveTo(...moves[event.key](event));
-    } else if (event.key === 'Enter' && rows.length > 0) {
+    } else if (event.key === 'Enter' && rowCount > 0) {
       event.preventDefault();
       choose(current.row, current.column);
     }
@@ -149,11 +148,13 @@ export function planGrid(table, columns, choose) {
   box.addEventListener('scroll', draw, { passive: true });
 
   return {
-    // The plan's rows, as the rules give them.
-    show(planRows) {
-      rows = planRows;
-      table.setAttribute('aria-rowcount', String(rows.length + 1));
-      current.row = Math.min(current.row, Math.max(0, rows.length - 1));
+    // The plan's `count` rows, as the rules give them: `at(first, last)` answers with those
+    // from `first` up to `last` (not included), and only those in view are asked for.
+    show(count, at) {
+      rowCount = count;
+      rowsAt = at;
+      table.setAttribute('aria-rowcount', String(rowCount + 1));
+      current.row = Math.min(current.row, Math.max(0, rowCount - 1));
       draw();
     },
   };
