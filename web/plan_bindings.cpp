@@ -20,9 +20,8 @@ namespace {
 
 // The text fields' controls, in the order the rules number them.
 constexpr std::array<const char*, rules::kPlanFields> kFieldNames{
-    "txtReference", "txtPrescaler", "txtOffset",
-    "txtTxOffset",  "txtShift",     "txtChannels",
-    "txtTxLine",    "txtFill",      "txtSize"};
+    "txtReference", "txtPrescaler", "txtOffset", "txtTxOffset", "txtShift",
+    "txtChannels",  "txtTxLine",    "txtFill",   "txtSize"};
 // The drop-down lists' controls, in the order the rules number them.
 constexpr std::array<const char*, rules::kPlanChoices> kChoiceNames{"cboFormat", "cboByte",
                                                                     "cboAddress"};

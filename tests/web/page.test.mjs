@@ -1343,7 +1343,7 @@ test('on a phone the plan fits the screen\'s width, its table scrolling within i
     await t.test(c.name, async (tt) => {
       const page = await openPage(tt, { options: { viewport: c.viewport, hasTouch: c.hasTouch, isMobile: c.isMobile } });
       await openPlan(page, 'button');
-      await fillPlan(page, { txtReference: '12.5k', txtOffset: '-10.7M', txtShift: '-600k', txtChannels: REPEATERS });
+      await fillPlan(page, { txtReference: '12.5k', txtOffset: '-10.7M', txtShift: '-600k', txtTxLine: '6', txtChannels: REPEATERS });
       const shown = await planShown(page);
       assert.ok(shown.save, shown.result);
       const sideways = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);

@@ -193,6 +193,23 @@ export function buildForm(form, formTable) {
   keepTabOrder(formTable.tabOrder, named);
 }
 
+// A dialog of the window's, built from its layout table with its title above the controls, put in
+// `place` and answered with; it opens when its module says.
+export function buildDialog(formTable, place) {
+  const dialog = document.createElement('dialog');
+  dialog.id = formTable.name;
+  const title = document.createElement('h1');
+  title.id = `${formTable.name}Title`;
+  title.textContent = formTable.title;
+  dialog.setAttribute('aria-labelledby', title.id);
+  const form = document.createElement('div');
+  form.className = 'form';
+  dialog.append(title, form);
+  place.append(dialog);
+  buildForm(form, formTable);
+  return dialog;
+}
+
 // Only what changed is written, so a key that changes one digit costs one digit's redraw. A dialog
 // names its controls within itself (`named`).
 export function setText(name, text, named = byName) {

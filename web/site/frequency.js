@@ -2,7 +2,7 @@
 // window's forms are. Every edit of its fields goes to the dialog's rules, compiled from the window's
 // C++, and the view they answer with is drawn; the N it gives goes to the window rules as typing N
 // would, and their effects are carried out as any others.
-import { buildForm, byName, namedIn, setText } from './form.js';
+import { buildDialog, byName, namedIn, setText } from './form.js';
 import loadFrequencyDialog from './frequency_dialog.js';
 import { formAsRead } from './language.js';
 import { keepLoopField, loopFieldsToTake } from './loop_fields.js';
@@ -16,18 +16,8 @@ export async function frequencyDialog(page) {
   const table = formAsRead(corvell, compiled.frequencyDialogTable());
   const dialogRules = new compiled.FrequencyDialog();
 
-  const dialog = document.createElement('dialog');
-  dialog.id = table.name;
-  const title = document.createElement('h1');
-  title.id = `${table.name}Title`;
-  title.textContent = table.title;
-  dialog.setAttribute('aria-labelledby', title.id);
-  const form = document.createElement('div');
-  form.className = 'form';
-  dialog.append(title, form);
   // With the window, so that a screen smaller than the window shows it at the window's scale.
-  byName('sheet').append(dialog);
-  buildForm(form, table);
+  const dialog = buildDialog(table, byName('sheet'));
   const named = namedIn(dialog);
 
   // In the order the rules number them.

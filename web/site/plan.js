@@ -3,7 +3,7 @@
 // rules, compiled from the window's C++ with the console tool's readers and writers, and the view
 // they answer with is drawn; a row chosen puts its N in the window's entry as typing it would, and
 // a save downloads the very bytes corvell-jam writes.
-import { buildForm, namedIn, setText } from './form.js';
+import { buildDialog, namedIn, setText } from './form.js';
 import { formAsRead } from './language.js';
 import { keepLoopField, loopFieldsToTake } from './loop_fields.js';
 import loadPlanDialog from './plan_dialog.js';
@@ -34,17 +34,8 @@ export async function planDialog(page) {
   const table = formAsRead(corvell, compiled.planTable());
   const planRules = new compiled.PlanDialog();
 
-  const dialog = document.createElement('dialog');
-  dialog.id = table.name;
-  const title = document.createElement('h1');
-  title.id = `${table.name}Title`;
-  title.textContent = table.title;
-  dialog.setAttribute('aria-labelledby', title.id);
-  const form = document.createElement('div');
-  form.className = 'form';
-  dialog.append(title, form);
-  document.body.append(dialog);
-  buildForm(form, table);
+  // Below the window on the page, at its own scale.
+  const dialog = buildDialog(table, document.body);
   const named = namedIn(dialog);
 
   // In the order the rules number them.
@@ -155,8 +146,9 @@ export async function planDialog(page) {
   // A screen narrower than the plan shows it smaller, as the window is: the page never scrolls
   // sideways, and its table still scrolls within itself.
   function fitScreen() {
+    dialog.style.zoom = '';
     const room = document.documentElement.clientWidth - 2 * dialog.offsetLeft;
-    dialog.style.zoom = String(Math.min(1, room / table.width));
+    dialog.style.zoom = String(Math.min(1, room / dialog.offsetWidth));
   }
   addEventListener('resize', fitScreen);
 
