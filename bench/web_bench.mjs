@@ -1,6 +1,7 @@
 // The page's figures in headless chromium: what a first visit fetches, and the code among it; time
 // from navigation to the first wiring on screen, side by side with a static page holding the same
-// elements, and a key release to the outputs holding their new values.
+// elements, a key release to the outputs holding their new values, and a 10,000-channel list to the
+// channel plan's table drawn.
 // Usage: node web_bench.mjs SITE_FOLDER
 import { execFileSync } from 'node:child_process';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
@@ -124,6 +125,53 @@ async function keystrokes(browser, url) {
   return releases;
 }
 
+const CHANNELS = 10000;
+const PLAN_RUNS = Number(process.env.PLAN_RUNS ?? 15);
+
+// A list of CHANNELS channels put in the plan at once, as a paste or an import does: from its input
+// event (the list's last change) to the first frame drawn after it, with the table's rows in it.
+async function planFills(browser, url) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready]');
+  await page.click('#channelPlan');
+  await page.waitForSelector('dialog#dlgPlan[open]');
+  await page.fill('#dlgPlan #txtReference', '12.5k');
+  await page.evaluate(() => {
+    const list = document.querySelector('#dlgPlan #txtChannels');
+    list.addEventListener('input', () => {
+      const changed = performance.now();
+      requestAnimationFrame(() => setTimeout(() => {
+        window.planDrawn = performance.now() - changed;
+      }));
+    }, { capture: true });
+  });
+  // Two lists in turn, so that each run changes every row: 12.5 kHz channels from 50 MHz, every
+  // one an N that mode 2 takes.
+  const lists = [0, 1].map((k) => Array.from({ length: CHANNELS },
+    (_, i) => `${(50000000 + (k + i) * 12500) / 1e6}M,CH${i}`).join('\n'));
+  const times = [];
+  for (let run = 0; run < PLAN_RUNS; ++run) {
+    // Put in as a paste puts it, one input event; the driver's own typing of 150 KB is far slower
+    // than any paste and would measure the driver.
+    await page.evaluate((list) => {
+      window.planDrawn = undefined;
+      const area = document.querySelector('#dlgPlan #txtChannels');
+      area.value = list;
+      area.dispatchEvent(new Event('input'));
+    }, lists[run % 2]);
+    await page.waitForFunction(() => window.planDrawn !== undefined);
+    const rows = await page.getAttribute('#dlgPlan #grdPlan', 'aria-rowcount');
+    if (rows !== String(CHANNELS + 1)) {
+      throw new Error(`the plan's table has ${rows} rows, not ${CHANNELS + 1}`);
+    }
+    times.push(await page.evaluate(() => window.planDrawn));
+  }
+  await context.close();
+  return times;
+}
+
 const site = process.argv[2];
 const folder = await mkdtemp(path.join(tmpdir(), 'corvell-bench-'));
 await cp(site, folder, { recursive: true });
@@ -153,6 +201,10 @@ try {
   console.log(`Key release in the page to updated outputs, ${handled.length} keys: ${figures(handled)}`
     + ' (target: median under 1 ms)');
   console.log(`The same from the browser taking the key: ${figures(received)}`);
+  const fills = await planFills(browser, server.url);
+  console.log(`${CHANNELS} channels in the plan, the list's last change to the table drawn, `
+    + `${PLAN_RUNS} runs: median ${median(fills).toFixed(1)} ms, slowest ${Math.max(...fills).toFixed(1)} ms `
+    + '(target under 100 ms)');
 } finally {
   await browser.close();
   await server.stop();

@@ -24,6 +24,12 @@ const char* kindName(layout::Kind kind) {
         return "option";
     case layout::Kind::Button:
         return "button";
+    case layout::Kind::TextArea:
+        return "textarea";
+    case layout::Kind::Choice:
+        return "choice";
+    case layout::Kind::Grid:
+        return "grid";
     case layout::Kind::Line:
         break;
     }

@@ -5,6 +5,7 @@
 #include "frequency_dialog.h"
 #include "json.h"
 #include "layout.h"
+#include "n_chosen.h"
 
 #include <cstddef>
 #include <emscripten/emscripten.h>
@@ -41,14 +42,6 @@ std::string frequencyView(const rules::FrequencyDialogView& v) {
         .add("result", quoted(v.result))
         .add("channelOfN", quoted(v.channelOfN))
         .done();
-}
-
-// The N chosen and its mode, or null while the choice cannot be used.
-std::string chosen(std::optional<rules::NInMode> n) {
-    if (!n) {
-        return "null";
-    }
-    return Object().add("n", number(n->n)).add("mode", number(n->mode)).done();
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, afterEach, before, test } from 'node:test';
@@ -205,6 +205,8 @@ test('start-up shows the wiring of 1000 in mode 2, focus in the entry', async (t
       popup: null },
     { id: 'nFromFrequency', caption: 'N from frequency…', disabled: false, keys: 'Control+Shift+F',
       title: 'Ctrl+Shift+F', popup: 'dialog' },
+    { id: 'channelPlan', caption: 'Channel plan…', disabled: false, keys: 'Control+Shift+L',
+      title: 'Ctrl+Shift+L', popup: 'dialog' },
   ]);
   if (screenshot) {
     await page.evaluate(() => document.fonts.ready);
@@ -880,7 +882,7 @@ async function openFrequencyDialog(page, how) {
 // Each field selected and typed over, as a user would.
 async function typeFields(page, fields) {
   for (const [i, text] of fields.entries()) {
-    await page.locator(`#${FREQUENCY_FIELDS[i]}`).selectText();
+    await page.locator(`#dlgFrequency #${FREQUENCY_FIELDS[i]}`).selectText();
     await (text === '' ? page.keyboard.press('Backspace') : page.keyboard.type(text));
   }
 }
@@ -1257,6 +1259,262 @@ test('on a phone taps act as clicks, N is typed on the numeric keypad, and J1 to
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
       await page.waitForFunction(() => visualViewport.scale > 1);
     });
+  }
+});
+
+
+// The channel plan: its code, the plan's module, the module that calls its C++, and that C++.
+const PLAN_CODE = ['/plan.js', '/plan_dialog.js', '/plan_dialog.wasm'];
+const PLAN_FIELDS = ['txtReference', 'txtPrescaler', 'txtOffset', 'txtTxOffset', 'txtShift', 'txtChannels',
+  'txtTxLine', 'txtFill', 'txtSize'];
+// A 2 m repeater list as a club's file would hold it.
+const TWO_METRES = '145.600M,GB3AB\n145.6125M,GB3CD\n145.625M,GB3EF\n145.6375M,GB3GH\n145.650M,GB3IJ\n';
+
+async function openPlan(page, how) {
+  await (how === 'button' ? page.click('#channelPlan') : page.keyboard.press('Control+Shift+L'));
+  await page.waitForSelector('dialog#dlgPlan[open]');
+  await settled(page);
+}
+
+// Each of the plan's fields (by control name) typed over, as a user would; an input event at once
+// for the list, as a paste gives.
+async function fillPlan(page, fields) {
+  for (const [name, text] of Object.entries(fields)) {
+    await page.locator(`#dlgPlan #${name}`).fill(text);
+  }
+}
+
+// What the plan shows: its rows' cells (those drawn), the result line, whether it can be saved.
+function planShown(page) {
+  return page.evaluate(() => {
+    const plan = document.getElementById('dlgPlan');
+    const grid = plan.querySelector('#grdPlan');
+    return {
+      rows: [...grid.querySelectorAll('tbody tr:not(.spacer)')].map((tr) => [...tr.cells].map((td) => td.textContent)),
+      rowCount: Number(grid.getAttribute('aria-rowcount')) - 1,
+      result: plan.querySelector('#lblResult').textContent,
+      save: !plan.querySelector('#cmdSaveImage').disabled && !plan.querySelector('#cmdSaveTable').disabled,
+      focus: document.activeElement.id,
+      modal: plan.matches(':modal'),
+    };
+  });
+}
+
+// corvell-jam's bytes for the plan's own command line, the list on its standard input.
+function jamBytes(args, list) {
+  const jam = process.env.CORVELL_JAM;
+  assert.ok(jam && existsSync(jam),
+    `CORVELL_JAM (${jam}) must name the native corvell-jam: build the native tree first, as the test command does`);
+  return new Promise((resolve, reject) => {
+    const child = execFile(jam, args, { encoding: 'buffer' }, (error, stdout, stderr) => {
+      if (error) {
+        reject(new Error(`corvell-jam ${args.join(' ')} failed: ${stderr}`));
+      } else {
+        resolve(stdout);
+      }
+    });
+    child.stdin.end(list);
+  });
+}
+
+async function downloaded(page, button) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(`#dlgPlan #${button}`)]);
+  const file = await download.path();
+  return { name: download.suggestedFilename(), bytes: await readFile(file) };
+}
+
+test('the plan\'s code loads only when it is first opened, by its button or its shortcut', async (t) => {
+  for (const how of ['button', 'shortcut']) {
+    await t.test(`by the ${how}`, async (tt) => {
+      const fetched = [];
+      const page = await openPage(tt, {
+        prepare: (context) => context.on('request', (request) => fetched.push(new URL(request.url()).pathname)),
+      });
+      await settled(page);
+      const planCodeFetched = () => PLAN_CODE.filter((file) => fetched.includes(file));
+      assert.deepEqual(planCodeFetched(), [], `the first visit fetched:\n${fetched.join('\n')}`);
+      await openPlan(page, how);
+      assert.deepEqual(planCodeFetched(), PLAN_CODE, `fetched:\n${fetched.join('\n')}`);
+      const shown = await planShown(page);
+      assert.deepEqual([shown.focus, shown.modal, shown.save], ['txtReference', false, false]);
+      assert.equal(await page.getByRole('grid', { name: 'Channel plan' }).count(), 1);
+    });
+  }
+});
+
+test('the plan: import by chooser or drop, names as text, a row chosen puts its N in the window', async (t) => {
+  const page = await openPage(t);
+  await openPlan(page, 'button');
+  await fillPlan(page, { txtReference: '12.5k' });
+  await t.test('the file chooser puts the file\'s text in the list', async () => {
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('#dlgPlan #cmdImport')]);
+    await chooser.setFiles({ name: 'repeaters.csv', mimeType: 'text/plain', buffer: Buffer.from(TWO_METRES) });
+    await page.waitForFunction(() => document.querySelector('#dlgPlan #grdPlan').getAttribute('aria-rowcount') === '6');
+    const shown = await planShown(page);
+    assert.equal(await page.inputValue('#dlgPlan #txtChannels'), TWO_METRES);
+    assert.deepEqual(shown.rows[0].slice(0, 4), ['0', 'GB3AB', '145.6 MHz', '11648']);
+    assert.ok(shown.save, shown.result);
+  });
+  await t.test('a name that looks like markup shows as its characters and runs nothing', async () => {
+    const list = '145.5M,<img src=x onerror="window.ran=1">\n145.55M,<b>bold</b>\n';
+    const dataTransfer = await page.evaluateHandle((text) => {
+      const data = new DataTransfer();
+      data.items.add(new File([text], 'names.txt', { type: 'text/plain' }));
+      return data;
+    }, list);
+    await page.dispatchEvent('#dlgPlan #txtChannels', 'drop', { dataTransfer });
+    await page.waitForFunction(() => document.querySelector('#dlgPlan #grdPlan').getAttribute('aria-rowcount') === '3');
+    const shown = await planShown(page);
+    assert.deepEqual(shown.rows.map((row) => row[1]), ['<img src=x onerror="window.ran=1">', '<b>bold</b>']);
+    assert.equal(await page.evaluate(() => window.ran), undefined);
+    assert.equal(await page.locator('#dlgPlan #grdPlan img, #dlgPlan #grdPlan b').count(), 0);
+  });
+  await t.test('a bad line shows as a row naming its line and why', async () => {
+    await fillPlan(page, { txtChannels: '145.5M\nnot a frequency\n' });
+    const shown = await planShown(page);
+    assert.equal(shown.rows.length, 2);
+    assert.equal(shown.rows[1][0], 'Line 2');
+    assert.ok(shown.rows[1][1].length > 0);
+    assert.ok(!shown.save);
+  });
+  await t.test('Return on a row takes its receive N, on a transmit cell its transmit N; the wiring shows', async () => {
+    await fillPlan(page, { txtShift: '-600k', txtChannels: TWO_METRES });
+    await page.focus('#dlgPlan #grdPlan td[tabindex="0"]');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    let shown = await outputs(page);
+    assert.equal(shown.entry, '11649');
+    assert.equal(shown.preset, '5824');
+    // The choice leaves the keyboard in the entry, as typing N would; back to the row chosen.
+    assert.equal(shown.focus, 'txtDivideByN');
+    await page.focus('#dlgPlan #grdPlan td[tabindex="0"]');
+    for (let i = 0; i < 6; i += 1) {
+      await page.keyboard.press('ArrowRight');
+    }
+    await page.keyboard.press('Enter');
+    shown = await outputs(page);
+    assert.equal(shown.entry, String(11649 - 48));
+  });
+  await t.test('a double click on a row takes its receive N, and the window stays usable', async () => {
+    await page.dblclick('#dlgPlan #grdPlan tbody tr[aria-rowindex="6"] td[aria-colindex="2"]');
+    assert.equal((await outputs(page)).entry, '11652');
+    await typeN(page, '8479');
+    assert.equal((await outputs(page)).preset, '4239');
+    assert.ok((await planShown(page)).rows.length > 0);
+  });
+});
+
+test('the loop typed in the plan is there in N from frequency, and back', async (t) => {
+  const page = await openPage(t);
+  await openPlan(page, 'shortcut');
+  await fillPlan(page, { txtReference: '25k', txtOffset: '-10.7M' });
+  await page.keyboard.press('Escape');
+  await openFrequencyDialog(page, 'shortcut');
+  assert.deepEqual((await dialogShown(page)).fields.slice(1), ['25k', '1', '-10.7M']);
+  await typeFields(page, ['145M', '12.5k']);
+  await page.click('#cmdUseN');
+  await openPlan(page, 'button');
+  assert.equal(await page.inputValue('#dlgPlan #txtReference'), '12.5k');
+  // What Cancel takes back in the dialog, the plan does not get either.
+  await page.keyboard.press('Escape');
+  await openFrequencyDialog(page, 'button');
+  await typeFields(page, ['145M', '50k']);
+  await page.click('#cmdCancel');
+  await openPlan(page, 'shortcut');
+  assert.equal(await page.inputValue('#dlgPlan #txtReference'), '12.5k');
+});
+
+test('the plan saves byte for byte what corvell-jam writes', async (t) => {
+  const page = await openPage(t, { options: { acceptsDownloads: true } });
+  await openPlan(page, 'button');
+  const list = `${TWO_METRES}145.6625M,GB3KL\n`;
+  await fillPlan(page, { txtReference: '12.5k', txtChannels: list });
+  // Each case: the fields and choices set, and corvell-jam's options for the same.
+  const cases = [
+    { name: 'Intel HEX, the defaults', set: {}, format: 'Intel HEX', args: ['--format=ihex', '--address=binary', '--fill=0xFF'] },
+    { name: 'S-record, low byte, BCD, inverted', set: {}, format: 'S-record', byte: 'Low', address: 'BCD', invert: true,
+      args: ['--format=srec', '--byte=low', '--address=bcd', '--invert', '--fill=0xFF'] },
+    { name: 'binary, high byte, fill and size', set: { txtFill: '0x00', txtSize: '64' }, format: 'Binary', byte: 'High',
+      address: 'Binary', invert: false, args: ['--format=bin', '--byte=high', '--address=binary', '--fill=0x00', '--size=64'] },
+    { name: 'binary with a shift and a transmit line', set: { txtShift: '-600k', txtTxLine: '4', txtFill: '0xFF', txtSize: '' },
+      format: 'Binary', byte: 'Word', args: ['--shift=-600k', '--format=bin', '--address=binary', '--tx-line=4', '--fill=0xFF'] },
+  ];
+  const loop = ['--mode=2', '--ref=12.5k', '--prescaler=1', '--offset=0', '--tx-offset=0'];
+  for (const c of cases) {
+    await t.test(c.name, async () => {
+      await fillPlan(page, c.set);
+      for (const [select, label] of [['cboFormat', c.format], ['cboByte', c.byte], ['cboAddress', c.address]]) {
+        if (label) {
+          await page.selectOption(`#dlgPlan #${select}`, { label });
+        }
+      }
+      if (c.invert !== undefined) {
+        await page.setChecked('#dlgPlan #chkInvert', c.invert);
+      }
+      const shown = await planShown(page);
+      assert.ok(shown.save, shown.result);
+      const shift = c.args.filter((a) => a.startsWith('--shift'));
+      const image = await downloaded(page, 'cmdSaveImage');
+      const expected = await jamBytes([...loop, ...shift, '--channels=-', ...c.args.filter((a) => !a.startsWith('--shift'))], list);
+      assert.ok(image.bytes.equals(expected), `${image.name}: ${image.bytes.length} bytes, corvell-jam ${expected.length}`);
+      const table = await downloaded(page, 'cmdSaveTable');
+      assert.ok(table.name.endsWith('.csv'));
+      assert.equal(table.bytes.toString(), (await jamBytes([...loop, ...shift, '--channels=-', '--format=csv'], list)).toString());
+    });
+  }
+  await t.test('a plan the chip cannot take: no save, and one line says why', async () => {
+    await fillPlan(page, { txtChannels: '1000M\n' });
+    const shown = await planShown(page);
+    assert.ok(!shown.save);
+    assert.ok(shown.result.length > 0 && !shown.result.includes('\n'), shown.result);
+  });
+});
+
+// A club's 2 m list: the repeater channels, their calls as names, and the simplex calling channel.
+const REPEATERS = [...Array.from({ length: 16 }, (_, i) => `${((145600000 + i * 12500) / 1e6).toFixed(4)}M,RV${48 + i}`),
+  '145.5000M,S20 calling'].join('\n');
+
+test('on a phone the plan fits the screen\'s width, its table scrolling within itself', async (t) => {
+  const cases = [
+    { name: 'a desktop', viewport: { width: 1280, height: 900 }, picture: screenshot?.replace(/\.png$/, '-plan.png') },
+    { name: 'a phone upright', viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, async (tt) => {
+      const page = await openPage(tt, { options: { viewport: c.viewport, hasTouch: c.hasTouch, isMobile: c.isMobile } });
+      await openPlan(page, 'button');
+      await fillPlan(page, { txtReference: '12.5k', txtOffset: '-10.7M', txtShift: '-600k', txtTxLine: '6', txtChannels: REPEATERS });
+      const shown = await planShown(page);
+      assert.ok(shown.save, shown.result);
+      const sideways = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+      assert.equal(sideways, 0, 'the page scrolls sideways');
+      const box = await page.locator('#dlgPlan #grdPlan').evaluate((table) => {
+        const scroller = table.parentElement;
+        return { scrolls: scroller.scrollHeight > scroller.clientHeight, rowCount: table.getAttribute('aria-rowcount') };
+      });
+      assert.deepEqual(box, { scrolls: true, rowCount: '18' });
+      if (c.picture) {
+        await page.evaluate(() => document.fonts.ready);
+        await page.locator('#dlgPlan').screenshot({ path: c.picture });
+      }
+    });
+  }
+});
+
+// A random whole number in [low, high].
+const between = (low, high) => low + Math.floor(Math.random() * (high - low + 1));
+
+test('30 random plain lists: every row\'s N is the channel over the reference, exactly', async (t) => {
+  const page = await openPage(t);
+  await openPlan(page, 'button');
+  for (let i = 0; i < 30; i += 1) {
+    const reference = between(1, 50) * 500; // Hz
+    const ns = Array.from({ length: between(1, 20) }, () => between(2, 15999));
+    // Each channel a whole number of references, written in hertz.
+    const list = ns.map((n) => String(BigInt(n) * BigInt(reference))).join('\n');
+    await fillPlan(page, { txtReference: String(reference), txtChannels: list });
+    const shown = await planShown(page);
+    assert.deepEqual(shown.rows.map((row) => Number(row[3])), ns, `reference ${reference} Hz, list:\n${list}\n${shown.result}`);
   }
 });
 

@@ -6,6 +6,10 @@
 
 export const byName = (name) => document.getElementById(name);
 
+// A dialog's controls by name: two dialogs may name a control alike (both have a txtReference and a
+// lblResult), so a dialog looks its own up within itself.
+export const namedIn = (root) => (name) => root.querySelector(`[id="${name}"]`);
+
 // `least`: the fewest pixels a text is drawn at.
 function cssFont(font, least) {
   return `${font.bold ? 'bold' : 'normal'} ${Math.max(font.pixels, least)}px "${font.family}"`;
@@ -50,8 +54,42 @@ function field(control) {
   return input;
 }
 
+// Many lines of text, such as a channel list: typed as written, with no spelling marks.
+function textArea(control) {
+  const area = document.createElement('textarea');
+  area.id = control.name;
+  area.value = control.caption;
+  area.spellcheck = false;
+  area.autocomplete = 'off';
+  area.wrap = 'off';
+  return area;
+}
+
+// A drop-down list; its items are the dialog's to give.
+function choice(control) {
+  const select = document.createElement('select');
+  select.id = control.name;
+  select.disabled = control.disabled;
+  return select;
+}
+
+// A table the dialog fills: a box that scrolls, holding the table.
+function grid(control) {
+  const box = document.createElement('div');
+  const table = document.createElement('table');
+  table.id = control.name;
+  box.append(table);
+  return box;
+}
+
 function element(control, names) {
   switch (control.kind) {
+    case 'textarea':
+      return textArea(control);
+    case 'choice':
+      return choice(control);
+    case 'grid':
+      return grid(control);
     case 'entry':
     case 'output':
       return field(control);
@@ -92,13 +130,13 @@ function element(control, names) {
 }
 
 // A named band holds the controls that lie on it, so a screen reader reads them as its members.
-function ownLying(band, controls) {
+function ownLying(band, controls, named) {
   const within = (c) => c !== band && c.container === band.container
     && c.left >= band.left && c.top >= band.top
     && c.left + c.width <= band.left + band.width && c.top + c.height <= band.top + band.height;
   const members = controls.filter(within).map((c) => c.name);
   if (members.length > 0) {
-    byName(band.name).setAttribute('aria-owns', members.join(' '));
+    named(band.name).setAttribute('aria-owns', members.join(' '));
   }
 }
 
@@ -123,8 +161,8 @@ function style(box, control) {
 
 // Absolutely placed, the controls are visited in the order they stand in the document: a control
 // that stands before the one Tab visits ahead of it moves to just after that one.
-function keepTabOrder(order) {
-  const box = (name) => byName(name).closest('.control');
+function keepTabOrder(order, named) {
+  const box = (name) => named(name).closest('.control');
   order.map(box).reduce((previous, stop) => {
     if (previous.compareDocumentPosition(stop) & Node.DOCUMENT_POSITION_PRECEDING) {
       previous.after(stop);
@@ -145,8 +183,9 @@ export function layOut(form, formTable, narrow) {
   const least = phone?.textPixels ?? 0;
   size(form, phone ?? formTable);
   form.style.font = cssFont(formTable.windowFont, least);
+  const named = namedIn(form);
   for (const control of formTable.controls) {
-    const box = byName(control.name).closest('.control');
+    const box = named(control.name).closest('.control');
     const at = phone?.places[control.name] ?? control;
     place(box, at.left, at.top);
     size(box, at);
@@ -161,23 +200,42 @@ export function layOut(form, formTable, narrow) {
 // or not.
 export function buildForm(form, formTable, narrow) {
   const names = formTable.accessibleNames;
+  const named = namedIn(form);
   for (const control of formTable.controls) {
     const box = element(control, names);
     style(box, control);
-    (control.container ? byName(control.container) : form).append(box);
+    (control.container ? named(control.container) : form).append(box);
   }
   layOut(form, formTable, narrow);
   for (const [name, label] of Object.entries(names)) {
-    byName(name).setAttribute('aria-label', label);
+    named(name).setAttribute('aria-label', label);
   }
   formTable.controls.filter((c) => c.kind === 'label' && c.name in names)
-    .forEach((band) => ownLying(band, formTable.controls));
-  keepTabOrder(formTable.tabOrder);
+    .forEach((band) => ownLying(band, formTable.controls, named));
+  keepTabOrder(formTable.tabOrder, named);
 }
 
-// Only what changed is written, so a key that changes one digit costs one digit's redraw.
-export function setText(name, text) {
-  const node = byName(name);
+// A dialog of the window's, built from its layout table with its title above the controls, put in
+// `place`, laid out for a narrow screen or not, and answered with; it opens when its module says.
+export function buildDialog(formTable, place, narrow) {
+  const dialog = document.createElement('dialog');
+  dialog.id = formTable.name;
+  const title = document.createElement('h1');
+  title.id = `${formTable.name}Title`;
+  title.textContent = formTable.title;
+  dialog.setAttribute('aria-labelledby', title.id);
+  const form = document.createElement('div');
+  form.className = 'form';
+  dialog.append(title, form);
+  place.append(dialog);
+  buildForm(form, formTable, narrow);
+  return dialog;
+}
+
+// Only what changed is written, so a key that changes one digit costs one digit's redraw. A dialog
+// names its controls within itself (`named`).
+export function setText(name, text, named = byName) {
+  const node = named(name);
   if (node.textContent !== text) {
     node.textContent = text;
   }

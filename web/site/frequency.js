@@ -2,9 +2,10 @@
 // window's forms are. Every edit of its fields goes to the dialog's rules, compiled from the window's
 // C++, and the view they answer with is drawn; the N it gives goes to the window rules as typing N
 // would, and their effects are carried out as any others.
-import { buildForm, byName, layOut, setText } from './form.js';
+import { buildDialog, byName, layOut, namedIn, setText } from './form.js';
 import loadFrequencyDialog from './frequency_dialog.js';
 import { formAsRead } from './language.js';
+import { keepLoopField, loopFieldsToTake } from './loop_fields.js';
 
 // `page` gives what the window's page has: `corvell` (the window's compiled module), `rules` (the
 // window rules), `perform` (its effect runner), `entry` and `narrow()` (whether the window is drawn
@@ -16,29 +17,20 @@ export async function frequencyDialog(page) {
   const table = formAsRead(corvell, compiled.frequencyDialogTable());
   const dialogRules = new compiled.FrequencyDialog();
 
-  const dialog = document.createElement('dialog');
-  dialog.id = table.name;
-  const title = document.createElement('h1');
-  title.id = `${table.name}Title`;
-  title.textContent = table.title;
-  dialog.setAttribute('aria-labelledby', title.id);
-  const form = document.createElement('div');
-  form.className = 'form';
-  dialog.append(title, form);
   // With the window, so that a screen smaller than the window shows it at the window's scale.
-  byName('sheet').append(dialog);
-  buildForm(form, table, page.narrow());
-  const arrange = () => layOut(form, table, page.narrow());
+  const dialog = buildDialog(table, byName('sheet'), page.narrow());
+  const named = namedIn(dialog);
+  const arrange = () => layOut(dialog.querySelector('.form'), table, page.narrow());
   addEventListener('resize', () => dialog.open && arrange());
 
   // In the order the rules number them.
-  const fields = table.fields.map(byName);
+  const fields = table.fields.map(named);
   const [useN, useNInMode, useLower, useUpper, cancel] = ['cmdUseN', 'cmdUseNInMode', 'cmdUseLower',
-    'cmdUseUpper', 'cmdCancel'].map(byName);
+    'cmdUseUpper', 'cmdCancel'].map(named);
   // Frequencies take a point, a unit and (the offset) a sign: a phone offers its full keyboard.
   fields.forEach((field) => field.removeAttribute('inputmode'));
   // A screen reader says the result line after each edit.
-  byName('lblResult').setAttribute('aria-live', 'polite');
+  named('lblResult').setAttribute('aria-live', 'polite');
 
   function show(view) {
     view.fields.forEach((text, i) => {
@@ -57,7 +49,7 @@ export async function frequencyDialog(page) {
       lblChannelOfN: view.channelOfN,
     };
     for (const [name, text] of Object.entries(texts)) {
-      setText(name, text);
+      setText(name, text, named);
     }
     useN.disabled = !view.useN;
     // Shown only while another mode takes the N the window's mode cannot.
@@ -67,9 +59,26 @@ export async function frequencyDialog(page) {
     useUpper.disabled = !view.upper.usable;
   }
 
+  const edit = (i, text) => {
+    keepLoopField(fields[i].id, text);
+    show(JSON.parse(dialogRules.edited(i, text)));
+  };
   fields.forEach((field, i) => {
-    field.addEventListener('input', () => show(JSON.parse(dialogRules.edited(i, field.value))));
+    field.addEventListener('input', () => edit(i, field.value));
   });
+  // The loop as the channel plan last left it.
+  function takeLoopFields() {
+    for (const [name, text] of loopFieldsToTake((name) => named(name).value)) {
+      edit(table.fields.indexOf(name), text);
+    }
+  }
+  // Cancel takes back what was typed since the opening, the loop the plan shares included.
+  let atOpening = [];
+  function cancelled() {
+    dialogRules.cancel();
+    table.fields.forEach((name, i) => keepLoopField(name, atOpening[i]));
+    close();
+  }
 
   // The keyboard goes back to the entry whichever way the dialog closes.
   function close() {
@@ -91,15 +100,11 @@ export async function frequencyDialog(page) {
   useNInMode.addEventListener('click', () => take(dialogRules.useNInMode()));
   useLower.addEventListener('click', () => take(dialogRules.useLower()));
   useUpper.addEventListener('click', () => take(dialogRules.useUpper()));
-  cancel.addEventListener('click', () => {
-    dialogRules.cancel();
-    close();
-  });
+  cancel.addEventListener('click', cancelled);
   // Escape, closed here so that the keyboard can go back to the entry at once.
   dialog.addEventListener('cancel', (event) => {
     event.preventDefault();
-    dialogRules.cancel();
-    close();
+    cancelled();
   });
   dialog.addEventListener('keydown', (event) => {
     // Return in a field is Use N, which does nothing while it is disabled.
@@ -112,11 +117,13 @@ export async function frequencyDialog(page) {
   });
 
   return function open() {
-    if (document.querySelector('dialog[open]')) {
+    if (document.querySelector('dialog:modal')) {
       return;
     }
     show(JSON.parse(dialogRules.open(rules.windowMode(), rules.wiredN())));
     arrange();
+    takeLoopFields();
+    atOpening = fields.map((field) => field.value);
     dialog.showModal();
     fields[0].focus();
     fields[0].select();

@@ -135,7 +135,15 @@ function placeSharedJams() {
   });
 }
 
+// What follows the window's mode, such as an open channel plan, called with each new mode.
+const modeWatchers = [];
+let shownMode = null;
+
 function showView(view) {
+  if (view.mode !== shownMode) {
+    shownMode = view.mode;
+    modeWatchers.forEach((watcher) => watcher(view.mode));
+  }
   for (const [mode, option] of options) {
     option.checked = mode === view.mode;
   }
@@ -388,7 +396,23 @@ async function nFromFrequency() {
   }
 }
 
-offerActions({ copyWiring, nFromFrequency });
+// "Channel plan": the same, for the plan's module and its wasm. The plan stands beside the window,
+// which stays usable, and follows its mode.
+let planDialog = null;
+
+async function channelPlan() {
+  begin();
+  try {
+    const onMode = (watcher) => modeWatchers.push(watcher);
+    planDialog ??= import('./plan.js')
+      .then((module) => module.planDialog({ corvell, rules, perform, entry, onMode }));
+    (await planDialog)();
+  } finally {
+    finish();
+  }
+}
+
+offerActions({ copyWiring, nFromFrequency, channelPlan });
 const copyButton = byName('copyWiring');
 showWiring();
 

@@ -27,6 +27,10 @@ export async function loadWasm(file) {
       throw new Error(`${file} stopped with status ${status}`);
     },
   };
+  // The page has no files: the console tool's readers and writers, which the plan's wasm links, may
+  // name a file but are only ever handed texts there; a file they asked for would not be there.
+  const noFile = () => 8; // EBADF
+  Object.assign(system, { fd_read: noFile, fd_close: noFile, fd_seek: noFile });
   const { instance } = await WebAssembly.instantiateStreaming(fetch(new URL(file, import.meta.url)),
     { wasi_snapshot_preview1: system });
   const calls = instance.exports;
@@ -48,18 +52,22 @@ export async function loadWasm(file) {
   };
   // The call `name`, answering with the number it returns.
   const number = (name) => (...args) => calls[name](...args.map(crossing));
+  // The call `name`, answering with a copy of the bytes it returns, which may be any.
+  const raw = (name) => (...args) => bytes(calls[name](...args.map(crossing)),
+    calls.replyLength()).slice();
   // The call `name`, answering with the text it returns.
   const text = (name) => (...args) => decoder.decode(bytes(calls[name](...args.map(crossing)),
     calls.replyLength()));
   // A class over one object the C++ keeps, made by the call `make`: each of its methods is a call
-  // that takes the object first and answers with a text (`texts`) or a number (`numbers`).
-  function kept(make, texts, numbers = {}) {
+  // that takes the object first and answers with a text (`texts`), a number (`numbers`) or bytes
+  // (`raws`).
+  function kept(make, texts, numbers = {}, raws = {}) {
     const kind = class {
       constructor() {
         this.address = calls[make]();
       }
     };
-    for (const [names, answer] of [[texts, text], [numbers, number]]) {
+    for (const [names, answer] of [[texts, text], [numbers, number], [raws, raw]]) {
       for (const [method, name] of Object.entries(names)) {
         const call = answer(name);
         kind.prototype[method] = function callOnObject(...args) {

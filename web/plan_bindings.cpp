@@ -1,0 +1,125 @@
+// What the page's channel plan gets from C++ (plan_dialog.wasm, loaded when the plan first opens):
+// its layout, its lists' items and its table's column titles, its rules, and the bytes a save
+// writes, as plain exported C functions. The console tool's readers and writers come with it.
+#include "crossing.h"
+#include "form_json.h"
+#include "json.h"
+#include "layout.h"
+#include "n_chosen.h"
+#include "plan_dialog.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <emscripten/emscripten.h>
+#include <span>
+#include <string>
+
+namespace corvell::web {
+namespace {
+
+// The text fields' controls, in the order the rules number them.
+constexpr std::array<const char*, rules::kPlanFields> kFieldNames{
+    "txtReference", "txtPrescaler", "txtOffset", "txtTxOffset", "txtShift",
+    "txtChannels",  "txtTxLine",    "txtFill",   "txtSize"};
+// The drop-down lists' controls, in the order the rules number them.
+constexpr std::array<const char*, rules::kPlanChoices> kChoiceNames{"cboFormat", "cboByte",
+                                                                    "cboAddress"};
+
+std::string choiceItems(rules::PlanChoice choice) {
+    return list(rules::planChoiceItems(choice),
+                [](const rules::PlanChoiceItem& item) { return quoted(item.caption); });
+}
+
+std::string planTable() {
+    Object choices;
+    for (std::size_t c = 0; c < rules::kPlanChoices; ++c) {
+        choices.add(kChoiceNames[c], choiceItems(static_cast<rules::PlanChoice>(c)));
+    }
+    return form(layout::planDialog())
+        .add("fields", list(kFieldNames, quoted))
+        .add("choices", choices.done())
+        .add("columns", list(rules::planColumnTitles(), quoted))
+        .done();
+}
+
+// A row: its cells, and which of its sides has an N to choose.
+std::string row(const rules::PlanRow& r) {
+    return Object()
+        .add("cells", list(r.cells, quoted))
+        .add("rx", boolean(r.receiveN.has_value()))
+        .add("tx", boolean(r.transmitN.has_value()))
+        .done();
+}
+
+std::string count(std::size_t value) {
+    return std::to_string(value);
+}
+
+std::string planView(const rules::PlanDialogView& v) {
+    return Object()
+        .add("fields", list(v.fields, quoted))
+        .add("choices", list(v.choices, [](std::size_t c) { return count(c); }))
+        .add("invert", boolean(v.invert))
+        .add("rowCount", count(v.rows.size()))
+        .add("result", quoted(v.result))
+        .add("save", boolean(v.save))
+        .done();
+}
+
+} // namespace
+} // namespace corvell::web
+
+// The calls site/plan_dialog.js offers the plan; a text, or a save's bytes, comes back as a pointer
+// to its bytes in the wasm's memory (crossing.h).
+extern "C" {
+namespace web = corvell::web;
+namespace rules = corvell::rules;
+using corvell::Mode;
+
+EMSCRIPTEN_KEEPALIVE const char* planTable() {
+    return web::answer(web::planTable());
+}
+
+// One plan per page, kept while it is open, so the list and the fields are there at the next
+// opening. Each call answers with what the plan shows, or the N chosen.
+EMSCRIPTEN_KEEPALIVE rules::PlanDialog* planDialog() {
+    return new rules::PlanDialog();
+}
+EMSCRIPTEN_KEEPALIVE const char* planOpen(rules::PlanDialog* d, int mode) {
+    return web::answer(web::planView(d->open(static_cast<Mode>(mode))));
+}
+EMSCRIPTEN_KEEPALIVE const char* planModeChanged(rules::PlanDialog* d, int mode) {
+    return web::answer(web::planView(d->modeChanged(static_cast<Mode>(mode))));
+}
+EMSCRIPTEN_KEEPALIVE const char* planEdited(rules::PlanDialog* d, int field, std::size_t bytes) {
+    return web::answer(
+        web::planView(d->edited(static_cast<rules::PlanField>(field), web::handedIn(bytes))));
+}
+EMSCRIPTEN_KEEPALIVE const char* planChosen(rules::PlanDialog* d, int choice, int item) {
+    return web::answer(web::planView(
+        d->chosen(static_cast<rules::PlanChoice>(choice), static_cast<std::size_t>(item))));
+}
+EMSCRIPTEN_KEEPALIVE const char* planInverted(rules::PlanDialog* d, bool invert) {
+    return web::answer(web::planView(d->inverted(invert)));
+}
+// The rows from `first` up to `last` (not included), those the page's table has in view: a list of
+// ten thousand channels crosses only the few dozen rows drawn.
+EMSCRIPTEN_KEEPALIVE const char* planRows(rules::PlanDialog* d, int first, int last) {
+    const auto& rows = d->view().rows;
+    const auto from = std::min(static_cast<std::size_t>(std::max(first, 0)), rows.size());
+    const auto to = std::clamp(static_cast<std::size_t>(std::max(last, 0)), from, rows.size());
+    return web::answer(web::list(std::span(rows).subspan(from, to - from), web::row));
+}
+EMSCRIPTEN_KEEPALIVE const char* planRowChosen(rules::PlanDialog* d, int row, bool transmit) {
+    return web::answer(web::chosen(d->rowChosen(static_cast<std::size_t>(row), transmit)));
+}
+// What a save writes (0: the image, 1: the table), which may hold any byte; empty while the plan
+// cannot be saved.
+EMSCRIPTEN_KEEPALIVE const char* planBytes(rules::PlanDialog* d, int output) {
+    return web::answer(d->bytes(static_cast<rules::PlanOutput>(output)));
+}
+EMSCRIPTEN_KEEPALIVE const char* planSuffix(rules::PlanDialog* d, int output) {
+    return web::answer(std::string(d->suffix(static_cast<rules::PlanOutput>(output))));
+}
+} // extern "C"

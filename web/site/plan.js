@@ -1,0 +1,171 @@
+// The channel plan on the page: the window's dlgPlan, built from its own layout table as the
+// window's forms are, beside the window and without holding it up. Every edit goes to the plan's
+// rules, compiled from the window's C++ with the console tool's readers and writers, and the view
+// they answer with is drawn; a row chosen puts its N in the window's entry as typing it would, and
+// a save downloads the very bytes corvell-jam writes.
+import { buildDialog, namedIn, setText } from './form.js';
+import { formAsRead } from './language.js';
+import { keepLoopField, loopFieldsToTake } from './loop_fields.js';
+import loadPlanDialog from './plan_dialog.js';
+import { planGrid } from './plan_grid.js';
+
+// The grid's columns from this one on are the transmit side's: a choice there takes the transmit N.
+const firstTransmitColumn = 5;
+// What a save writes, as the rules number it.
+const image = 0;
+const planTable = 1;
+
+// A download of `bytes` as the file `name`.
+function download(bytes, name) {
+  const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(url));
+}
+
+// `page` gives what the window's page has: `corvell`, `rules`, `perform`, `entry` and `onMode`,
+// which calls back with the window's mode as it changes. Answers, once the plan's own compiled
+// module is loaded, what opens the plan.
+export async function planDialog(page) {
+  const { corvell, rules, entry } = page;
+  const compiled = await loadPlanDialog();
+  const table = formAsRead(corvell, compiled.planTable());
+  const planRules = new compiled.PlanDialog();
+
+  // Below the window on the page, at its own scale.
+  const dialog = buildDialog(table, document.body);
+  const named = namedIn(dialog);
+
+  // In the order the rules number them.
+  const fields = table.fields.map(named);
+  const choices = Object.entries(table.choices).map(([name, items], c) => {
+    const select = named(name);
+    select.append(...items.map((caption) => new Option(caption)));
+    select.addEventListener('change', () => show(JSON.parse(planRules.chosen(c,
+      select.selectedIndex))));
+    return select;
+  });
+  const channels = named('txtChannels');
+  const invert = named('chkInvert');
+  const [saveImage, saveTable, importButton] = ['cmdSaveImage', 'cmdSaveTable', 'cmdImport']
+    .map(named);
+  // Frequencies take a point, a unit and a sign: a phone offers its full keyboard.
+  fields.forEach((field) => field.removeAttribute('inputmode'));
+  // A screen reader says the result line after each edit.
+  named('lblResult').setAttribute('aria-live', 'polite');
+
+  function choose(row, column) {
+    const chosen = JSON.parse(planRules.rowChosen(row, column >= firstTransmitColumn));
+    if (chosen !== null) {
+      page.perform(rules.nChosen(chosen.n, chosen.mode));
+    }
+  }
+  const grid = planGrid(named('grdPlan'), table.columns, choose);
+
+  function show(view) {
+    view.fields.forEach((text, i) => {
+      if (fields[i].value !== text) {
+        fields[i].value = text;
+      }
+    });
+    view.choices.forEach((item, c) => {
+      choices[c].selectedIndex = item;
+    });
+    invert.checked = view.invert;
+    grid.show(view.rowCount, (first, last) => JSON.parse(planRules.rows(first, last)));
+    setText('lblResult', view.result, named);
+    saveImage.disabled = !view.save;
+    saveTable.disabled = !view.save;
+  }
+
+  function edit(i, text) {
+    keepLoopField(fields[i].id, text);
+    show(JSON.parse(planRules.edited(i, text)));
+  }
+  fields.forEach((field, i) => {
+    field.addEventListener('input', () => edit(i, field.value));
+  });
+  invert.addEventListener('change', () => show(JSON.parse(planRules.inverted(invert.checked))));
+
+  // A file's text becomes the list, as typing it would.
+  async function importFile(file) {
+    const text = await file.text();
+    channels.value = text;
+    edit(fields.indexOf(channels), text);
+  }
+  const chooser = document.createElement('input');
+  chooser.type = 'file';
+  chooser.hidden = true;
+  chooser.addEventListener('change', () => {
+    if (chooser.files.length > 0) {
+      importFile(chooser.files[0]).finally(() => {
+        chooser.value = '';
+      });
+    }
+  });
+  dialog.append(chooser);
+  importButton.addEventListener('click', () => chooser.click());
+  channels.addEventListener('dragover', (event) => {
+    if (event.dataTransfer.types.includes('Files')) {
+      event.preventDefault();
+    }
+  });
+  channels.addEventListener('drop', (event) => {
+    if (event.dataTransfer.files.length > 0) {
+      event.preventDefault();
+      importFile(event.dataTransfer.files[0]);
+    }
+  });
+
+  function save(output) {
+    const bytes = planRules.bytes(output);
+    if (bytes.length > 0) {
+      download(bytes, `channels.${planRules.suffix(output)}`);
+    }
+  }
+  saveImage.addEventListener('click', () => save(image));
+  saveTable.addEventListener('click', () => save(planTable));
+
+  page.onMode((mode) => {
+    if (dialog.open) {
+      show(JSON.parse(planRules.modeChanged(mode)));
+    }
+  });
+
+  // Escape closes the plan and gives the keyboard back to the entry.
+  dialog.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      dialog.close();
+      entry.focus();
+    }
+  });
+
+  // A screen narrower than the plan shows it smaller, as the window is: the page never scrolls
+  // sideways, and its table still scrolls within itself.
+  function fitScreen() {
+    dialog.style.zoom = '';
+    const room = document.documentElement.clientWidth - 2 * dialog.offsetLeft;
+    dialog.style.zoom = String(Math.min(1, room / dialog.offsetWidth));
+  }
+  addEventListener('resize', fitScreen);
+
+  // The loop as "N from frequency" last left it.
+  function takeLoopFields() {
+    for (const [name, text] of loopFieldsToTake((name) => named(name).value)) {
+      edit(table.fields.indexOf(name), text);
+    }
+  }
+
+  return function open() {
+    if (!dialog.open) {
+      show(JSON.parse(planRules.open(rules.windowMode())));
+      takeLoopFields();
+      dialog.show();
+      fitScreen();
+    }
+    fields[0].focus();
+  };
+}

@@ -1,0 +1,22 @@
+// The channel plan's C++ as the page calls it (plan_dialog.wasm, loaded when the plan first opens):
+// its layout and its rules, each call answering with a JSON text, and the bytes a save writes.
+import { loadWasm } from './wasm.js';
+
+export default async function loadPlanDialog() {
+  const wasm = await loadWasm('plan_dialog.wasm');
+  return {
+    planTable: wasm.text('planTable'),
+    // One per page, kept while it is open, so the list is there at the next opening. It opens for
+    // the window's mode; a save is 0 for the image, 1 for the table.
+    PlanDialog: wasm.kept('planDialog', {
+      open: 'planOpen',
+      modeChanged: 'planModeChanged',
+      edited: 'planEdited',
+      chosen: 'planChosen',
+      inverted: 'planInverted',
+      rows: 'planRows',
+      rowChosen: 'planRowChosen',
+      suffix: 'planSuffix',
+    }, {}, { bytes: 'planBytes' }),
+  };
+}

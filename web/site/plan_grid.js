@@ -1,0 +1,161 @@
+// The channel plan's table on the page: an HTML table with one row per channel, read by a screen
+// reader as a grid and worked from the keyboard. Only the rows in view are in the document, so ten
+// thousand channels draw as fast as ten; aria-rowcount and each row's aria-rowindex keep the
+// table's whole size and every row's place for a screen reader.
+const rowHeight = 18;
+// Rows drawn beyond the view on either side, so that a short scroll shows no gap.
+const margin = 8;
+
+function cell(kind, text) {
+  const node = document.createElement(kind);
+  // A name from a file is only ever text.
+  node.textContent = text;
+  return node;
+}
+
+// A spacer that stands for the rows not drawn, out of a screen reader's way.
+function spacer() {
+  const row = document.createElement('tr');
+  row.setAttribute('aria-hidden', 'true');
+  row.className = 'spacer';
+  return row;
+}
+
+// `table` is the layout's grid, inside the box that scrolls; `columns` its titles. `choose(row,
+// column)` is called for a row chosen by Return or a double click.
+export function planGrid(table, columns, choose) {
+  const box = table.parentElement;
+  table.setAttribute('role', 'grid');
+  table.setAttribute('aria-colcount', String(columns.length));
+  const head = document.createElement('thead');
+  const titles = document.createElement('tr');
+  titles.setAttribute('aria-rowindex', '1');
+  titles.append(...columns.map((title) => {
+    const th = cell('th', title);
+    th.scope = 'col';
+    return th;
+  }));
+  head.append(titles);
+  const body = document.createElement('tbody');
+  const [before, after] = [spacer(), spacer()];
+  table.append(head, body);
+
+  // How many rows the plan has, and how to get those from `first` up to `last` (not included).
+  let rowCount = 0;
+  let rowsAt = () => [];
+  // The cell the keyboard is on, which alone Tab reaches (a roving tabindex).
+  const current = { row: 0, column: 0 };
+
+  function rowNode(row, r) {
+    const tr = document.createElement('tr');
+    tr.setAttribute('aria-rowindex', String(r + 2));
+    tr.dataset.row = String(r);
+    // A line that does not read says why across the rest of its row.
+    const problem = !row.rx && !row.tx && row.cells[2] === '';
+    tr.classList.toggle('problem', problem);
+    const cells = problem ? row.cells.slice(0, 2) : row.cells;
+    cells.forEach((text, c) => {
+      const td = cell('td', text);
+      td.setAttribute('aria-colindex', String(c + 1));
+      td.dataset.column = String(c);
+      td.tabIndex = -1;
+      tr.append(td);
+    });
+    if (problem) {
+      tr.lastChild.colSpan = columns.length - 1;
+    }
+    return tr;
+  }
+
+  function cellAt(row, column) {
+    const tr = body.querySelector(`tr[data-row="${row}"]`);
+    return tr && (tr.querySelector(`td[data-column="${column}"]`) ?? tr.lastChild);
+  }
+
+  // The rows in view and a margin, between spacers as tall as the rows left out.
+  function draw() {
+    const headHeight = head.offsetHeight;
+    const first = Math.max(0, Math.floor((box.scrollTop - headHeight) / rowHeight) - margin);
+    const last = Math.min(rowCount, first + Math.ceil(box.clientHeight / rowHeight) + 2 * margin);
+    before.style.height = `${first * rowHeight}px`;
+    after.style.height = `${(rowCount - last) * rowHeight}px`;
+    const hadFocus = table.contains(document.activeElement);
+    const drawn = rowsAt(first, last).map((row, i) => rowNode(row, first + i));
+    body.replaceChildren(before, ...drawn, after);
+    // Tab reaches the current cell, or the first drawn one while it is scrolled away.
+    const stop = cellAt(current.row, current.column) ?? body.querySelector('td');
+    if (stop) {
+      stop.tabIndex = 0;
+      if (hadFocus) {
+        stop.focus({ preventScroll: true });
+      }
+    }
+  }
+
+  function moveTo(row, column) {
+    current.row = Math.max(0, Math.min(rowCount - 1, row));
+    current.column = Math.max(0, Math.min(columns.length - 1, column));
+    const top = head.offsetHeight + current.row * rowHeight;
+    if (top < box.scrollTop + head.offsetHeight) {
+      box.scrollTop = top - head.offsetHeight;
+    } else if (top + rowHeight > box.scrollTop + box.clientHeight) {
+      box.scrollTop = top + rowHeight - box.clientHeight;
+    }
+    draw();
+    cellAt(current.row, current.column)?.focus({ preventScroll: true });
+  }
+
+  const page = () => Math.max(1, Math.floor(box.clientHeight / rowHeight) - 1);
+  const moves = {
+    ArrowUp: () => [current.row - 1, current.column],
+    ArrowDown: () => [current.row + 1, current.column],
+    ArrowLeft: () => [current.row, current.column - 1],
+    ArrowRight: () => [current.row, current.column + 1],
+    PageUp: () => [current.row - page(), current.column],
+    PageDown: () => [current.row + page(), current.column],
+    Home: (event) => [event.ctrlKey ? 0 : current.row, 0],
+    End: (event) => [event.ctrlKey ? rowCount - 1 : current.row, columns.length - 1],
+  };
+
+  function chosenCell(target) {
+    const td = target.closest('td');
+    return td && { row: Number(td.parentElement.dataset.row), column: Number(td.dataset.column) };
+  }
+
+  table.addEventListener('keydown', (event) => {
+    if (event.key in moves) {
+      event.preventDefault();
+      moveTo(...moves[event.key](event));
+    } else if (event.key === 'Enter' && rowCount > 0) {
+      event.preventDefault();
+      choose(current.row, current.column);
+    }
+  });
+  table.addEventListener('focusin', (event) => {
+    const at = chosenCell(event.target);
+    if (at && (at.row !== current.row || at.column !== current.column)) {
+      body.querySelectorAll('td[tabindex="0"]').forEach((td) => { td.tabIndex = -1; });
+      event.target.tabIndex = 0;
+      Object.assign(current, at);
+    }
+  });
+  table.addEventListener('dblclick', (event) => {
+    const at = chosenCell(event.target);
+    if (at) {
+      choose(at.row, at.column);
+    }
+  });
+  box.addEventListener('scroll', draw, { passive: true });
+
+  return {
+    // The plan's `count` rows, as the rules give them: `at(first, last)` answers with those
+    // from `first` up to `last` (not included), and only those in view are asked for.
+    show(count, at) {
+      rowCount = count;
+      rowsAt = at;
+      table.setAttribute('aria-rowcount', String(rowCount + 1));
+      current.row = Math.min(current.row, Math.max(0, rowCount - 1));
+      draw();
+    },
+  };
+}
