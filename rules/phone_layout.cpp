@@ -104,10 +104,48 @@ constexpr PhonePlace kDialogPlaces[] = {
     {"cmdUseN",            {144, 528, 92,  32}},
     {"cmdCancel",          {244, 528, 92,  32}},
 };
+
+// The channel plan as the window's columns read in Tab order: the loop with its help, the image,
+// then the list, its import, the table, the result line and the saves. The table scrolls within
+// itself, sideways too: its eight columns keep their text at the form's size.
+constexpr PhonePlace kPlanPlaces[] = {
+    {"lblReference",  {0,   8,    184, 32}},
+    {"txtReference",  {192, 8,    152, 32}},
+    {"lblPrescaler",  {0,   44,   184, 32}},
+    {"txtPrescaler",  {192, 44,   152, 32}},
+    {"lblOffset",     {0,   80,   184, 32}},
+    {"txtOffset",     {192, 80,   152, 32}},
+    {"lblTxOffset",   {0,   116,  184, 32}},
+    {"txtTxOffset",   {192, 116,  152, 32}},
+    {"lblShift",      {0,   152,  184, 32}},
+    {"txtShift",      {192, 152,  152, 32}},
+    {"lblFieldHelp",  {8,   188,  336, 36}},
+    {"lblFormat",     {0,   232,  184, 32}},
+    {"cboFormat",     {192, 232,  152, 32}},
+    {"lblByte",       {0,   268,  184, 32}},
+    {"cboByte",       {192, 268,  152, 32}},
+    {"lblAddress",    {0,   304,  184, 32}},
+    {"cboAddress",    {192, 304,  152, 32}},
+    {"lblTxLine",     {0,   340,  184, 32}},
+    {"txtTxLine",     {192, 340,  152, 32}},
+    {"lblFill",       {0,   376,  184, 32}},
+    {"txtFill",       {192, 376,  152, 32}},
+    {"lblSize",       {0,   412,  184, 32}},
+    {"txtSize",       {192, 412,  152, 32}},
+    {"chkInvert",     {192, 448,  152, 32}},
+    {"lblChannels",   {0,   488,  kColumn, 24}},
+    {"txtChannels",   {0,   512,  kColumn, 160}},
+    {"cmdImport",     {192, 680,  152, 32}},
+    {"grdPlan",       {0,   720,  kColumn, 320}},
+    {"lblResult",     {0,   1048, kColumn, 64}},
+    {"cmdSaveImage",  {0,   1120, 168, 32}},
+    {"cmdSaveTable",  {176, 1120, 168, 32}},
+};
 // clang-format on
 
 constexpr int kWindowHeight = 616;
 constexpr int kDialogHeight = 568;
+constexpr int kPlanHeight = 1160;
 
 constexpr std::size_t kCells = kSectionLeft.size() * kBitTop.size();
 constexpr auto kJamBoxCount = static_cast<std::size_t>(kJamBoxes.count);
@@ -151,6 +189,11 @@ const PhoneForm& phoneWindow() {
 
 const PhoneForm& phoneDialog() {
     static const PhoneForm form{kColumn, kDialogHeight, kDialogPlaces, {}};
+    return form;
+}
+
+const PhoneForm& phonePlan() {
+    static const PhoneForm form{kColumn, kPlanHeight, kPlanPlaces, {}};
     return form;
 }
 

@@ -14,7 +14,8 @@ namespace corvell::layout {
 // this size there.
 inline constexpr int kPhoneTextPixels = 12;
 
-// The least width and height of a control a finger takes.
+// The least width and height of a control a finger takes; a row of a table a finger chooses from is
+// this tall.
 inline constexpr int kPhoneTouchPixels = 24;
 
 // A place and size in CSS pixels, two bytes a number: the table goes to every phone that opens the
@@ -55,5 +56,8 @@ const PhoneForm& phoneWindow();
 
 // "N from frequency": the fields, the results, the neighbours and the choices, one under another.
 const PhoneForm& phoneDialog();
+
+// The channel plan: the loop, the image, the list and its table, the result line and the saves.
+const PhoneForm& phonePlan();
 
 } // namespace corvell::layout

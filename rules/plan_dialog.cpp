@@ -7,6 +7,7 @@
 #include "output_buffer.h"
 #include "request.h"
 #include "table.h"
+#include "translatable.h"
 #include "transmit.h"
 
 #include <algorithm>
@@ -17,16 +18,24 @@
 namespace corvell::rules {
 namespace {
 
+// The items' captions and the columns' titles are read as the layout's captions are, in its
+// context.
 constexpr PlanChoiceItem kFormats[] = {
-    {"Intel HEX", "ihex", "hex"},
-    {"S-record", "srec", "srec"},
-    {"Binary", "bin", "bin"},
+    {QT_TRANSLATE_NOOP("Layout", "Intel HEX"), "ihex", "hex"},
+    {QT_TRANSLATE_NOOP("Layout", "S-record"), "srec", "srec"},
+    {QT_TRANSLATE_NOOP("Layout", "Binary"), "bin", "bin"},
 };
-constexpr PlanChoiceItem kBytes[] = {{"Word", ""}, {"Low", "low"}, {"High", "high"}};
-constexpr PlanChoiceItem kAddresses[] = {{"Binary", "binary"}, {"BCD", "bcd"}};
+constexpr PlanChoiceItem kBytes[] = {{QT_TRANSLATE_NOOP("Layout", "Word"), ""},
+                                     {QT_TRANSLATE_NOOP("Layout", "Low"), "low"},
+                                     {QT_TRANSLATE_NOOP("Layout", "High"), "high"}};
+constexpr PlanChoiceItem kAddresses[] = {{QT_TRANSLATE_NOOP("Layout", "Binary"), "binary"},
+                                         {QT_TRANSLATE_NOOP("Layout", "BCD"), "bcd"}};
 
 constexpr const char* kColumnTitles[kPlanColumns] = {
-    "Channel", "Name", "Receive", "RX N", "RX error", "Transmit", "TX N", "TX error",
+    QT_TRANSLATE_NOOP("Layout", "Channel"),  QT_TRANSLATE_NOOP("Layout", "Name"),
+    QT_TRANSLATE_NOOP("Layout", "Receive"),  QT_TRANSLATE_NOOP("Layout", "RX N"),
+    QT_TRANSLATE_NOOP("Layout", "RX error"), QT_TRANSLATE_NOOP("Layout", "Transmit"),
+    QT_TRANSLATE_NOOP("Layout", "TX N"),     QT_TRANSLATE_NOOP("Layout", "TX error"),
 };
 
 // What the fields hold the first time the plan opens, the console tool's defaults; the loop's

@@ -199,6 +199,182 @@
         <source>N from &amp;frequency…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reference (--ref):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prescaler (--prescaler):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive offset (--offset):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmit offset (--tx-offset):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift (--shift):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As 145.5M, 12.5kHz or 5000; offsets and the shift may take a sign, as -600k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format (--format):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byte (--byte):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address (--address):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmit line (--tx-line):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill (--fill):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size (--size):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert (--invert)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels (--channels):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save image…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save table…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive offset from the channel to the VCO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmit offset from the transmit frequency to the VCO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift from the receive to the transmit frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byte of each jam word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address of each channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address line of the transmit bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel p&amp;lan…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intel HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S-record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RX N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RX error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX error</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>

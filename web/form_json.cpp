@@ -146,6 +146,7 @@ std::string phoneForm(const layout::PhoneForm& p) {
         .add("width", number(p.width))
         .add("height", number(p.height))
         .add("textPixels", number(layout::kPhoneTextPixels))
+        .add("touchPixels", number(layout::kPhoneTouchPixels))
         .add("places", places.done())
         .add("cells", list(p.cells, cell))
         .done();

@@ -6,6 +6,7 @@
 #include "json.h"
 #include "layout.h"
 #include "n_chosen.h"
+#include "phone_layout.h"
 #include "plan_dialog.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ std::string planTable() {
         choices.add(kChoiceNames[c], choiceItems(static_cast<rules::PlanChoice>(c)));
     }
     return form(layout::planDialog())
+        .add("phone", phoneForm(layout::phonePlan()))
         .add("fields", list(kFieldNames, quoted))
         .add("choices", choices.done())
         .add("columns", list(rules::planColumnTitles(), quoted))

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "dialog_placement.h"
 #include "layout.h"
+#include "translation.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -61,7 +62,7 @@ DlgPlan::Controls DlgPlan::build(QDialog* dialog) {
         c.choices[i] = control<QComboBox>(dialog, rules::kPlanChoiceControls[i]);
         for (const rules::PlanChoiceItem& item :
              rules::planChoiceItems(static_cast<rules::PlanChoice>(i))) {
-            c.choices[i]->addItem(QString::fromLatin1(item.caption));
+            c.choices[i]->addItem(translated(layout::kLayoutContext, item.caption));
         }
     }
     c.chkInvert = control<QCheckBox>(dialog, "chkInvert");

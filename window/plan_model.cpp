@@ -1,5 +1,8 @@
 #include "plan_model.h"
 
+#include "layout.h"
+#include "translation.h"
+
 #include <QString>
 
 namespace corvell {
@@ -34,7 +37,8 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation == Qt::Vertical) {
         return section + 1;
     }
-    return QString::fromLatin1(rules::planColumnTitles()[static_cast<std::size_t>(section)]);
+    return translated(layout::kLayoutContext,
+                      rules::planColumnTitles()[static_cast<std::size_t>(section)]);
 }
 
 } // namespace corvell

@@ -22,6 +22,7 @@ OPTION_10="128 304"
 KA="64 224"
 KB="64 256"
 # In the channel plan.
+CHANNELS="682 120"
 IMPORT="682 206"
 SAVE_IMAGE="582 544"
 
@@ -208,8 +209,18 @@ opened=$(shown "Import…")
 wait_for focused "$opened" || give_up "the open dialog did not take the keyboard"
 xdotool type --delay 20 "$(realpath "$here/../cli/two_metre.csv")"
 close_with "$opened" Return
-# The list is read, and the buttons turned on, before the dialog's call returns: the click that
-# follows reaches the plan after it.
+# The open dialog is gone from the screen before the program is done with it: a click that comes
+# before it is reaches no window, and one on Save image… would be lost. The list in the text area
+# says the program is done (the buttons are turned on in the same step): it is clicked in and
+# copied until the copy is the file's text.
+list_copied() {
+    click_in "$plan" "$CHANNELS"
+    xdotool key ctrl+a ctrl+c
+    [ "$(xclip -o -selection clipboard)" == "$(tr -d '\r' <"$1")" ]
+}
+# No window manager gives the keyboard back to the plan when the open dialog has gone.
+xdotool windowfocus --sync "$plan"
+wait_for list_copied "$here/../cli/two_metre.csv" || give_up "the list was not imported"
 saved="$XVFB_LOGS/rig.hex"
 click_in "$plan" "$SAVE_IMAGE"
 wait_for titled_shown "Save image…" || give_up "the save dialog did not come"

@@ -25,7 +25,8 @@ struct Case {
 
 std::vector<Case> forms() {
     return {{"window", settingsWindow(), phoneWindow()},
-            {"dialog", frequencyDialog(), phoneDialog()}};
+            {"dialog", frequencyDialog(), phoneDialog()},
+            {"plan", planDialog(), phonePlan()}};
 }
 
 PixelRect pixels(const PhoneRect& r) {
@@ -72,6 +73,9 @@ bool touched(const Control& c) {
     switch (c.kind) {
     case Kind::Entry:
     case Kind::Button:
+    case Kind::TextArea:
+    case Kind::Choice:
+    case Kind::Grid:
         return true;
     case Kind::CheckBox:
     case Kind::Option:
@@ -132,8 +136,9 @@ TEST(PhoneLayout, EveryControlAFingerTakesIsLargeEnough) {
             }
         }
     }
-    // The entry, the modes, the K boxes; the dialog's fields and buttons.
-    EXPECT_EQ(checked, 1 + 5 + 3 + 4 + 5);
+    // The entry, the modes, the K boxes; the dialog's fields and buttons; the plan's fields,
+    // choices, box, list, table and buttons.
+    EXPECT_EQ(checked, 1 + 5 + 3 + 4 + 5 + 8 + 3 + 1 + 1 + 1 + 3);
 }
 
 // Top to bottom: the title; the entry with the preset and the remainder; the modes and the K
@@ -155,6 +160,21 @@ TEST(PhoneLayout, TheWindowIsOneColumnInTheDesignedOrder) {
     }
     for (std::size_t j = 0; j < static_cast<std::size_t>(kJamBoxes.count); ++j) {
         EXPECT_LE(bottom(kJamBoxes.element(j).c_str()), top("lblcolor")) << j;
+    }
+}
+
+// A phone reads the plan from the top down, as Tab visits it: the loop, the image, the list, the
+// table and the saves, each stop below the one before it or to its right.
+TEST(PhoneLayout, ThePlanIsOneColumnInItsTabOrder) {
+    const auto places = placesOf(phonePlan());
+    const Form& plan = planDialog();
+    for (std::size_t i = 1; i < plan.tabOrder.size(); ++i) {
+        const PixelRect& before = places.at(plan.tabOrder[i - 1]);
+        const PixelRect& at = places.at(plan.tabOrder[i]);
+        const bool below = at.top >= before.top + before.height;
+        const bool right = at.top == before.top && at.left >= before.left + before.width;
+        EXPECT_TRUE(below || right) << plan.tabOrder[i] << " " << text(at) << " after "
+                                    << plan.tabOrder[i - 1] << " " << text(before);
     }
 }
 

@@ -286,7 +286,8 @@ test('refusals in the browser\'s language, or in the one the address names, whic
 
 test('a translation of the captions changes them on the page, for its own language only', async (t) => {
   // A German translation served in place of the built one: the captions of the window, its title,
-  // a name a screen reader gives, a menu action and the dialog's title and buttons.
+  // a name a screen reader gives, a menu action, the dialog's title and buttons, and the plan's
+  // list items and column titles.
   const german = {
     Layout: {
       'Corvell settings v. 1.0': 'Corvell-Einstellungen',
@@ -295,6 +296,8 @@ test('a translation of the captions changes them on the page, for its own langua
       'N from &frequency…': 'N aus &Frequenz…',
       'N from frequency': 'N aus Frequenz',
       Cancel: 'Abbrechen',
+      Binary: 'Binär',
+      'RX N': 'EM-N',
     },
   };
   const serveGerman = (context) => context.route('**/strings.js', (route) => route.fulfill({
@@ -302,19 +305,23 @@ test('a translation of the captions changes them on the page, for its own langua
   }));
   const cases = [
     { locale: 'de-DE', shown: ['Corvell-Einstellungen', 'Teilen durch N:', 'Modus 2', 'N aus Frequenz…',
-      'N aus Frequenz', 'Abbrechen'] },
+      'N aus Frequenz', 'Abbrechen', 'Binär', 'Binär', 'EM-N'] },
     { locale: 'it-IT', shown: ['Corvell settings v. 1.0', 'Divide by N:', 'Mode 2', 'N from frequency…',
-      'N from frequency', 'Cancel'] },
+      'N from frequency', 'Cancel', 'Binary', 'Binary', 'RX N'] },
   ];
   for (const c of cases) {
     await t.test(c.locale, async (t2) => {
       const page = await openPage(t2, { options: { locale: c.locale }, prepare: serveGerman });
       // The dialog is built when it is first opened.
       await openFrequencyDialog(page, 'button');
+      await page.click('#cmdCancel');
+      await openPlan(page, 'button');
       const shown = await page.evaluate(() => {
         const byId = (id) => document.getElementById(id);
+        const plan = (selector) => document.querySelector(`#dlgPlan ${selector}`).textContent;
         return [document.title, byId('lblDivideBy').textContent, byId('Opt_2').getAttribute('aria-label'),
-          byId('nFromFrequency').textContent, byId('dlgFrequencyTitle').textContent, byId('cmdCancel').textContent];
+          byId('nFromFrequency').textContent, byId('dlgFrequencyTitle').textContent, byId('cmdCancel').textContent,
+          plan('#cboFormat option:nth-child(3)'), plan('#cboAddress option:nth-child(1)'), plan('#grdPlan th:nth-child(4)')];
       });
       assert.deepEqual(shown, c.shown);
     });
@@ -1091,8 +1098,10 @@ function phoneFaults(page) {
         }
       }
     }
-    const taken = [...document.querySelectorAll('input, button')]
-      .filter((node) => shown(node) && !node.disabled && !node.readOnly && node.tabIndex >= 0);
+    // A table's cells are taken too, though Tab reaches only one of them.
+    const taken = [...document.querySelectorAll('input, button, select, textarea, td')]
+      .filter((node) => shown(node) && !node.disabled && !node.readOnly
+        && (node.tabIndex >= 0 || node.matches('td')));
     for (const node of taken) {
       const { width, height } = node.getBoundingClientRect();
       if (width < leastTarget || height < leastTarget) {
@@ -1100,7 +1109,8 @@ function phoneFaults(page) {
       }
     }
     for (const node of document.querySelectorAll('.control, dialog[open]')) {
-      if (node.scrollWidth > node.clientWidth + 1 && !node.matches('.frame')) {
+      // A list or a table scrolls within itself by design.
+      if (node.scrollWidth > node.clientWidth + 1 && !node.matches('.frame, .grid, .textarea')) {
         faults.push(`${name(node)}: its text runs ${node.scrollWidth - node.clientWidth} px past its edge`);
       }
       const { left, right } = node.getBoundingClientRect();
@@ -1186,6 +1196,11 @@ test('on a phone every text is readable and every control a finger takes is larg
       await withinScreen(page, 'dlgFrequency');
       assert.deepEqual(await phoneFaults(page), [], 'N from frequency');
       await page.tap('#cmdCancel');
+
+      await page.tap('#channelPlan');
+      await page.waitForSelector('dialog#dlgPlan[open]');
+      await fillPlan(page, { txtReference: '12.5k', txtOffset: '-10.7M', txtChannels: REPEATERS });
+      assert.deepEqual(await phoneFaults(page), [], 'the channel plan');
     });
   }
 });
@@ -1474,15 +1489,18 @@ test('the plan saves byte for byte what corvell-jam writes', async (t) => {
 const REPEATERS = [...Array.from({ length: 16 }, (_, i) => `${((145600000 + i * 12500) / 1e6).toFixed(4)}M,RV${48 + i}`),
   '145.5000M,S20 calling'].join('\n');
 
-test('on a phone the plan fits the screen\'s width, its table scrolling within itself', async (t) => {
+test('the plan on a desktop, and on a phone in its narrow form: its table scrolls within itself, a tap chooses', async (t) => {
   const cases = [
-    { name: 'a desktop', viewport: { width: 1280, height: 900 }, picture: screenshot?.replace(/\.png$/, '-plan.png') },
-    { name: 'a phone upright', viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
+    { name: 'a desktop', options: { viewport: { width: 1280, height: 900 } }, narrow: false,
+      picture: screenshot?.replace(/\.png$/, '-plan.png') },
+    ...PHONES.map((viewport) => ({ name: `a phone, ${viewport.width} x ${viewport.height}`, options: onPhone(viewport),
+      narrow: true, picture: viewport.width === 390 && screenshot && path.join(path.dirname(screenshot), 'phone-plan.png') })),
   ];
   for (const c of cases) {
     await t.test(c.name, async (tt) => {
-      const page = await openPage(tt, { options: { viewport: c.viewport, hasTouch: c.hasTouch, isMobile: c.isMobile } });
-      await openPlan(page, 'button');
+      const page = await openPage(tt, { options: c.options });
+      await (c.narrow ? page.tap('#channelPlan') : page.click('#channelPlan'));
+      await page.waitForSelector('dialog#dlgPlan[open]');
       await fillPlan(page, { txtReference: '12.5k', txtOffset: '-10.7M', txtShift: '-600k', txtTxLine: '6', txtChannels: REPEATERS });
       const shown = await planShown(page);
       assert.ok(shown.save, shown.result);
@@ -1495,7 +1513,35 @@ test('on a phone the plan fits the screen\'s width, its table scrolling within i
       assert.deepEqual(box, { scrolls: true, rowCount: '18' });
       if (c.picture) {
         await page.evaluate(() => document.fonts.ready);
-        await page.locator('#dlgPlan').screenshot({ path: c.picture });
+        // A phone's picture is its screen scrolled to the plan: a picture of the plan alone would
+        // be taken on a screen made as tall as the plan, which the page draws otherwise.
+        if (c.narrow) {
+          await page.locator('#dlgPlan').evaluate((plan) => plan.scrollIntoView());
+          await page.screenshot({ path: c.picture, scale: 'css' });
+        } else {
+          await page.locator('#dlgPlan').screenshot({ path: c.picture });
+        }
+      }
+      if (c.narrow) {
+        // Every control of the plan at its place on the narrow form.
+        const misplaced = await page.evaluate(async () => {
+          const { planTable } = await (await import('./plan_dialog.js')).default();
+          const { phone } = JSON.parse(planTable());
+          const form = document.querySelector('#dlgPlan .form').getBoundingClientRect();
+          return Object.entries(phone.places).filter(([name, at]) => {
+            const box = document.querySelector(`#dlgPlan [id="${name}"]`).closest('.control').getBoundingClientRect();
+            return Math.abs(box.left - form.left - at.left) > 1 || Math.abs(box.top - form.top - at.top) > 1
+              || Math.abs(box.width - at.width) > 1 || Math.abs(box.height - at.height) > 1;
+          }).map(([name]) => name);
+        });
+        assert.deepEqual(misplaced, []);
+        // A tap on the fourth row's transmit N takes that N, as a double click does on a desktop.
+        const cell = page.locator('#dlgPlan #grdPlan tr[data-row="3"] td[data-column="6"]');
+        const n = await cell.textContent();
+        await cell.tap();
+        await settled(page);
+        const { entry, focus } = await outputs(page);
+        assert.deepEqual([entry, focus], [n, 'txtDivideByN']);
       }
     });
   }

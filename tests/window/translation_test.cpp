@@ -1,19 +1,24 @@
 // The window's texts in the user's language: the refusal boxes with the translation installed from
 // the locale as the program installs it, run once per locale, CORVELL_READS saying which texts that
 // locale must give: "designed" (the design's own Italian texts) or "english"; and every caption,
-// title, menu caption and name for a screen reader looked up in the translation.
+// title, menu caption and name for a screen reader looked up in the translation, the channel plan's
+// lists and column titles included.
+#include "dlg_plan.h"
 #include "frm_settings.h"
 #include "layout.h"
+#include "plan_dialog.h"
 #include "translation.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTranslator>
 #include <QtTest>
 #include <functional>
@@ -168,6 +173,31 @@ private slots:
                                  }),
                      a.caption);
         }
+    }
+
+    // The plan's lists and its table's column titles are read as its captions are.
+    void thePlansItemsAndColumnTitlesAreLookedUp() {
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        rules::PlanDialog rules;
+        const auto noChoice = [](rules::NInMode) {};
+        DlgPlan plan(rules, noChoice, nullptr);
+        const auto marked = [](const char* text) { return "«" + QString::fromUtf8(text) + "»"; };
+        for (std::size_t c = 0; c < rules::kPlanChoices; ++c) {
+            const auto* list = plan.findChild<QComboBox*>(rules::kPlanChoiceControls[c]);
+            const auto items = rules::planChoiceItems(static_cast<rules::PlanChoice>(c));
+            QCOMPARE(static_cast<std::size_t>(list->count()), items.size());
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                QCOMPARE(list->itemText(static_cast<int>(i)), marked(items[i].caption));
+            }
+        }
+        const QAbstractItemModel* table = plan.findChild<QTableView*>("grdPlan")->model();
+        const auto titles = rules::planColumnTitles();
+        for (std::size_t c = 0; c < titles.size(); ++c) {
+            QCOMPARE(table->headerData(static_cast<int>(c), Qt::Horizontal).toString(),
+                     marked(titles[c]));
+        }
+        QCoreApplication::removeTranslator(&marking);
     }
 };
 

@@ -21,7 +21,8 @@ export function translator(corvell) {
 }
 
 // A form's layout table, from its JSON, as the user reads it: its title, captions, the names a
-// screen reader gives its controls, and its menu's captions.
+// screen reader gives its controls, its menu's captions, and its lists' items and its table's
+// column titles where it has them.
 export function formAsRead(corvell, json) {
   const translated = translation(corvell);
   const form = JSON.parse(json);
@@ -33,5 +34,9 @@ export function formAsRead(corvell, json) {
   for (const [control, name] of Object.entries(form.accessibleNames)) {
     form.accessibleNames[control] = read(name);
   }
+  for (const [control, items] of Object.entries(form.choices ?? {})) {
+    form.choices[control] = items.map(read);
+  }
+  form.columns = form.columns?.map(read);
   return form;
 }

@@ -405,7 +405,9 @@ async function channelPlan() {
   try {
     const onMode = (watcher) => modeWatchers.push(watcher);
     planDialog ??= import('./plan.js')
-      .then((module) => module.planDialog({ corvell, rules, perform, entry, onMode }));
+      .then((module) => module.planDialog({
+        corvell, rules, perform, entry, narrow: () => narrow, onMode,
+      }));
     (await planDialog)();
   } finally {
     finish();

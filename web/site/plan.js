@@ -3,7 +3,7 @@
 // rules, compiled from the window's C++ with the console tool's readers and writers, and the view
 // they answer with is drawn; a row chosen puts its N in the window's entry as typing it would, and
 // a save downloads the very bytes corvell-jam writes.
-import { buildDialog, namedIn, setText } from './form.js';
+import { buildDialog, layOut, namedIn, setText } from './form.js';
 import { formAsRead } from './language.js';
 import { keepLoopField, loopFieldsToTake } from './loop_fields.js';
 import loadPlanDialog from './plan_dialog.js';
@@ -25,7 +25,8 @@ function download(bytes, name) {
   setTimeout(() => URL.revokeObjectURL(url));
 }
 
-// `page` gives what the window's page has: `corvell`, `rules`, `perform`, `entry` and `onMode`,
+// `page` gives what the window's page has: `corvell`, `rules`, `perform`, `entry`, `narrow()`
+// (whether the window is drawn in its narrow form, which the plan then takes too) and `onMode`,
 // which calls back with the window's mode as it changes. Answers, once the plan's own compiled
 // module is loaded, what opens the plan.
 export async function planDialog(page) {
@@ -35,7 +36,7 @@ export async function planDialog(page) {
   const planRules = new compiled.PlanDialog();
 
   // Below the window on the page, at its own scale.
-  const dialog = buildDialog(table, document.body);
+  const dialog = buildDialog(table, document.body, page.narrow());
   const named = namedIn(dialog);
 
   // In the order the rules number them.
@@ -143,14 +144,18 @@ export async function planDialog(page) {
     }
   });
 
-  // A screen narrower than the plan shows it smaller, as the window is: the page never scrolls
-  // sideways, and its table still scrolls within itself.
-  function fitScreen() {
+  // The plan takes the form the window has. A screen narrower than the plan as designed that still
+  // holds the window shows the plan smaller, as the window is: the page never scrolls sideways,
+  // and its table still scrolls within itself.
+  function arrange() {
+    const narrow = page.narrow();
+    layOut(dialog.querySelector('.form'), table, narrow);
+    grid.rowsHigh(narrow ? table.phone.touchPixels : undefined);
     dialog.style.zoom = '';
     const room = document.documentElement.clientWidth - 2 * dialog.offsetLeft;
     dialog.style.zoom = String(Math.min(1, room / dialog.offsetWidth));
   }
-  addEventListener('resize', fitScreen);
+  addEventListener('resize', () => dialog.open && arrange());
 
   // The loop as "N from frequency" last left it.
   function takeLoopFields() {
@@ -164,7 +169,7 @@ export async function planDialog(page) {
       show(JSON.parse(planRules.open(rules.windowMode())));
       takeLoopFields();
       dialog.show();
-      fitScreen();
+      arrange();
     }
     fields[0].focus();
   };

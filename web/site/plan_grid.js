@@ -2,7 +2,8 @@
 // reader as a grid and worked from the keyboard. Only the rows in view are in the document, so ten
 // thousand channels draw as fast as ten; aria-rowcount and each row's aria-rowindex keep the
 // table's whole size and every row's place for a screen reader.
-const rowHeight = 18;
+// A row's height on the window as designed; the narrow form gives its rows a finger's height.
+const designedRowHeight = 18;
 // Rows drawn beyond the view on either side, so that a short scroll shows no gap.
 const margin = 8;
 
@@ -22,9 +23,11 @@ function spacer() {
 }
 
 // `table` is the layout's grid, inside the box that scrolls; `columns` its titles. `choose(row,
-// column)` is called for a row chosen by Return or a double click.
+// column)` is called for a row chosen by Return, a double click or a tap.
 export function planGrid(table, columns, choose) {
   const box = table.parentElement;
+  let rowHeight = designedRowHeight;
+  table.style.setProperty('--row', `${rowHeight}px`);
   table.setAttribute('role', 'grid');
   table.setAttribute('aria-colcount', String(columns.length));
   const head = document.createElement('thead');
@@ -139,10 +142,17 @@ export function planGrid(table, columns, choose) {
       Object.assign(current, at);
     }
   });
-  table.addEventListener('dblclick', (event) => {
+  const chooseAt = (event) => {
     const at = chosenCell(event.target);
     if (at) {
       choose(at.row, at.column);
+    }
+  };
+  table.addEventListener('dblclick', chooseAt);
+  // A finger has no double click: a tap chooses.
+  table.addEventListener('click', (event) => {
+    if (event.pointerType === 'touch') {
+      chooseAt(event);
     }
   });
   box.addEventListener('scroll', draw, { passive: true });
@@ -156,6 +166,14 @@ export function planGrid(table, columns, choose) {
       table.setAttribute('aria-rowcount', String(rowCount + 1));
       current.row = Math.min(current.row, Math.max(0, rowCount - 1));
       draw();
+    },
+    // Rows `height` pixels high, or as designed.
+    rowsHigh(height = designedRowHeight) {
+      if (height !== rowHeight) {
+        rowHeight = height;
+        table.style.setProperty('--row', `${rowHeight}px`);
+        draw();
+      }
     },
   };
 }
