@@ -31,11 +31,18 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 [ -S "$runtime/$WAYLAND_DISPLAY" ] || give_up "weston did not start: $(tail -n 5 "$runtime/weston.log")"
-on_wayland() { env -u DISPLAY QT_QPA_PLATFORM=wayland "$@"; }
+# The window draws in shared memory and needs no OpenGL: without a graphics card Qt's EGL
+# integration would load Mesa's software driver, which is unloaded at exit still holding memory
+# that LeakSanitizer can no longer name, and no suppression can.
+on_wayland() {
+    env -u DISPLAY QT_QPA_PLATFORM=wayland QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none "$@"
+}
 
 on_wayland timeout 240 "$window_tests" >"$runtime/window_tests.log" 2>&1
 status=$?
 grep -E '^(FAIL|QFATAL|Totals)|Loc:' "$runtime/window_tests.log"
+# A sanitizer's report, whole: its stacks come before the last lines the evidence shows.
+sed -n '/ERROR: [A-Za-z]*Sanitizer/,/^SUMMARY/p' "$runtime/window_tests.log"
 check "the window tests on Wayland, exit status" 0 "$status"
 
 trace=$runtime/protocol.log
