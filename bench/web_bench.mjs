@@ -129,7 +129,9 @@ const CHANNELS = 10000;
 const PLAN_RUNS = Number(process.env.PLAN_RUNS ?? 15);
 
 // A list of CHANNELS channels put in the plan at once, as a paste or an import does: from its input
-// event (the list's last change) to the first frame drawn after it, with the table's rows in it.
+// event (the list's last change) to the first frame drawn after it, with the table's rows in it. A
+// paste has the browser lay the text area's new text out before that event; that share, the text
+// area's own, is timed apart, as the window's benchmark times its text area's.
 async function planFills(browser, url) {
   const context = await browser.newContext();
   const page = await context.newPage();
@@ -151,22 +153,27 @@ async function planFills(browser, url) {
   // one an N that mode 2 takes.
   const lists = [0, 1].map((k) => Array.from({ length: CHANNELS },
     (_, i) => `${(50000000 + (k + i) * 12500) / 1e6}M,CH${i}`).join('\n'));
-  const times = [];
+  const times = { drawn: [], taken: [] };
   for (let run = 0; run < PLAN_RUNS; ++run) {
-    // Put in as a paste puts it, one input event; the driver's own typing of 150 KB is far slower
-    // than any paste and would measure the driver.
-    await page.evaluate((list) => {
+    // Put in as a paste puts it, laid out and then one input event; the driver's own typing of
+    // 150 KB is far slower than any paste and would measure the driver.
+    times.taken.push(await page.evaluate((list) => {
       window.planDrawn = undefined;
       const area = document.querySelector('#dlgPlan #txtChannels');
+      const start = performance.now();
       area.value = list;
+      // Reading its height lays the text out.
+      area.scrollHeight;
+      const taken = performance.now() - start;
       area.dispatchEvent(new Event('input'));
-    }, lists[run % 2]);
+      return taken;
+    }, lists[run % 2]));
     await page.waitForFunction(() => window.planDrawn !== undefined);
     const rows = await page.getAttribute('#dlgPlan #grdPlan', 'aria-rowcount');
     if (rows !== String(CHANNELS + 1)) {
       throw new Error(`the plan's table has ${rows} rows, not ${CHANNELS + 1}`);
     }
-    times.push(await page.evaluate(() => window.planDrawn));
+    times.drawn.push(await page.evaluate(() => window.planDrawn));
   }
   await context.close();
   return times;
@@ -203,8 +210,10 @@ try {
   console.log(`The same from the browser taking the key: ${figures(received)}`);
   const fills = await planFills(browser, server.url);
   console.log(`${CHANNELS} channels in the plan, the list's last change to the table drawn, `
-    + `${PLAN_RUNS} runs: median ${median(fills).toFixed(1)} ms, slowest ${Math.max(...fills).toFixed(1)} ms `
-    + '(target under 100 ms)');
+    + `${PLAN_RUNS} runs: median ${median(fills.drawn).toFixed(1)} ms, `
+    + `slowest ${Math.max(...fills.drawn).toFixed(1)} ms (target under 100 ms)`);
+  console.log(`The text area taking the list before it: median ${median(fills.taken).toFixed(1)} ms, `
+    + `slowest ${Math.max(...fills.taken).toFixed(1)} ms`);
 } finally {
   await browser.close();
   await server.stop();

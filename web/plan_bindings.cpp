@@ -13,10 +13,21 @@
 #include <array>
 #include <cstddef>
 #include <emscripten/emscripten.h>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace corvell::web {
+
+// The plan, and what its fields hold on the page as far as the plan knows (nothing before the first
+// view): a view sends a field's text only when the page's field does not hold it already, so that a
+// list of ten thousand channels is not sent back at every edit of it.
+struct Plan {
+    rules::PlanDialog rules;
+    std::array<std::optional<std::string>, rules::kPlanFields> shown;
+};
+
 namespace {
 
 // The text fields' controls, in the order the rules number them.
@@ -58,9 +69,22 @@ std::string count(std::size_t value) {
     return std::to_string(value);
 }
 
-std::string planView(const rules::PlanDialogView& v) {
+// The fields' texts, each null where the page's field holds it already.
+std::string fieldTexts(Plan& plan, const rules::PlanDialogView& v) {
+    std::size_t i = 0;
+    return list(v.fields, [&](const std::string& text) {
+        std::optional<std::string>& shown = plan.shown[i++];
+        if (shown == text) {
+            return std::string("null");
+        }
+        shown = text;
+        return quoted(text);
+    });
+}
+
+std::string planView(Plan& plan, const rules::PlanDialogView& v) {
     return Object()
-        .add("fields", list(v.fields, quoted))
+        .add("fields", fieldTexts(plan, v))
         .add("choices", list(v.choices, [](std::size_t c) { return count(c); }))
         .add("invert", boolean(v.invert))
         .add("rowCount", count(v.rows.size()))
@@ -85,43 +109,46 @@ EMSCRIPTEN_KEEPALIVE const char* planTable() {
 
 // One plan per page, kept while it is open, so the list and the fields are there at the next
 // opening. Each call answers with what the plan shows, or the N chosen.
-EMSCRIPTEN_KEEPALIVE rules::PlanDialog* planDialog() {
-    return new rules::PlanDialog();
+EMSCRIPTEN_KEEPALIVE web::Plan* planDialog() {
+    return new web::Plan();
 }
-EMSCRIPTEN_KEEPALIVE const char* planOpen(rules::PlanDialog* d, int mode) {
-    return web::answer(web::planView(d->open(static_cast<Mode>(mode))));
+EMSCRIPTEN_KEEPALIVE const char* planOpen(web::Plan* p, int mode) {
+    return web::answer(web::planView(*p, p->rules.open(static_cast<Mode>(mode))));
 }
-EMSCRIPTEN_KEEPALIVE const char* planModeChanged(rules::PlanDialog* d, int mode) {
-    return web::answer(web::planView(d->modeChanged(static_cast<Mode>(mode))));
+EMSCRIPTEN_KEEPALIVE const char* planModeChanged(web::Plan* p, int mode) {
+    return web::answer(web::planView(*p, p->rules.modeChanged(static_cast<Mode>(mode))));
 }
-EMSCRIPTEN_KEEPALIVE const char* planEdited(rules::PlanDialog* d, int field, std::size_t bytes) {
+// The page's field holds the text it hands in.
+EMSCRIPTEN_KEEPALIVE const char* planEdited(web::Plan* p, int field, std::size_t bytes) {
+    const std::string_view text = web::handedIn(bytes);
+    p->shown[static_cast<std::size_t>(field)] = text;
     return web::answer(
-        web::planView(d->edited(static_cast<rules::PlanField>(field), web::handedIn(bytes))));
+        web::planView(*p, p->rules.edited(static_cast<rules::PlanField>(field), text)));
 }
-EMSCRIPTEN_KEEPALIVE const char* planChosen(rules::PlanDialog* d, int choice, int item) {
-    return web::answer(web::planView(
-        d->chosen(static_cast<rules::PlanChoice>(choice), static_cast<std::size_t>(item))));
+EMSCRIPTEN_KEEPALIVE const char* planChosen(web::Plan* p, int choice, int item) {
+    return web::answer(web::planView(*p, p->rules.chosen(static_cast<rules::PlanChoice>(choice),
+                                                         static_cast<std::size_t>(item))));
 }
-EMSCRIPTEN_KEEPALIVE const char* planInverted(rules::PlanDialog* d, bool invert) {
-    return web::answer(web::planView(d->inverted(invert)));
+EMSCRIPTEN_KEEPALIVE const char* planInverted(web::Plan* p, bool invert) {
+    return web::answer(web::planView(*p, p->rules.inverted(invert)));
 }
 // The rows from `first` up to `last` (not included), those the page's table has in view: a list of
 // ten thousand channels crosses only the few dozen rows drawn.
-EMSCRIPTEN_KEEPALIVE const char* planRows(rules::PlanDialog* d, int first, int last) {
-    const auto& rows = d->view().rows;
+EMSCRIPTEN_KEEPALIVE const char* planRows(web::Plan* p, int first, int last) {
+    const auto& rows = p->rules.view().rows;
     const auto from = std::min(static_cast<std::size_t>(std::max(first, 0)), rows.size());
     const auto to = std::clamp(static_cast<std::size_t>(std::max(last, 0)), from, rows.size());
     return web::answer(web::list(std::span(rows).subspan(from, to - from), web::row));
 }
-EMSCRIPTEN_KEEPALIVE const char* planRowChosen(rules::PlanDialog* d, int row, bool transmit) {
-    return web::answer(web::chosen(d->rowChosen(static_cast<std::size_t>(row), transmit)));
+EMSCRIPTEN_KEEPALIVE const char* planRowChosen(web::Plan* p, int row, bool transmit) {
+    return web::answer(web::chosen(p->rules.rowChosen(static_cast<std::size_t>(row), transmit)));
 }
 // What a save writes (0: the image, 1: the table), which may hold any byte; empty while the plan
 // cannot be saved.
-EMSCRIPTEN_KEEPALIVE const char* planBytes(rules::PlanDialog* d, int output) {
-    return web::answer(d->bytes(static_cast<rules::PlanOutput>(output)));
+EMSCRIPTEN_KEEPALIVE const char* planBytes(web::Plan* p, int output) {
+    return web::answer(p->rules.bytes(static_cast<rules::PlanOutput>(output)));
 }
-EMSCRIPTEN_KEEPALIVE const char* planSuffix(rules::PlanDialog* d, int output) {
-    return web::answer(std::string(d->suffix(static_cast<rules::PlanOutput>(output))));
+EMSCRIPTEN_KEEPALIVE const char* planSuffix(web::Plan* p, int output) {
+    return web::answer(std::string(p->rules.suffix(static_cast<rules::PlanOutput>(output))));
 }
 } // extern "C"

@@ -65,9 +65,11 @@ export async function planDialog(page) {
   }
   const grid = planGrid(named('grdPlan'), table.columns, choose);
 
+  // A field's text comes only when the field does not hold it already (null otherwise): a long
+  // list is not sent back at every edit of it.
   function show(view) {
     view.fields.forEach((text, i) => {
-      if (fields[i].value !== text) {
+      if (text !== null && fields[i].value !== text) {
         fields[i].value = text;
       }
     });
@@ -81,7 +83,11 @@ export async function planDialog(page) {
     saveTable.disabled = !view.save;
   }
 
+  // The field `i` holds `text` from now on, typed or put in; the rules take it as typed.
   function edit(i, text) {
+    if (fields[i].value !== text) {
+      fields[i].value = text;
+    }
     keepLoopField(fields[i].id, text);
     show(JSON.parse(planRules.edited(i, text)));
   }
@@ -92,9 +98,7 @@ export async function planDialog(page) {
 
   // A file's text becomes the list, as typing it would.
   async function importFile(file) {
-    const text = await file.text();
-    channels.value = text;
-    edit(fields.indexOf(channels), text);
+    edit(fields.indexOf(channels), await file.text());
   }
   const chooser = document.createElement('input');
   chooser.type = 'file';
