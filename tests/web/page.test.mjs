@@ -451,31 +451,36 @@ test('a paste or a drop goes in trimmed, or is calculated whole when it does not
 });
 
 // The controls that do not stand where the layout table puts them, in its pixels, within 1 px, once
-// the window's own scale (1 but on a screen too small for it) is taken out; and that scale. With
-// `narrow`, the places of the table's narrow form.
-function misplacedControls(page, narrow = false) {
-  return page.evaluate(async (narrow) => {
-    const corvell = await (await import('./corvell.js')).default();
-    const table = JSON.parse(corvell.layoutTable());
-    const rect = (id) => document.getElementById(id).getBoundingClientRect();
-    const scale = rect('frmSettings').width / (narrow ? table.phone : table).width;
+// the form's own scale (1 but on a screen too small for it) is taken out; and that scale. With
+// `narrow`, the places of the table's narrow form. The window's by default; a dialog's form from its
+// own compiled `module`, whose call `table` gives its layout table, drawn in `form`.
+function misplacedControls(page, narrow = false,
+  { module = './corvell.js', table = 'layoutTable', form = '#frmSettings' } = {}) {
+  return page.evaluate(async ({ narrow, module, table, form }) => {
+    const compiled = await (await import(module)).default();
+    const layout = JSON.parse(compiled[table]());
+    const root = document.querySelector(form);
+    // A control's box: a table's is the box it scrolls in.
+    const rect = (id) => (id === null ? root : root.querySelector(`[id="${id}"]`).closest('.control'))
+      .getBoundingClientRect();
+    const scale = rect(null).width / (narrow ? layout.phone : layout).width;
     const wrong = [];
-    for (const c of table.controls) {
+    for (const c of layout.controls) {
       // J1 to J4 move with the mode; their own test checks where.
       if (/^ckJ_[1-4]$/.test(c.name)) {
         continue;
       }
-      const origin = rect(c.container ?? 'frmSettings');
+      const origin = rect(c.container);
       const box = rect(c.name);
       const seen = [box.left - origin.left, box.top - origin.top, box.width, box.height].map((v) => v / scale);
-      const at = narrow ? table.phone.places[c.name] : c;
+      const at = narrow ? layout.phone.places[c.name] : c;
       const wanted = [at.left, at.top, at.width, at.height];
       if (seen.some((v, i) => Math.abs(v - wanted[i]) > 1)) {
         wrong.push({ name: c.name, seen, wanted });
       }
     }
     return { scale, wrong };
-  }, narrow);
+  }, { narrow, module, table, form });
 }
 
 test('every control stands within 1 px of its place in the layout table', async (t) => {
@@ -1524,17 +1529,8 @@ test('the plan on a desktop, and on a phone in its narrow form: its table scroll
       }
       if (c.narrow) {
         // Every control of the plan at its place on the narrow form.
-        const misplaced = await page.evaluate(async () => {
-          const { planTable } = await (await import('./plan_dialog.js')).default();
-          const { phone } = JSON.parse(planTable());
-          const form = document.querySelector('#dlgPlan .form').getBoundingClientRect();
-          return Object.entries(phone.places).filter(([name, at]) => {
-            const box = document.querySelector(`#dlgPlan [id="${name}"]`).closest('.control').getBoundingClientRect();
-            return Math.abs(box.left - form.left - at.left) > 1 || Math.abs(box.top - form.top - at.top) > 1
-              || Math.abs(box.width - at.width) > 1 || Math.abs(box.height - at.height) > 1;
-          }).map(([name]) => name);
-        });
-        assert.deepEqual(misplaced, []);
+        const plan = { module: './plan_dialog.js', table: 'planTable', form: '#dlgPlan .form' };
+        assert.deepEqual(await misplacedControls(page, true, plan), { scale: 1, wrong: [] });
         // A tap on the fourth row's transmit N takes that N, as a double click does on a desktop.
         const cell = page.locator('#dlgPlan #grdPlan tr[data-row="3"] td[data-column="6"]');
         const n = await cell.textContent();
