@@ -1,6 +1,6 @@
 #include "help.h"
 
-#include "options.h"
+#include "settings.h"
 
 #include <cstddef>
 #include <string_view>
@@ -34,7 +34,8 @@ and Offset where given) or a plain list (a frequency or FROM:TO:STEP a line, the
 name if wanted; # starts a comment). Every bad line is named as FILE:LINE: reason
 (the first 20, then how many more), nothing is written, and the exit status is 2.
 A channel that transmits (--shift, or a Duplex) gets a transmit row after its
-receive one, its N worked out with --tx-offset.
+receive one, its N worked out with --tx-offset. Every channel the chip cannot take
+is named the same way, with what would take it; --skip-unfit writes the others.
 
 )";
 
@@ -66,17 +67,18 @@ constexpr std::string_view kFormats =
 
 Exit status: 0 done, also when the reader stops early (as with | head);
 1 an N, a channel or a Ka Kb Kc combination the chip cannot take; 2 a wrong command
-line or a bad channel list; 3 the output could not be written.
+line or a bad channel list; 3 the output could not be written; 4 done with
+--skip-unfit, which left channels out.
 )";
 
 // Where each option's description starts; a name and value that reach it put the description on
 // the next line.
 constexpr std::size_t kDescriptionColumn = 20;
 
-void addOption(std::string& text, const Option& option) {
+void addOption(std::string& text, const plan::SettingRow& option) {
     const std::size_t start = text.size();
     text += "  ";
-    text += option.name;
+    text += option.option;
     if (!option.value.empty()) {
         text += ' ';
         text += option.value;
@@ -97,8 +99,8 @@ void addOption(std::string& text, const Option& option) {
 }
 
 void addOptions(std::string& text, bool forImages) {
-    for (const Option& option : kOptions) {
-        if ((option.needs == OptionNeeds::Image) == forImages) {
+    for (const plan::SettingRow& option : plan::kSettings) {
+        if ((option.needs == plan::SettingNeeds::Image) == forImages) {
             addOption(text, option);
         }
     }

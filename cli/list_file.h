@@ -2,7 +2,7 @@
 // input, and the list read from it, its bad lines named where they are.
 #pragma once
 
-#include "request.h"
+#include "command_line.h"
 
 #include <optional>
 #include <string_view>

@@ -2,7 +2,8 @@
 // EPROM programmers. The same calculation as the window, with the same refusals.
 #include "help.h"
 #include "output_buffer.h"
-#include "request.h"
+#include "output_file.h"
+#include "command_line.h"
 #include "table.h"
 
 #include <cerrno>
@@ -19,15 +20,18 @@ namespace {
 
 using namespace corvell::cli;
 
+// Nothing more can be done when even standard error cannot be written.
+void toStandardError(std::string_view text) {
+    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, text.data(), text.size());
+}
+
 // A located message starts with its own place, as an editor reads it.
 void complain(std::string_view message, bool located = false) {
-    const std::string line = (located ? "" : "corvell-jam: ") + std::string(message) + "\n";
-    // Nothing more can be done when even standard error cannot be written.
-    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
+    toStandardError((located ? "" : "corvell-jam: ") + std::string(message) + "\n");
 }
 
 // A reader that closes the pipe has all it wanted; any other failed write loses output.
-int finish(OutputBuffer& out) {
+int finish(corvell::plan::OutputBuffer& out) {
     if (out.flush() || out.error() == EPIPE) {
         return 0;
     }
@@ -35,25 +39,54 @@ int finish(OutputBuffer& out) {
     return kExitWriteError;
 }
 
+// The plan to standard output, or to the --output file through a file beside it.
+int write(const Command& command) {
+    if (command.output && *command.output != "-") {
+        const OutputFile written = writeOutputFile(*command.output, [&](auto& out) {
+            corvell::plan::writeTable(command.request, out);
+        });
+        if (written.error != 0) {
+            complain("cannot write " + *command.output + ": " + std::strerror(written.error));
+            return kExitWriteError;
+        }
+        return 0;
+    }
+    // Raw bytes on a terminal would only garble it.
+    if (command.request.format == Format::Bin && ::isatty(STDOUT_FILENO) == 1) {
+        complain("--format bin writes raw bytes: send them to a file or a pipe, not to a "
+                 "terminal; try 'corvell-jam --help'");
+        return kExitUsage;
+    }
+    corvell::plan::OutputBuffer out(STDOUT_FILENO);
+    corvell::plan::writeTable(command.request, out);
+    return finish(out);
+}
+
+// The channels --skip-unfit left out are named before the rest is written, and counted after.
+int writePlan(const Command& command) {
+    const corvell::plan::PlanCheck& check = command.check;
+    if (check.refused == 0) {
+        return write(command);
+    }
+    toStandardError(refusalReport(check, command.request));
+    if (const int status = write(command); status != 0) {
+        return status;
+    }
+    toStandardError(skippedLine(check));
+    return kExitSkipped;
+}
+
 int run(const Parsed& parsed) {
     if (const auto* failure = std::get_if<Failure>(&parsed)) {
         complain(failure->message, failure->located);
         return failure->status;
     }
-    // Raw bytes on a terminal would only garble it.
-    if (const auto* request = std::get_if<Request>(&parsed);
-        request != nullptr && request->format == Format::Bin && ::isatty(STDOUT_FILENO) == 1) {
-        complain("--format bin writes raw bytes: send them to a file or a pipe, not to a "
-                 "terminal; try 'corvell-jam --help'");
-        return kExitUsage;
-    }
-    OutputBuffer out(STDOUT_FILENO);
     if (const auto* info = std::get_if<Info>(&parsed)) {
+        corvell::plan::OutputBuffer out(STDOUT_FILENO);
         out.add(*info == Info::Help ? helpText() : "corvell-jam " CORVELL_VERSION "\n");
-    } else {
-        writeTable(std::get<Request>(parsed), out);
+        return finish(out);
     }
-    return finish(out);
+    return writePlan(std::get<Command>(parsed));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "frequency.h"
 #include "jam_settings.h"
 #include "list_file.h"
+#include "refusal.h"
 #include "transmit.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ std::variant<int, Failure> readN(std::string_view text, const Request& request) 
     const CalcOutcome outcome = jamSettingsOfN(n, kCodeOf(request.k), request.mode).outcome;
     if (outcome != CalcOutcome::Settings) {
         return Failure{kExitRefused,
-                       "N " + quoted(text) + " refused: " + refusalReason(text, outcome, request)};
+                       "N " + quoted(text) + " refused: " + plan::nRefusalReason(text, outcome, request)};
     }
     return static_cast<int>(n);
 }
@@ -33,7 +34,7 @@ std::optional<Failure> readSpan(std::string_view arg, Request& request) {
     const std::size_t dash = arg.find('-');
     const std::string_view firstText = arg.substr(0, dash);
     const std::string_view lastText = dash == std::string_view::npos ? arg : arg.substr(dash + 1);
-    Span span;
+    plan::Span span;
     for (const auto& [text, n] : {std::pair{firstText, &span.first}, {lastText, &span.last}}) {
         std::variant<int, Failure> read = readN(text, request);
         if (auto* failure = std::get_if<Failure>(&read)) {
@@ -74,7 +75,7 @@ std::optional<Failure> readBandOperand(std::string_view arg, Request& request) {
 // Channel numbers stay within 64 bits, one past the last channel included.
 bool channelsFit(Request& request) {
     std::int64_t next = request.firstChannel;
-    for (const Span& span : request.spans) {
+    for (const plan::Span& span : request.spans) {
         if (!numberOn(next, span.last - span.first + 1)) {
             return false;
         }

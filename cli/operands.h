@@ -4,7 +4,7 @@
 #pragma once
 
 #include "options.h"
-#include "request.h"
+#include "command_line.h"
 
 #include <optional>
 

@@ -1,23 +1,25 @@
 #include "options.h"
 
-#include "frequency.h"
-#include "image_placement.h"
-#include "loop_plan.h"
+#include "values.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cstdint>
-#include <limits>
 #include <string>
-#include <tuple>
 
 namespace corvell::cli {
 namespace {
 
-const Option* optionNamed(std::string_view name) {
-    for (const Option& option : kOptions) {
-        if (option.name == name) {
-            return &option;
+using plan::kSettings;
+using plan::Setting;
+using plan::SettingKind;
+using plan::SettingNeeds;
+using plan::SettingRow;
+
+// -o FILE is --output FILE, as compilers and archivers spell it.
+constexpr std::string_view kShortOutput = "-o";
+
+const SettingRow* optionNamed(std::string_view name) {
+    for (const SettingRow& row : kSettings) {
+        if (row.option == name) {
+            return &row;
         }
     }
     return nullptr;
@@ -25,276 +27,108 @@ const Option* optionNamed(std::string_view name) {
 
 // --help and --version, known only written alone.
 std::optional<Info> infoNamed(std::string_view arg) {
-    const Option* option = optionNamed(arg);
-    if (option == nullptr) {
+    const SettingRow* row = optionNamed(arg);
+    if (row == nullptr) {
         return std::nullopt;
     }
-    switch (option->kind) {
-    case OptionKind::Help:
+    switch (row->kind) {
+    case SettingKind::Help:
         return Info::Help;
-    case OptionKind::Version:
+    case SettingKind::Version:
         return Info::Version;
-    case OptionKind::Value:
-    case OptionKind::Flag:
+    case SettingKind::Value:
+    case SettingKind::Flag:
         break;
     }
     return std::nullopt;
 }
 
-std::optional<const ModeRow*> modeRowNamed(std::string_view text) {
-    for (const ModeRow& row : kModeRows) {
-        if (text == std::to_string(row.mode)) {
-            return &row;
+// The options that only mean something beside another one, refused without it.
+std::optional<Failure> goesWith(const Words& words, SettingNeeds needs, bool present,
+                                std::string_view with) {
+    for (const SettingRow& row : kSettings) {
+        if (row.needs == needs && words.has(row.option) && !present) {
+            return usage(std::string(row.option) + " goes with " + std::string(with));
         }
     }
     return std::nullopt;
 }
 
-std::optional<KLevels> kLevelsWritten(std::string_view text) {
-    const auto isLevel = [](char c) { return c == '0' || c == '1'; };
-    if (text.size() != 3 || !std::all_of(text.begin(), text.end(), isLevel)) {
-        return std::nullopt;
-    }
-    return KLevels{text[0] - '0', text[1] - '0', text[2] - '0'};
-}
-
-// A value named from a short list, or nothing.
-template <class Value, std::size_t Size>
-std::optional<Value> named(std::string_view text,
-                           const std::array<std::pair<std::string_view, Value>, Size>& names) {
-    for (const auto& [name, value] : names) {
-        if (text == name) {
-            return value;
-        }
+// The option's value, or the text its absence stands for, read into the request.
+std::optional<Failure> readOption(const Words& words, Setting setting, Request& request) {
+    const SettingRow& row = plan::settingRow(setting);
+    const std::string_view text = words.value(row.option).value_or(row.empty);
+    if (const std::optional<plan::ValueProblem> problem = plan::readSetting(setting, text, request)) {
+        return usage(plan::problemNamed(row.option, *problem));
     }
     return std::nullopt;
 }
 
-constexpr std::array<std::pair<std::string_view, Format>, 7> kFormatNames{{
-    {"text", Format::Text},
-    {"csv", Format::Csv},
-    {"json", Format::Json},
-    {"hex", Format::Hex},
-    {"ihex", Format::Ihex},
-    {"srec", Format::Srec},
-    {"bin", Format::Bin},
-}};
-
-constexpr std::array<std::pair<std::string_view, ByteLane>, 2> kLaneNames{{
-    {"low", ByteLane::Low},
-    {"high", ByteLane::High},
-}};
-
-constexpr std::array<std::pair<std::string_view, Addressing>, 2> kAddressingNames{{
-    {"binary", Addressing::Binary},
-    {"bcd", Addressing::Bcd},
-}};
-
-// Mode and Ka Kb Kc. With --k the mode follows from the levels; levels that select no mode leave
-// mode 0, which the calculation refuses for every N as it refuses a bad KCode.
 std::optional<Failure> readMode(const Words& words, Request& request) {
-    const std::optional<std::string_view> mode = words.value("--mode");
-    const std::optional<std::string_view> kText = words.value("--k");
-    if (mode && kText) {
+    if (words.has("--mode") && words.has("--k")) {
         return usage("give --mode or --k, not both");
     }
-    if (kText) {
-        const std::optional<KLevels> k = kLevelsWritten(*kText);
-        if (!k) {
-            return usage(
-                "--k takes the levels of Ka Kb Kc as three digits 0 or 1, such as 110, not " +
-                quoted(*kText));
-        }
-        request.k = *k;
-        request.mode = modeOfKCode(kCodeOf(*k)).value_or(0);
-        return std::nullopt;
-    }
-    const std::optional<const ModeRow*> row = modeRowNamed(mode.value_or("2"));
-    if (!row) {
-        return usage("--mode takes 2, 4, 5, 8 or 10, not " + quoted(*mode));
-    }
-    request.mode = (*row)->mode;
-    request.k = (*row)->k;
-    return std::nullopt;
-}
-
-// A whole number from 0 to largest, decimal digits only.
-std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t largest) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || text[0] == '-' || error != std::errc() ||
-        end != text.data() + text.size() || value > largest) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// The options that only mean something beside another one, refused without it.
-std::optional<Failure> goesWith(const Words& words, OptionNeeds needs, bool present,
-                                std::string_view with) {
-    for (const Option& option : kOptions) {
-        if (option.needs == needs && words.has(option.name) && !present) {
-            return usage(std::string(option.name) + " goes with " + std::string(with));
-        }
-    }
-    return std::nullopt;
+    return readOption(words, words.has("--k") ? Setting::K : Setting::Mode, request);
 }
 
 std::optional<Failure> readFormat(const Words& words, Request& request) {
-    const std::optional<std::string_view> text = words.value("--format");
-    const std::optional<Format> format = named(text.value_or("text"), kFormatNames);
-    if (!format) {
-        return usage("--format takes text, csv, json, hex, ihex, srec or bin, not " +
-                     quoted(*text));
+    if (std::optional<Failure> failure = readOption(words, Setting::Format, request)) {
+        return failure;
     }
-    request.format = *format;
-    return goesWith(words, OptionNeeds::Image, isImage(request.format),
+    return goesWith(words, SettingNeeds::Image, plan::isImage(request.format),
                     "--format ihex, srec or bin");
 }
 
-// "8192", "2K" (2048) or "1M": a memory's size in bytes.
-std::optional<std::uint64_t> memorySize(std::string_view text) {
-    std::uint64_t unit = 1;
-    if (!text.empty() && (text.back() == 'K' || text.back() == 'k' || text.back() == 'M')) {
-        unit = text.back() == 'M' ? 1024 * 1024 : 1024;
-        text.remove_suffix(1);
-    }
-    const std::optional<std::int64_t> count =
-        wholeNumber(text, static_cast<std::int64_t>(kLargestImage));
-    if (!count || *count == 0 || static_cast<std::uint64_t>(*count) * unit > kLargestImage) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint64_t>(*count) * unit;
-}
-
-// "0xFF", "0x0" or "255".
-std::optional<std::uint8_t> fillByte(std::string_view text) {
-    int base = 10;
-    if (text.starts_with("0x") || text.starts_with("0X")) {
-        base = 16;
-        text.remove_prefix(2);
-    }
-    unsigned value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > 0xff) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint8_t>(value);
-}
-
 std::optional<Failure> readImage(const Words& words, Request& request) {
-    Image& image = request.image;
-    if (const std::optional<std::string_view> byte = words.value("--byte")) {
-        const std::optional<ByteLane> lane = named(*byte, kLaneNames);
-        if (!lane) {
-            return usage("--byte takes low or high, not " + quoted(*byte));
+    for (const SettingRow& row : kSettings) {
+        if (row.needs == SettingNeeds::Image && words.has(row.option)) {
+            if (std::optional<Failure> failure = readOption(words, row.setting, request)) {
+                return failure;
+            }
         }
-        image.lane = *lane;
-    }
-    if (const std::optional<std::string_view> address = words.value("--address")) {
-        const std::optional<Addressing> addressing = named(*address, kAddressingNames);
-        if (!addressing) {
-            return usage("--address takes binary or bcd, not " + quoted(*address));
-        }
-        image.addressing = *addressing;
-    }
-    image.invert = words.has("--invert");
-    if (const std::optional<std::string_view> fill = words.value("--fill")) {
-        const std::optional<std::uint8_t> byte = fillByte(*fill);
-        if (!byte) {
-            return usage("--fill takes a byte, 0x00 to 0xFF or 0 to 255, not " + quoted(*fill));
-        }
-        image.fill = *byte;
-    }
-    if (const std::optional<std::string_view> size = words.value("--size")) {
-        const std::optional<std::uint64_t> bytes = memorySize(*size);
-        if (!bytes) {
-            return usage(
-                "--size takes the memory's bytes from 1 to 4096M, such as 2K or 8192, not " +
-                quoted(*size));
-        }
-        image.size = *bytes;
-        image.sizeGiven = true;
-    }
-    if (const std::optional<std::string_view> line = words.value("--tx-line")) {
-        const std::optional<std::int64_t> k = wholeNumber(*line, kHighestAddressLine);
-        if (!k) {
-            return usage("--tx-line takes an address line from 0 to " +
-                         std::to_string(kHighestAddressLine) + ", such as 13 for A13, not " +
-                         quoted(*line));
-        }
-        image.txLine = static_cast<unsigned>(*k);
     }
     return std::nullopt;
-}
-
-// A frequency option's value; the refusal quotes the option and the text.
-std::variant<Frequency, Failure> frequencyOption(const Words& words, std::string_view option,
-                                                 FrequencyKind kind, std::string_view absent) {
-    const std::string_view text = words.value(option).value_or(absent);
-    const FrequencyReading reading = readFrequency(text, kind);
-    if (reading.status != FrequencyStatus::Ok) {
-        return usage(std::string(option) + ": " + frequencyMessage(reading.status, text));
-    }
-    return reading.value;
 }
 
 std::optional<Failure> readLoop(const Words& words, Request& request) {
     const bool withRef = words.has("--ref");
-    if (std::optional<Failure> failure = goesWith(words, OptionNeeds::Ref, withRef, "--ref")) {
+    if (std::optional<Failure> failure = goesWith(words, SettingNeeds::Ref, withRef, "--ref")) {
         return failure;
     }
     if (!withRef) {
         return std::nullopt;
     }
-    for (const std::string_view option : {"--nearest", "--shift", "--tx-offset", "--channels"}) {
+    for (const std::string_view option :
+         {"--nearest", "--shift", "--tx-offset", "--channels", "--skip-unfit"}) {
         if (words.has(option) && words.has("--from-n")) {
             return usage(std::string(option) + " goes with channel frequencies, not with --from-n");
         }
     }
-    request.nearest = words.has("--nearest");
-    Loop loop;
-    loop.mode = request.mode;
-    Frequency shift;
-    for (const auto& [option, kind, absent, target] :
-         {std::tuple{"--ref", FrequencyKind::Positive, "", &loop.reference},
-          {"--offset", FrequencyKind::Signed, "0", &loop.offset},
-          {"--tx-offset", FrequencyKind::Signed, "0", &request.transmitOffset},
-          {"--shift", FrequencyKind::Signed, "0", &shift}}) {
-        std::variant<Frequency, Failure> read = frequencyOption(words, option, kind, absent);
-        if (auto* failure = std::get_if<Failure>(&read)) {
-            return std::move(*failure);
+    // The loop's figures take their defaults when not given; a shift is there only when given.
+    for (const Setting setting : {Setting::Reference, Setting::Offset, Setting::TxOffset,
+                                  Setting::Shift, Setting::Prescaler, Setting::Nearest,
+                                  Setting::SkipUnfit}) {
+        const bool given = words.has(plan::settingRow(setting).option);
+        const bool optional = setting == Setting::Shift || setting == Setting::Nearest ||
+                              setting == Setting::SkipUnfit;
+        if (given || !optional) {
+            if (std::optional<Failure> failure = readOption(words, setting, request)) {
+                return failure;
+            }
         }
-        *target = std::get<Frequency>(read);
     }
-    const std::string_view prescaler = words.value("--prescaler").value_or("1");
-    const std::optional<std::int64_t> p = readPrescaler(prescaler);
-    if (!p) {
-        return usage("--prescaler: " + prescalerMessage(prescaler));
-    }
-    loop.prescaler = *p;
-    request.loop = loop;
-    if (words.has("--shift")) {
-        request.shift = shift;
-    }
+    request.loop->mode = request.mode;
     return std::nullopt;
 }
 
 std::optional<Failure> readFirstChannel(const Words& words, Request& request) {
-    const std::optional<std::string_view> text = words.value("--first-channel");
-    if (!text) {
+    if (!words.has("--first-channel")) {
         return std::nullopt;
     }
-    if (!request.loop && !isImage(request.format)) {
+    if (!request.loop && !plan::isImage(request.format)) {
         return usage("--first-channel goes with --ref or --format ihex, srec or bin");
     }
-    const std::optional<std::int64_t> first =
-        wholeNumber(*text, std::numeric_limits<std::int64_t>::max());
-    if (!first) {
-        return usage("--first-channel takes a whole number from 0 up, not " + quoted(*text));
-    }
-    request.firstChannel = *first;
-    return std::nullopt;
+    return readOption(words, Setting::FirstChannel, request);
 }
 
 } // namespace
@@ -303,7 +137,10 @@ std::variant<Words, Info, Failure> sortArguments(std::span<const char* const> ar
     Words words;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
+        std::string_view arg = args[i];
+        if (!optionsEnded && arg == kShortOutput) {
+            arg = plan::settingRow(Setting::Output).option;
+        }
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             words.operands.push_back(arg);
             continue;
@@ -317,12 +154,12 @@ std::variant<Words, Info, Failure> sortArguments(std::span<const char* const> ar
         }
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        const Option* option = optionNamed(name);
+        const SettingRow* option = optionNamed(name);
         // --help and --version take no value: with one they are no option the tool knows.
         if (option == nullptr || infoNamed(name)) {
             return usage("unknown option " + quoted(name));
         }
-        if (option->kind == OptionKind::Flag) {
+        if (option->kind == SettingKind::Flag) {
             if (equals != std::string_view::npos) {
                 return usage("option " + std::string(name) + " takes no value");
             }

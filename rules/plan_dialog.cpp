@@ -1,62 +1,29 @@
 #include "plan_dialog.h"
 
 #include "channel_list.h"
+#include "check.h"
 #include "frequency.h"
 #include "loop_plan.h"
-#include "options.h"
 #include "output_buffer.h"
-#include "request.h"
+#include "refusal.h"
+#include "rows.h"
 #include "table.h"
 #include "translatable.h"
 #include "transmit.h"
+#include "values.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
-#include <variant>
 
 namespace corvell::rules {
 namespace {
-
-// The items' captions and the columns' titles are read as the layout's captions are, in its
-// context.
-constexpr PlanChoiceItem kFormats[] = {
-    {QT_TRANSLATE_NOOP("Layout", "Intel HEX"), "ihex", "hex"},
-    {QT_TRANSLATE_NOOP("Layout", "S-record"), "srec", "srec"},
-    {QT_TRANSLATE_NOOP("Layout", "Binary"), "bin", "bin"},
-};
-constexpr PlanChoiceItem kBytes[] = {{QT_TRANSLATE_NOOP("Layout", "Word"), ""},
-                                     {QT_TRANSLATE_NOOP("Layout", "Low"), "low"},
-                                     {QT_TRANSLATE_NOOP("Layout", "High"), "high"}};
-constexpr PlanChoiceItem kAddresses[] = {{QT_TRANSLATE_NOOP("Layout", "Binary"), "binary"},
-                                         {QT_TRANSLATE_NOOP("Layout", "BCD"), "bcd"}};
 
 constexpr const char* kColumnTitles[kPlanColumns] = {
     QT_TRANSLATE_NOOP("Layout", "Channel"),  QT_TRANSLATE_NOOP("Layout", "Name"),
     QT_TRANSLATE_NOOP("Layout", "Receive"),  QT_TRANSLATE_NOOP("Layout", "RX N"),
     QT_TRANSLATE_NOOP("Layout", "RX error"), QT_TRANSLATE_NOOP("Layout", "Transmit"),
     QT_TRANSLATE_NOOP("Layout", "TX N"),     QT_TRANSLATE_NOOP("Layout", "TX error"),
-};
-
-// What the fields hold the first time the plan opens, the console tool's defaults; the loop's
-// own come from the shared fields.
-constexpr std::array<const char*, kPlanFields> kFirstFields{"", "", "",     "0", "",
-                                                            "", "", "0xFF", ""};
-
-// The fields that stand for an option of the console tool, left out while empty.
-struct FieldOption {
-    PlanField field;
-    const char* option;
-};
-constexpr FieldOption kLoopOptions[] = {
-    {PlanField::Reference, "--ref"}, {PlanField::Prescaler, "--prescaler"},
-    {PlanField::Offset, "--offset"}, {PlanField::TxOffset, "--tx-offset"},
-    {PlanField::Shift, "--shift"},
-};
-constexpr FieldOption kImageOptions[] = {
-    {PlanField::TxLine, "--tx-line"},
-    {PlanField::Fill, "--fill"},
-    {PlanField::Size, "--size"},
 };
 
 // A table of a million channels is no use to read; the plan is still checked and saved whole.
@@ -68,42 +35,90 @@ std::size_t index(PlanField field) {
     return static_cast<std::size_t>(field);
 }
 
-// "--ref=12.5k": one word, so that a value with a sign is never taken for an option.
-std::string optionWord(std::string_view option, std::string_view value) {
-    return std::string(option) + "=" + std::string(value);
+// The plan's advice names its fields by their captions: "Prescaler 4", "Transmit line 13"; a
+// setting the plan has no field for is not offered.
+std::optional<std::string> fieldNamed(plan::Setting setting, std::string_view value) {
+    const plan::SettingRow& row = plan::settingRow(setting);
+    const bool field = std::find(kPlanFieldSettings.begin(), kPlanFieldSettings.end(), setting) !=
+                       kPlanFieldSettings.end();
+    if (!field) {
+        return std::nullopt;
+    }
+    return std::string(row.caption) + (value.empty() ? "" : " " + std::string(value));
 }
 
-// The request the fields ask for, read by the console tool's readers with the list as standard
-// input, its rows not yet checked; why it cannot be read.
-std::optional<cli::Failure> readPlan(const std::vector<std::string>& args, std::string_view list,
-                                     cli::Request& request) {
-    std::vector<const char*> pointers;
-    pointers.reserve(args.size());
-    for (const std::string& arg : args) {
-        pointers.push_back(arg.c_str());
+// The request the fields ask for, without its list; why a field does not read, named by its
+// caption.
+std::optional<std::string> readFields(const PlanDialogView& view, Mode mode, PlanOutput output,
+                                      plan::Request& request) {
+    const auto read = [&](plan::Setting setting,
+                          std::string_view text) -> std::optional<std::string> {
+        const std::optional<plan::ValueProblem> problem = plan::readSetting(setting, text, request);
+        return problem ? std::optional(
+                             plan::problemNamed(plan::settingRow(setting).caption, *problem))
+                       : std::nullopt;
+    };
+    read(plan::Setting::Mode, std::to_string(mode));
+    request.format = plan::Format::Csv;
+    for (std::size_t c = 0; c < kPlanChoices && output == PlanOutput::Image; ++c) {
+        const PlanChoiceItem& item = planChoiceItems(static_cast<PlanChoice>(c))[view.choices[c]];
+        if (const std::string_view value = item.value; !value.empty()) {
+            read(kPlanChoiceSettings[c], value);
+        }
     }
-    std::variant<cli::Words, cli::Info, cli::Failure> sorted = cli::sortArguments(pointers);
-    if (auto* failure = std::get_if<cli::Failure>(&sorted)) {
-        return std::move(*failure);
+    request.image.invert = view.invert;
+    for (std::size_t f = 0; f < kPlanFields; ++f) {
+        const plan::Setting setting = kPlanFieldSettings[f];
+        const std::string& text = view.fields[f];
+        const std::string_view value = text.empty() ? plan::settingRow(setting).empty : text;
+        const bool imageOnly = plan::settingRow(setting).needs == plan::SettingNeeds::Image;
+        if (setting == plan::Setting::Channels || value.empty() ||
+            (imageOnly && output == PlanOutput::Table)) {
+            continue;
+        }
+        if (std::optional<std::string> problem = read(setting, value)) {
+            return problem;
+        }
     }
-    // The plan never asks for --help or --version, so the words are all there is.
-    return cli::readRequest(std::get<cli::Words>(sorted), request, cli::ListText{"", list});
+    request.loop->mode = mode;
+    return std::nullopt;
 }
 
-// A refusal in one line, without the console tool's pointer to its --help, and with how many
-// lines of the list do not read when there are more than the one it names.
-std::string refusalLine(const cli::Failure& failure, const ChannelList& list) {
-    std::string line = failure.message.substr(0, failure.message.find('\n'));
-    if (line.ends_with(cli::kUsageHint)) {
-        line.resize(line.size() - cli::kUsageHint.size());
+// The list's text read into the request, numbered and shifted as the fields say.
+void readList(std::string_view text, plan::Request& request) {
+    request.channels = readChannelList("", text, {request.firstChannel, request.shift});
+    request.chart = std::any_of(request.channels.runs.begin(), request.channels.runs.end(),
+                                [](const ChannelRun& run) {
+                                    return !run.name.empty() || run.shift.has_value();
+                                });
+}
+
+// The first line of what keeps the plan from a save, with how many lines of the list do not
+// read, or how many channels are refused, when there are more than the one it names.
+std::string refusalLine(const plan::PlanCheck& check, const plan::Request& request) {
+    const ChannelList& list = request.channels;
+    if (!list.problems.empty()) {
+        std::string line = problemLine(list.source, list.problems.front());
+        if (list.problems.size() > 1) {
+            line += " (" + std::to_string(list.problems.size()) + " lines do not read)";
+        }
+        return line;
     }
-    if (list.problems.size() > 1) {
-        line += " (" + std::to_string(list.problems.size()) + " lines do not read)";
+    if (check.refusals.empty()) {
+        return plan::refusalLine(*check.planRefusal, request, fieldNamed);
+    }
+    const plan::Refusal& first = check.refusals.front();
+    std::string line = plan::refusalLine(first, request, fieldNamed);
+    if (first.line > 0) {
+        line = problemLine(list.source, {first.line, line});
+    }
+    if (check.refused > 1) {
+        line += " (" + std::to_string(check.refused) + " channels refused)";
     }
     return line;
 }
 
-std::string readyLine(const cli::Request& request) {
+std::string readyLine(const plan::Request& request) {
     std::int64_t channels = 0;
     for (const ChannelRun& run : request.channels.runs) {
         channels += run.receive.count;
@@ -112,34 +127,32 @@ std::string readyLine(const cli::Request& request) {
            "; the image covers " + std::to_string(request.image.size) + " bytes";
 }
 
-// One side of a channel: its N and that N's error, or why it has none. The N is given to the
-// window whatever its mode: the entry refuses it there, as it would when typed.
-void setSide(const ChannelPlan& plan, std::string& nCell, std::string& errorCell,
-             std::optional<int>& n) {
-    if (plan.status != PlanStatus::Whole && plan.status != PlanStatus::BetweenN) {
+// One side of a channel: its N and that N's error, or why the plan cannot use it, as a save
+// would refuse it.
+void setSide(const ChannelPlan& side, const plan::Request& request, std::string& nCell,
+             std::string& errorCell, std::optional<int>& n) {
+    if (const std::optional<plan::Refusal> refusal = plan::sideRefusal(side, request)) {
         nCell = "-";
-        errorCell = channelProblem(plan);
+        errorCell = plan::refusalReason(*refusal, request, fieldNamed, false);
         return;
     }
-    const Tuning& tuning = nearestTuning(plan);
+    const Tuning& tuning = nearestTuning(side);
     nCell = std::to_string(tuning.n);
     errorCell = formatWithUnit(tuning.error);
-    if (tuning.n <= std::numeric_limits<int>::max()) {
-        n = static_cast<int>(tuning.n);
-    }
+    n = static_cast<int>(tuning.n);
 }
 
-PlanRow channelRow(const Channel& channel, const cli::Request& request) {
+PlanRow channelRow(const Channel& channel, const plan::Request& request) {
     const ChannelPlans plans = planBothWays(channel, *request.loop, request.transmitOffset);
     PlanRow row;
     auto& c = row.cells;
     c[0] = std::to_string(channel.number);
     c[1] = channel.name;
     c[2] = formatWithUnit(channel.receive);
-    setSide(plans.receive, c[3], c[4], row.receiveN);
+    setSide(plans.receive, request, c[3], c[4], row.receiveN);
     if (plans.transmit) {
         c[5] = formatWithUnit(*channel.transmit);
-        setSide(*plans.transmit, c[6], c[7], row.transmitN);
+        setSide(*plans.transmit, request, c[6], c[7], row.transmitN);
     } else {
         c[5] = c[6] = c[7] = "-";
     }
@@ -156,7 +169,7 @@ PlanRow problemRow(const ListProblem& problem) {
 // The channels and the lines that do not read, in the list's order, the list's own problems
 // first, into rows: emptied first, its room kept from one edit to the next, so that a long list
 // is neither moved nor allocated again on every key.
-void fillRows(const cli::Request& request, std::vector<PlanRow>& rows) {
+void fillRows(const plan::Request& request, std::vector<PlanRow>& rows) {
     rows.clear();
     if (!request.loop) {
         return; // the list is read only after the loop
@@ -185,15 +198,7 @@ void fillRows(const cli::Request& request, std::vector<PlanRow>& rows) {
 } // namespace
 
 std::span<const PlanChoiceItem> planChoiceItems(PlanChoice choice) {
-    switch (choice) {
-    case PlanChoice::Format:
-        return kFormats;
-    case PlanChoice::Byte:
-        return kBytes;
-    case PlanChoice::Address:
-        break;
-    }
-    return kAddresses;
+    return plan::settingRow(kPlanChoiceSettings[static_cast<std::size_t>(choice)]).choices;
 }
 
 std::span<const char* const> planColumnTitles() {
@@ -202,7 +207,7 @@ std::span<const char* const> planColumnTitles() {
 
 PlanDialog::PlanDialog(SharedLoopFields loopFields) : loopFields_(std::move(loopFields)) {
     for (std::size_t i = 0; i < kPlanFields; ++i) {
-        view_.fields[i] = kFirstFields[i];
+        view_.fields[i] = plan::settingRow(kPlanFieldSettings[i]).empty;
     }
 }
 
@@ -249,53 +254,21 @@ std::optional<NInMode> PlanDialog::rowChosen(std::size_t row, bool transmit) con
     return n ? std::optional(NInMode{*n, mode_}) : std::nullopt;
 }
 
-std::vector<std::string> PlanDialog::arguments(PlanOutput output) const {
-    const auto item = [this](PlanChoice choice) {
-        return planChoiceItems(choice)[view_.choices[static_cast<std::size_t>(choice)]];
-    };
-    std::vector<std::string> args{optionWord("--mode", std::to_string(mode_))};
-    for (const FieldOption& o : kLoopOptions) {
-        if (const std::string& value = view_.fields[index(o.field)]; !value.empty()) {
-            args.push_back(optionWord(o.option, value));
-        }
-    }
-    args.emplace_back("--channels=-");
-    if (output == PlanOutput::Table) {
-        args.emplace_back("--format=csv");
-        return args;
-    }
-    args.push_back(optionWord("--format", item(PlanChoice::Format).value));
-    if (const std::string_view lane = item(PlanChoice::Byte).value; !lane.empty()) {
-        args.push_back(optionWord("--byte", lane));
-    }
-    args.push_back(optionWord("--address", item(PlanChoice::Address).value));
-    if (view_.invert) {
-        args.emplace_back("--invert");
-    }
-    for (const FieldOption& o : kImageOptions) {
-        if (const std::string& value = view_.fields[index(o.field)]; !value.empty()) {
-            args.push_back(optionWord(o.option, value));
-        }
-    }
-    return args;
-}
-
 std::string PlanDialog::bytes(PlanOutput output) const {
     if (!view_.save) {
         return {};
     }
-    cli::Request request;
-    std::optional<cli::Failure> failure =
-        readPlan(arguments(output), view_.fields[index(PlanField::Channels)], request);
-    if (!failure) {
-        failure = cli::checkRows(request);
+    plan::Request request;
+    if (readFields(view_, mode_, output, request)) {
+        return {};
     }
-    if (failure) {
+    readList(view_.fields[index(PlanField::Channels)], request);
+    if (!request.channels.problems.empty() || !plan::checkPlan(request).writable()) {
         return {};
     }
     std::string bytes;
-    cli::OutputBuffer out(bytes);
-    cli::writeTable(request, out);
+    plan::OutputBuffer out(bytes);
+    plan::writeTable(request, out);
     out.flush();
     return bytes;
 }
@@ -304,7 +277,8 @@ std::string_view PlanDialog::suffix(PlanOutput output) const {
     if (output == PlanOutput::Table) {
         return "csv";
     }
-    return kFormats[view_.choices[static_cast<std::size_t>(PlanChoice::Format)]].suffix;
+    return planChoiceItems(PlanChoice::Format)[view_.choices[static_cast<std::size_t>(PlanChoice::Format)]]
+        .suffix;
 }
 
 // The image's request is the one checked: it refuses all the table would and more (a channel
@@ -322,14 +296,18 @@ void PlanDialog::update() {
         view_.result = kTypeChannels;
         return;
     }
-    cli::Request request;
-    std::optional<cli::Failure> failure = readPlan(arguments(PlanOutput::Image), list, request);
-    fillRows(request, view_.rows);
-    if (!failure) {
-        failure = cli::checkRows(request);
+    plan::Request request;
+    if (std::optional<std::string> problem =
+            readFields(view_, mode_, PlanOutput::Image, request)) {
+        view_.rows.clear();
+        view_.result = *problem;
+        return;
     }
-    view_.save = !failure;
-    view_.result = failure ? refusalLine(*failure, request.channels) : readyLine(request);
+    readList(list, request);
+    fillRows(request, view_.rows); // in the list's order, before an image sorts its channels
+    const plan::PlanCheck check = plan::checkPlan(request);
+    view_.save = request.channels.problems.empty() && check.writable();
+    view_.result = view_.save ? readyLine(request) : refusalLine(check, request);
 }
 
 } // namespace corvell::rules

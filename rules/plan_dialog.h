@@ -1,15 +1,16 @@
 // The channel plan, free of any toolkit: a radio's whole channel list through the loop at once,
 // each channel's receive and transmit N in a table, and the EPROM image and the plan's table saved
-// as files. The fields mean what corvell-jam's options of the same names mean, and are read by the
-// console tool's own readers: the plan turns them into the command line that would ask for the
-// same, with the list's text as `--channels -` reads it, so that what the window (or the page)
-// saves is byte for byte what the console tool writes. The views pass every edit and draw the view
-// each call gives back; there is nothing to press to work the plan out.
+// as files. Each field is a setting of the plan's settings table, read into the plan's request as
+// the console tool reads its option, and checked and written by the same plan library, so that
+// what the window (or the page) saves is byte for byte what corvell-jam writes for the same
+// settings. The views pass every edit and draw the view each call gives back; there is nothing to
+// press to work the plan out.
 #pragma once
 
 #include "counter_modes.h"
 #include "loop_fields.h"
 #include "n_in_mode.h"
+#include "settings.h"
 
 #include <array>
 #include <cstddef>
@@ -23,36 +24,45 @@ namespace corvell::rules {
 
 // The text fields: the loop, the list, then the image.
 enum class PlanField : std::size_t {
-    Reference, // --ref, shared with "N from frequency"
-    Prescaler, // --prescaler, shared
-    Offset,    // --offset, the receive offset, shared
-    TxOffset,  // --tx-offset
-    Shift,     // --shift; empty for none
-    Channels,  // the list, as --channels reads it
-    TxLine,    // --tx-line; empty for none
-    Fill,      // --fill
-    Size,      // --size; empty for up to the last channel
+    Reference, // shared with "N from frequency"
+    Prescaler, // shared
+    Offset,    // the receive offset, shared
+    TxOffset,
+    Shift,    // empty for none
+    Channels, // the list
+    TxLine,   // empty for none
+    Fill,
+    Size, // empty for up to the last channel
 };
 inline constexpr std::size_t kPlanFields = 9;
 
-// The layout's controls for the text fields, in PlanField's order.
-inline constexpr std::array<const char*, kPlanFields> kPlanFieldControls{
-    "txtReference", "txtPrescaler", "txtOffset", "txtTxOffset", "txtShift",
-    "txtChannels",  "txtTxLine",    "txtFill",   "txtSize"};
+// The plan's setting each text field holds, in PlanField's order.
+inline constexpr std::array<plan::Setting, kPlanFields> kPlanFieldSettings{
+    plan::Setting::Reference, plan::Setting::Prescaler, plan::Setting::Offset,
+    plan::Setting::TxOffset,  plan::Setting::Shift,     plan::Setting::Channels,
+    plan::Setting::TxLine,    plan::Setting::Fill,      plan::Setting::Size};
 
-// The drop-down lists, and their controls in that order.
+// The drop-down lists, and the settings they hold in that order.
 enum class PlanChoice : std::size_t { Format, Byte, Address };
 inline constexpr std::size_t kPlanChoices = 3;
-inline constexpr std::array<const char*, kPlanChoices> kPlanChoiceControls{"cboFormat", "cboByte",
-                                                                           "cboAddress"};
+inline constexpr std::array<plan::Setting, kPlanChoices> kPlanChoiceSettings{
+    plan::Setting::Format, plan::Setting::Byte, plan::Setting::Address};
 
-// An item of a drop-down list: its caption, the value of the console tool's option it stands for
-// (empty: the option is left out, its default), and for an image format the file name's suffix.
-struct PlanChoiceItem {
-    const char* caption;
-    const char* value;
-    const char* suffix = "";
-};
+// The layout's controls of a list of settings, as the settings table names them.
+template <std::size_t Size>
+constexpr std::array<const char*, Size> controlsOf(const std::array<plan::Setting, Size>& settings) {
+    std::array<const char*, Size> controls{};
+    for (std::size_t i = 0; i < Size; ++i) {
+        controls[i] = plan::settingRow(settings[i]).control;
+    }
+    return controls;
+}
+inline constexpr std::array<const char*, kPlanFields> kPlanFieldControls =
+    controlsOf(kPlanFieldSettings);
+inline constexpr std::array<const char*, kPlanChoices> kPlanChoiceControls =
+    controlsOf(kPlanChoiceSettings);
+
+using PlanChoiceItem = plan::Choice;
 
 // cboFormat, cboByte, cboAddress: their items in order, the first one the console tool's default.
 std::span<const PlanChoiceItem> planChoiceItems(PlanChoice choice);
@@ -101,9 +111,7 @@ public:
     // side was chosen, in the window's mode; nothing for a row without that N.
     [[nodiscard]] std::optional<NInMode> rowChosen(std::size_t row, bool transmit) const;
 
-    // corvell-jam's arguments that ask for what a save writes, the list on standard input.
-    [[nodiscard]] std::vector<std::string> arguments(PlanOutput output) const;
-    // The bytes a save writes, exactly corvell-jam's for those arguments; empty while the plan
+    // The bytes a save writes, exactly corvell-jam's for the same settings; empty while the plan
     // cannot be saved.
     [[nodiscard]] std::string bytes(PlanOutput output) const;
     // The file name's suffix for what a save writes: "hex", "srec", "bin" or "csv".

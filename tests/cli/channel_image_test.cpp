@@ -333,8 +333,8 @@ TEST(ChannelImages, TransmitBanksThatCannotBeAreRefused) {
          "\"32\"; try 'corvell-jam --help'\n"},
         {{"--tx-line", "4", "--size", "24"},
          1,
-         "corvell-jam: channel 5 refused: its transmit address 0x1A is past the memory's last "
-         "one, 0x17\n"},
+         CORVELL_CLI_TEST_DATA "/two_metre.csv:7: channel 5 (transmit 145.525 MHz) refused: its address 0x1A is past the "
+         "memory's last one, 0x17; --size 28 holds the plan\n"},
     };
     for (const auto& c : cases) {
         Args args = rig;

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace corvell::cli {
+namespace corvell::plan {
 namespace {
 
 std::uint8_t byteAt(std::size_t address) {
@@ -50,4 +50,4 @@ TEST(IntelHexWriter, ImagesPastSixtyFourKibibytesReadBackWithSrecord) {
 }
 
 } // namespace
-} // namespace corvell::cli
+} // namespace corvell::plan

@@ -56,7 +56,8 @@ zcat -f "$manual" | grep -q "from 1 (the default) to $largest\.\$" ||
     { echo "the manual page does not give $largest as the largest prescaler"; exit 1; }
 
 offers '--' --mode --k --format --byte --ref --prescaler --offset --shift --tx-offset --channels \
-    --nearest --from-n --first-channel --address --invert --fill --size --tx-line --help --version
+    --nearest --from-n --first-channel --skip-unfit --output --address --invert --fill --size \
+    --tx-line --help --version
 offers '--mode ' 2 4 5 8 10
 offers '--mode 1' 10
 offers '--k 1' 111 101 110
@@ -67,6 +68,7 @@ offers '--f' --format --from-n --first-channel --fill
 offers '--ref ' ''
 offers '--ref 50k --offset -' ''
 offers '--ref 50k --n' --nearest
+offers '--ref 50k --s' --shift --skip-unfit --size
 offers '--ref 50k --shift -' ''
 offers '--format ihex --tx-line ' ''
 offers '--ref 50k --t' --tx-offset --tx-line

@@ -2,10 +2,11 @@
 // and why, in one line, with the exit status the manual gives, and the options of the one table
 // the reader and --help share. The real program's own way of ending is tested in cli_test.cpp.
 #include "cli_support.h"
+#include "command_line.h"
 #include "help.h"
 #include "loop_plan.h"
 #include "options.h"
-#include "request.h"
+#include "settings.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -68,12 +69,12 @@ TEST(CommandLine, RefusalsAndUsageErrorsSayWhyOnOneLine) {
          "channel 0 (14.0961 MHz) refused: no whole N gives it: N 1409 gives 14.09 MHz (error "
          "-6.1 kHz, -432.744 ppm), N 1410 gives 14.1 MHz (error 3.9 kHz, 276.672 ppm); --nearest "
          "takes the nearer"},
-        {{"--mode", "5", "--ref", "10k", "99M:101M:100k"},
+        {{"--mode", "5", "--ref", "10k", "99.9M:100M:100k"},
          1,
-         "channel 10 (100 MHz) refused: N 10000: mode 5 takes N up to 9999"},
-        {{"--ref", "1k", "15.9M:16.1M:50k"},
+         "channel 1 (100 MHz) refused: N 10000: mode 5 takes N up to 9999"},
+        {{"--ref", "1k", "15.95M:16M:50k"},
          1,
-         "channel 2 (16 MHz) refused: N 16000: mode 2 takes N up to 15999"},
+         "channel 1 (16 MHz) refused: N 16000: mode 2 takes N up to 15999"},
         {{"--ref", "50k", "--nearest", "10k"},
          1,
          "channel 0 (10 kHz) refused: N 0: 0 divides by nothing; the smallest N is 1"},
@@ -84,7 +85,8 @@ TEST(CommandLine, RefusalsAndUsageErrorsSayWhyOnOneLine) {
         {{"--ref", "9223372036854.775807Hz", "--prescaler", "2", "1M"}, 1, "its figures pass"},
         {{"--ref", "50k", "--format", "ihex", "--size", "4", "100k:200k:50k"},
          1,
-         "channel 2 refused: its address 0x4 is past the memory's last one, 0x3"},
+         "channel 2 (200 kHz) refused: its address 0x4 is past the memory's last one, 0x3; "
+         "--size 6 holds the plan"},
         {{"--format", "srec", "--address", "bcd", "--first-channel", "100000000", "1"},
          1,
          "channel 100000000 refused: its address is past the 4 GiB an image holds"},
@@ -188,8 +190,8 @@ TEST(CommandLine, RefusalsAndUsageErrorsSayWhyOnOneLine) {
 TEST(CommandLine, TheLargestPrescalerIsTaken) {
     const Args args{"--ref", "1", "--prescaler", "1000000", "2M"};
     const Parsed parsed = parse(args);
-    ASSERT_TRUE(std::holds_alternative<Request>(parsed)) << failureOf(args).message;
-    EXPECT_EQ(std::get<Request>(parsed).loop->prescaler, kLargestPrescaler);
+    ASSERT_TRUE(std::holds_alternative<Command>(parsed)) << failureOf(args).message;
+    EXPECT_EQ(std::get<Command>(parsed).request.loop->prescaler, kLargestPrescaler);
 }
 
 // --help and --version are answered as soon as they come, whatever follows them.
@@ -219,22 +221,22 @@ TEST(CommandLine, HelpAndVersionAreAnsweredAsTheyCome) {
 // The reader knows the options by the table: each option that takes a value needs one, in either
 // spelling, and each option given alone takes none.
 TEST(CommandLine, EveryOptionIsReadAsTheTableSays) {
-    for (const Option& option : kOptions) {
-        const std::string name(option.name);
+    for (const plan::SettingRow& option : plan::kSettings) {
+        const std::string name(option.option);
         switch (option.kind) {
-        case OptionKind::Value:
+        case plan::SettingKind::Value:
             EXPECT_EQ(failureOf({"1", name}).message,
                       "option " + name + " needs a value" + std::string(kHint));
             EXPECT_EQ(failureOf({name + "=x", "1"}).message.find("unknown option"),
                       std::string::npos)
                 << name;
             break;
-        case OptionKind::Flag:
+        case plan::SettingKind::Flag:
             EXPECT_EQ(failureOf({name + "=x", "1"}).message,
                       "option " + name + " takes no value" + std::string(kHint));
             break;
-        case OptionKind::Help:
-        case OptionKind::Version:
+        case plan::SettingKind::Help:
+        case plan::SettingKind::Version:
             EXPECT_TRUE(std::holds_alternative<Info>(parse({name}))) << name;
             break;
         }
@@ -248,13 +250,13 @@ TEST(Help, ListsEveryOptionOfTheTable) {
     const std::size_t images = help.find("\nEPROM image options (ihex, srec, bin):\n");
     ASSERT_NE(images, std::string::npos);
     std::size_t last = 0;
-    for (const Option& option : kOptions) {
-        std::string head = "\n  " + std::string(option.name);
+    for (const plan::SettingRow& option : plan::kSettings) {
+        std::string head = "\n  " + std::string(option.option);
         head += option.value.empty() ? " " : " " + std::string(option.value);
         const std::size_t at = help.find(head);
         ASSERT_NE(at, std::string::npos) << head;
         EXPECT_GT(at, last) << head;
-        EXPECT_EQ(at > images, option.needs == OptionNeeds::Image) << head;
+        EXPECT_EQ(at > images, option.needs == plan::SettingNeeds::Image) << head;
         last = at;
     }
     // The limit the core reads the prescaler with.

@@ -35,6 +35,39 @@ const std::string kRigCsv = "Location,Name,Frequency,Duplex,Offset\n"
 const std::string kPlain = "145.5M Calling\n145.525M S21\n# the end\n";
 const std::string kBadLine = "145.5M\n145.5\n145.55M\n";
 
+// corvell-jam's arguments for the plan's fields, each field's option as the settings table names
+// it, the list on standard input.
+std::vector<std::string> jamArguments(const PlanDialog& plan, PlanOutput output, Mode mode = 2) {
+    const PlanDialogView& view = plan.view();
+    std::vector<std::string> args{"--mode=" + std::to_string(mode), "--channels=-"};
+    const auto option = [&](plan::Setting setting, std::string_view value) {
+        args.push_back(std::string(plan::settingRow(setting).option) + "=" + std::string(value));
+    };
+    for (std::size_t f = 0; f < kPlanFields; ++f) {
+        const plan::SettingRow& row = plan::settingRow(kPlanFieldSettings[f]);
+        const bool imageOnly = row.needs == plan::SettingNeeds::Image;
+        if (!view.fields[f].empty() && row.setting != plan::Setting::Channels &&
+            !(imageOnly && output == PlanOutput::Table)) {
+            option(row.setting, view.fields[f]);
+        }
+    }
+    if (output == PlanOutput::Table) {
+        option(plan::Setting::Format, "csv");
+        return args;
+    }
+    for (std::size_t c = 0; c < kPlanChoices; ++c) {
+        const std::string_view value =
+            planChoiceItems(static_cast<PlanChoice>(c))[view.choices[c]].value;
+        if (!value.empty()) {
+            option(kPlanChoiceSettings[c], value);
+        }
+    }
+    if (view.invert) {
+        args.emplace_back(plan::settingRow(plan::Setting::Invert).option);
+    }
+    return args;
+}
+
 const std::vector<Edit> kRigLoop{{PlanField::Reference, "12.5k"}, {PlanField::Offset, "-10.7M"}};
 
 std::vector<Edit> with(std::vector<Edit> edits, const std::vector<Edit>& more) {
@@ -96,9 +129,9 @@ TEST(PlanDialog, ShowsEveryChannelAndWhyAPlanCannotBeSaved) {
         {"a rig that transmits, without its transmit line",
          2,
          with(kRigLoop, {{PlanField::Channels, kRigCsv}}),
-         "the plan transmits, and an image holds the transmit words only with --tx-line K, the "
-         "address line that puts them above the receive words; --tx-line 4 is the lowest that "
-         "fits",
+         "the plan transmits, and an image holds the transmit words only with Transmit line K, "
+         "the address line that puts them above the receive words; Transmit line 4 is the lowest "
+         "that fits",
          false,
          {"0 GB3WE", "1 Calling, S20", "2 RV58 rev", "3 ISS voice", "4 Beacon"}},
         {"the rig with its transmit line",
@@ -110,15 +143,15 @@ TEST(PlanDialog, ShowsEveryChannelAndWhyAPlanCannotBeSaved) {
         {"a transmit line inside the receive words",
          2,
          with(kRigLoop, {{PlanField::Channels, kRigCsv}, {PlanField::TxLine, "2"}}),
-         "--tx-line 2 is not above every receive address: channel 4's is 0x8; --tx-line 4 is "
-         "the lowest that fits",
+         "Transmit line 2 is not above every receive address: channel 4's is 0x8; Transmit line "
+         "4 is the lowest that fits",
          false,
          {"0 GB3WE", "1 Calling, S20", "2 RV58 rev", "3 ISS voice", "4 Beacon"}},
         {"an N beyond the window's mode",
          10,
          with(kRigLoop, {{PlanField::Channels, kPlain}}),
          "Line 1: channel 0 (145.5 MHz) refused: N 10784: mode 10 takes N up to 9999; modes 2, "
-         "4 and 8 take every channel",
+         "4 and 8 take every channel; Prescaler 2 takes it (2 channels refused)",
          false,
          {"0 Calling", "1 S21"}},
         {"a bad line, shown where it stands",
@@ -131,7 +164,7 @@ TEST(PlanDialog, ShowsEveryChannelAndWhyAPlanCannotBeSaved) {
         {"a reference that does not read",
          2,
          {{PlanField::Reference, "12.5q"}, {PlanField::Channels, kPlain}},
-         "--ref: \"12.5q\" is no frequency: write a decimal number, then k, M or G if wanted, "
+         "Reference: \"12.5q\" is no frequency: write a decimal number, then k, M or G if wanted, "
          "then Hz if wanted, such as 145.5M, 12.5kHz or 5000",
          false,
          {}},
@@ -172,40 +205,28 @@ TEST(PlanDialog, ARowShowsBothNWithTheirErrorsAndGivesEitherToTheWindow) {
     EXPECT_EQ(plan.rowChosen(0, true), (NInMode{11610, 4}));
     EXPECT_EQ(plan.rowChosen(4, true), std::nullopt) << "the beacon only receives";
     EXPECT_EQ(plan.rowChosen(5, false), std::nullopt) << "past the last row";
-    // A channel between two N shows the nearer and its error; the plan refuses it.
+    // A channel between two N shows no N, as the save refuses it, and both neighbours in why.
     plan.edited(PlanField::Channels, "145.5062M between\n");
     ASSERT_EQ(plan.view().rows.size(), 1U);
-    EXPECT_EQ(plan.view().rows[0].cells[3], "10784");
-    EXPECT_EQ(plan.view().rows[0].cells[4], "-6.2 kHz");
+    EXPECT_EQ(plan.view().rows[0].cells[3], "-");
+    EXPECT_EQ(plan.view().rows[0].cells[4],
+              "no whole N gives it: N 10784 gives 145.5 MHz (error -6.2 kHz, -42.61 ppm), N 10785 "
+              "gives 145.5125 MHz (error 6.3 kHz, 43.297 ppm)");
+    EXPECT_EQ(plan.rowChosen(0, false), std::nullopt);
     EXPECT_FALSE(plan.view().save);
     // A line that does not read gives no N.
     plan.edited(PlanField::Channels, kBadLine);
     EXPECT_EQ(plan.rowChosen(1, false), std::nullopt);
 }
 
-TEST(PlanDialog, ChoicesAndTheirItemsAreTheConsoleToolsOptions) {
+TEST(PlanDialog, ChoicesNameTheFileSuffix) {
     PlanDialog plan = planAfter(with(kRigLoop, {{PlanField::Channels, kPlain}}));
-    const auto args = [&] { return plan.arguments(PlanOutput::Image); };
-    EXPECT_EQ(args(),
-              (std::vector<std::string>{"--mode=2", "--ref=12.5k", "--prescaler=1",
-                                        "--offset=-10.7M", "--tx-offset=0", "--channels=-",
-                                        "--format=ihex", "--address=binary", "--fill=0xFF"}));
     EXPECT_EQ(plan.suffix(PlanOutput::Image), "hex");
     plan.chosen(PlanChoice::Format, 1);
     plan.chosen(PlanChoice::Byte, 2);
     plan.chosen(PlanChoice::Address, 1);
-    plan.inverted(true);
-    plan.edited(PlanField::Size, "2K");
-    EXPECT_EQ(args(), (std::vector<std::string>{"--mode=2", "--ref=12.5k", "--prescaler=1",
-                                                "--offset=-10.7M", "--tx-offset=0", "--channels=-",
-                                                "--format=srec", "--byte=high", "--address=bcd",
-                                                "--invert", "--fill=0xFF", "--size=2K"}));
     EXPECT_EQ(plan.suffix(PlanOutput::Image), "srec");
     EXPECT_EQ(plan.suffix(PlanOutput::Table), "csv");
-    EXPECT_EQ(
-        plan.arguments(PlanOutput::Table),
-        (std::vector<std::string>{"--mode=2", "--ref=12.5k", "--prescaler=1", "--offset=-10.7M",
-                                  "--tx-offset=0", "--channels=-", "--format=csv"}));
     EXPECT_EQ(plan.view().choices, (std::array<std::size_t, kPlanChoices>{1, 2, 1}));
     plan.chosen(PlanChoice::Format, 9);
     EXPECT_EQ(plan.suffix(PlanOutput::Image), "bin") << "an item past the last is the last";
@@ -271,7 +292,7 @@ TEST(PlanDialog, SavesExactlyWhatCorvellJamWrites) {
             plan.chosen(PlanChoice::Byte, format); // word, low and high in turns
             plan.inverted(format == 1);
             for (const PlanOutput output : {PlanOutput::Image, PlanOutput::Table}) {
-                const std::vector<std::string> args = plan.arguments(output);
+                const std::vector<std::string> args = jamArguments(plan, output);
                 const test::Finished jam = test::jamReading(listFile, args);
                 ASSERT_EQ(jam.status, 0) << what << test::shown(args) << "\n" << jam.err;
                 const std::string bytes = plan.bytes(output);

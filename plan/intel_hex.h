@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-namespace corvell::cli {
+namespace corvell::plan {
 
 // The image starts at address 0.
 class IntelHexWriter : public RecordImage<IntelHexWriter> {
@@ -30,4 +30,4 @@ private:
     std::uint16_t upperAddress_ = 0; // the last extended linear address written; 0 at the start
 };
 
-} // namespace corvell::cli
+} // namespace corvell::plan

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-namespace corvell::cli {
+namespace corvell::plan {
 
 // The image starts at address 0 and holds size bytes.
 class SrecordWriter : public RecordImage<SrecordWriter> {
@@ -32,4 +32,4 @@ private:
     std::uint32_t dataRecords_ = 0;
 };
 
-} // namespace corvell::cli
+} // namespace corvell::plan

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace corvell::cli {
+namespace corvell::plan {
 namespace {
 
 constexpr int addressBytesFor(std::uint64_t size) {
@@ -53,4 +53,4 @@ void SrecordWriter::writeRecord(int type, std::uint32_t address, int addressByte
     out_.add('\n');
 }
 
-} // namespace corvell::cli
+} // namespace corvell::plan

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace corvell::cli {
+namespace corvell::plan {
 
 class OutputBuffer {
 public:
@@ -79,4 +79,4 @@ private:
     std::array<char, kCapacity> data_{};
 };
 
-} // namespace corvell::cli
+} // namespace corvell::plan

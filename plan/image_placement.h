@@ -1,16 +1,15 @@
 // Where each row's data stands in an EPROM image: at its channel's address, as the channel number
 // is or as its decimal digits for a BCD switch, one byte or the whole jam word a channel; a
-// transmit row at the same address in the transmit bank; and how large the image is. Worked out
-// when the request is checked, so that a channel past the memory is refused before anything is
-// written.
+// transmit row at the same address in the transmit bank.
 #pragma once
 
 #include "request.h"
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 
-namespace corvell::cli {
+namespace corvell::plan {
 
 // The 4 GiB that Intel HEX and S-records address: the largest image, and the largest memory.
 inline constexpr std::uint64_t kLargestImage = std::uint64_t{1} << 32U;
@@ -26,15 +25,15 @@ constexpr std::uint64_t bytesPerRow(ByteLane lane) {
 // The byte address of a channel's data in an image; nothing when it lies past the largest image.
 std::optional<std::uint64_t> imageAddress(std::int64_t channel, const Image& image);
 
-// Where the transmit bank starts, with address line A<K> high: 2^K. Only with --tx-line.
+// Where the transmit bank starts, with address line A<K> high: 2^K. Only with a transmit line.
 constexpr std::uint64_t transmitBank(const Image& image) {
     return std::uint64_t{1} << *image.txLine;
 }
 
-// The channels put in the order of their numbers, as the image's addresses run, and every row's
-// address checked: refused past the memory's size, a transmit row refused without --tx-line or
-// with an address line that is not above every receive address. Without a size the image ends
-// with the last channel's data, in the transmit bank with --tx-line (request.image.size).
-std::optional<Failure> placeRows(Request& request);
+// The lowest address line above every receive address when the receive data ends at end, so
+// that 2^K >= end; past kHighestAddressLine when none is.
+constexpr unsigned lowestTransmitLine(std::uint64_t end) {
+    return static_cast<unsigned>(std::bit_width(end > 0 ? end - 1 : 0));
+}
 
-} // namespace corvell::cli
+} // namespace corvell::plan

@@ -4,9 +4,9 @@
 #include "output_buffer.h"
 #include "request.h"
 
-namespace corvell::cli {
+namespace corvell::plan {
 
 // Stops at the first failed write; the buffer tells why.
 void writeTable(const Request& request, OutputBuffer& out);
 
-} // namespace corvell::cli
+} // namespace corvell::plan

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-namespace corvell::cli {
+namespace corvell::plan {
 namespace {
 
 // Calls write(row, settings) for every row of the request, in order, until a write fails. Every
@@ -194,7 +194,15 @@ void addJsonRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
     out.add("]}\n");
 }
 
-void addHexRow(OutputBuffer& out, const Row& row, const JamSettings& settings) {
+// A channel chart's rows first say whose they are: "12 tx 11600 805A".
+void addHexRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
+               const Request& request) {
+    if (request.chart) {
+        out.add(std::to_string(row.channel));
+        out.add(' ');
+        out.add(directionName(row));
+        out.add(' ');
+    }
     out.addNumber(row.n);
     out.add(' ');
     out.addHex(jamWord(settings), 4);
@@ -319,6 +327,12 @@ FrequencyWidths frequencyWidths(const Request& request) {
     return widths;
 }
 
+bool writesOneRow(const Request& request) {
+    int rows = 0;
+    forEachRow(request, [&](const Row&) { return ++rows < 2; });
+    return rows == 1;
+}
+
 // One row: the block the window's "Copy wiring" copies, with --ref below the frequency chain.
 void addTextBlock(OutputBuffer& out, const Row& row, const JamSettings& settings,
                   const Request& request) {
@@ -329,32 +343,52 @@ void addTextBlock(OutputBuffer& out, const Row& row, const JamSettings& settings
     out.add(wiringText(row.n, settings, request.mode));
 }
 
+// The sixteen levels in groups of four, J1 first, as the aligned table shows them: "LHLH LHLL ...".
+std::string levelGroups(int n, const Request& request) {
+    const JamSettings settings = settingsOf(n, request);
+    std::string text;
+    for (std::size_t j = 0; j < settings.jams.size(); ++j) {
+        text += j > 0 && j % 4 == 0 ? " " : "";
+        text += settings.jams[j] != 0 ? 'H' : 'L';
+    }
+    return text;
+}
+
 // The channel chart: one line per channel with its name, the frequency and N each way and their
-// errors, "-" where the channel does not transmit. The name stands left-aligned, every other
-// column right-aligned, each as wide as its widest value.
+// errors, then each way's wiring, "-" where the channel does not transmit. The name stands
+// left-aligned, every other column right-aligned, each as wide as its widest value.
 struct ChartColumn {
     std::string_view title;
     bool left;
-    std::string (*value)(const Row& receive, const Row* transmit);
+    std::string (*value)(const Row& receive, const Row* transmit, const Request& request);
 };
 constexpr std::string_view kNoTransmit = "-";
-constexpr std::array<ChartColumn, 8> kChartColumns{{
-    {"Channel", false, [](const Row& rx, const Row*) { return std::to_string(rx.channel); }},
-    {"Name", true, [](const Row& rx, const Row*) { return std::string(rx.name); }},
-    {"Receive Hz", false, [](const Row& rx, const Row*) { return formatHz(rx.wanted); }},
-    {"RX N", false, [](const Row& rx, const Row*) { return std::to_string(rx.n); }},
+constexpr std::array<ChartColumn, 10> kChartColumns{{
+    {"Channel", false,
+     [](const Row& rx, const Row*, const Request&) { return std::to_string(rx.channel); }},
+    {"Name", true, [](const Row& rx, const Row*, const Request&) { return std::string(rx.name); }},
+    {"Receive Hz", false,
+     [](const Row& rx, const Row*, const Request&) { return formatHz(rx.wanted); }},
+    {"RX N", false, [](const Row& rx, const Row*, const Request&) { return std::to_string(rx.n); }},
     {"Transmit Hz", false,
-     [](const Row&, const Row* tx) {
+     [](const Row&, const Row* tx, const Request&) {
          return tx != nullptr ? formatHz(tx->wanted) : std::string(kNoTransmit);
      }},
     {"TX N", false,
-     [](const Row&, const Row* tx) {
+     [](const Row&, const Row* tx, const Request&) {
          return tx != nullptr ? std::to_string(tx->n) : std::string(kNoTransmit);
      }},
-    {"RX error Hz", false, [](const Row& rx, const Row*) { return formatHz(rx.tuning.error); }},
+    {"RX error Hz", false,
+     [](const Row& rx, const Row*, const Request&) { return formatHz(rx.tuning.error); }},
     {"TX error Hz", false,
-     [](const Row&, const Row* tx) {
+     [](const Row&, const Row* tx, const Request&) {
          return tx != nullptr ? formatHz(tx->tuning.error) : std::string(kNoTransmit);
+     }},
+    {"RX J1-J16", true,
+     [](const Row& rx, const Row*, const Request& request) { return levelGroups(rx.n, request); }},
+    {"TX J1-J16", true,
+     [](const Row&, const Row* tx, const Request& request) {
+         return tx != nullptr ? levelGroups(tx->n, request) : std::string(kNoTransmit);
      }},
 }};
 constexpr int kChartGap = 2;
@@ -380,10 +414,11 @@ void addChartLine(OutputBuffer& out, const ChartWidths& widths,
     out.add('\n');
 }
 
-std::array<std::string, kChartColumns.size()> chartCells(const Row& receive, const Row* transmit) {
+std::array<std::string, kChartColumns.size()> chartCells(const Row& receive, const Row* transmit,
+                                                        const Request& request) {
     std::array<std::string, kChartColumns.size()> cells;
     for (std::size_t c = 0; c < kChartColumns.size(); ++c) {
-        cells[c] = kChartColumns[c].value(receive, transmit);
+        cells[c] = kChartColumns[c].value(receive, transmit, request);
     }
     return cells;
 }
@@ -396,7 +431,7 @@ void writeChart(const Request& request, OutputBuffer& out) {
         widths[c] = titles[c].size();
     }
     forEachChannelRows(request, [&](const Row& receive, const Row* transmit) {
-        const auto cells = chartCells(receive, transmit);
+        const auto cells = chartCells(receive, transmit, request);
         for (std::size_t c = 0; c < cells.size(); ++c) {
             widths[c] = std::max(widths[c], shownWidth(cells[c]));
         }
@@ -404,7 +439,7 @@ void writeChart(const Request& request, OutputBuffer& out) {
     });
     addChartLine(out, widths, titles);
     forEachChannelRows(request, [&](const Row& receive, const Row* transmit) {
-        addChartLine(out, widths, chartCells(receive, transmit));
+        addChartLine(out, widths, chartCells(receive, transmit, request));
         out.flushIfFull();
         return !out.failed();
     });
@@ -415,7 +450,7 @@ void writeText(const Request& request, OutputBuffer& out) {
         writeChart(request, out);
         return;
     }
-    if (rowCount(request) == 1) {
+    if (writesOneRow(request)) {
         writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
             addTextBlock(out, row, settings, request);
         });
@@ -503,7 +538,7 @@ void writeTable(const Request& request, OutputBuffer& out) {
         break;
     case Format::Hex:
         writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
-            addHexRow(out, row, settings);
+            addHexRow(out, row, settings, request);
         });
         break;
     case Format::Ihex:
@@ -518,4 +553,4 @@ void writeTable(const Request& request, OutputBuffer& out) {
     }
 }
 
-} // namespace corvell::cli
+} // namespace corvell::plan

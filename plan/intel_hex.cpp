@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace corvell::cli {
+namespace corvell::plan {
 
 void IntelHexWriter::finish() {
     writePending();
@@ -33,4 +33,4 @@ void IntelHexWriter::writeRecord(RecordType type, std::uint16_t address,
     out_.add('\n');
 }
 
-} // namespace corvell::cli
+} // namespace corvell::plan

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace corvell::cli {
+namespace corvell::plan {
 
 // Text too long for the space left: what is buffered goes first, then text is buffered or, when
 // it is larger than the whole buffer, written straight away.
@@ -54,4 +54,4 @@ void OutputBuffer::writeAll(std::span<const char> data) {
     }
 }
 
-} // namespace corvell::cli
+} // namespace corvell::plan

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-namespace corvell::cli {
+namespace corvell::plan {
 
 // The sum of bytes, written as two hexadecimal digits each.
 inline unsigned addHexBytes(OutputBuffer& out, std::span<const std::uint8_t> bytes) {
@@ -50,4 +50,4 @@ private:
     std::size_t pendingSize_ = 0;
 };
 
-} // namespace corvell::cli
+} // namespace corvell::plan

@@ -1,0 +1,104 @@
+#include "command_line.h"
+
+#include "operands.h"
+#include "options.h"
+#include "refusal.h"
+#include "values.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace corvell::cli {
+namespace {
+
+// The console tool's advice names its options as they are typed: "--prescaler 4", "--nearest".
+std::optional<std::string> optionNamed(plan::Setting setting, std::string_view value) {
+    const plan::SettingRow& row = plan::settingRow(setting);
+    std::string text(row.option);
+    if (!value.empty()) {
+        text += ' ';
+        text += value;
+    }
+    return text;
+}
+
+// A line of the report where the channel is: "FILE:LINE: " for a list's, the program's name for
+// an argument's.
+std::string reportLine(const Request& request, std::int64_t line, const std::string& text) {
+    if (line > 0) {
+        return problemLine(request.channels.source, {line, text}) + '\n';
+    }
+    return "corvell-jam: " + text + '\n';
+}
+
+// The checked plan refused whole: its channels, then what keeps the plan as a whole from an image.
+Failure planFailure(const plan::PlanCheck& check, const Request& request) {
+    std::string message = refusalReport(check, request);
+    int status = kExitRefused;
+    if (check.planRefusal) {
+        message += reportLine(request, 0,
+                              plan::refusalLine(*check.planRefusal, request, optionNamed) +
+                                  std::string(kUsageHint));
+        status = kExitUsage;
+    }
+    message.pop_back(); // the line end the program adds to every message
+    return {status, std::move(message), true};
+}
+
+} // namespace
+
+Failure usage(const std::string& what) {
+    return {kExitUsage, what + std::string(kUsageHint)};
+}
+
+std::string refusalReport(const plan::PlanCheck& check, const Request& request) {
+    std::string report;
+    for (const plan::Refusal& refusal : check.refusals) {
+        report += reportLine(request, refusal.line, plan::refusalLine(refusal, request, optionNamed));
+    }
+    if (const auto more = check.refused - static_cast<std::int64_t>(check.refusals.size());
+        more > 0) {
+        const std::string what = more == 1 ? " more channel refused" : " more channels refused";
+        report += request.channels.source.empty()
+                      ? reportLine(request, 0, "and " + std::to_string(more) + what)
+                      : request.channels.source + ": and " + std::to_string(more) + what + '\n';
+    }
+    return report;
+}
+
+std::string skippedLine(const plan::PlanCheck& check) {
+    const std::int64_t written = check.channels - check.refused;
+    return "corvell-jam: " + std::to_string(written) + " of " + std::to_string(check.channels) +
+           (check.channels == 1 ? " channel" : " channels") + " written; " +
+           std::to_string(check.refused) + " skipped\n";
+}
+
+Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListText> standardInput) {
+    std::variant<Words, Info, Failure> sorted = sortArguments(args);
+    if (const auto* info = std::get_if<Info>(&sorted)) {
+        return *info;
+    }
+    if (auto* failure = std::get_if<Failure>(&sorted)) {
+        return std::move(*failure);
+    }
+    const Words& words = std::get<Words>(sorted);
+    Command command;
+    std::optional<Failure> failure = readOptions(words, command.request);
+    if (!failure) {
+        failure = readOperands(words, command.request, standardInput);
+    }
+    if (failure) {
+        return std::move(*failure);
+    }
+    command.check = plan::checkPlan(command.request);
+    if (!command.check.writable()) {
+        return planFailure(command.check, command.request);
+    }
+    if (const std::optional<std::string_view> output = words.value("--output")) {
+        command.output = std::string(*output);
+    }
+    return command;
+}
+
+} // namespace corvell::cli

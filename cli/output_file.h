@@ -1,0 +1,36 @@
+// The --output file: written whole to a new file beside it, then renamed over it, so that a reader
+// never sees it half written and a failed write leaves the file that was there as it was.
+#pragma once
+
+#include "output_buffer.h"
+
+#include <string>
+
+namespace corvell::cli {
+
+struct OutputFile {
+    int error = 0; // the errno of what failed; 0 once the file is in place
+};
+
+namespace detail {
+// A new file beside path for its bytes, with path's permissions when it exists (else those a new
+// file gets); -1 and errno when it cannot be made.
+int openBeside(const std::string& path, std::string& temporary);
+// The temporary file synced, closed and renamed over path; else removed. 0, or the errno.
+int putInPlace(int fd, const std::string& temporary, const std::string& path, int writeError);
+} // namespace detail
+
+// Calls write(out) with a buffer onto the new file, then puts the file in place.
+template <class Write> OutputFile writeOutputFile(const std::string& path, Write write) {
+    std::string temporary;
+    const int fd = detail::openBeside(path, temporary);
+    if (fd < 0) {
+        return {errno};
+    }
+    plan::OutputBuffer out(fd);
+    write(out);
+    out.flush();
+    return {detail::putInPlace(fd, temporary, path, out.error())};
+}
+
+} // namespace corvell::cli

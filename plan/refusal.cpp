@@ -1,0 +1,269 @@
+#include "refusal.h"
+
+#include "image_placement.h"
+#include "modes_taking.h"
+#include "rows.h"
+#include "transmit.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string_view>
+#include <vector>
+
+namespace corvell::plan {
+namespace {
+
+using namespace std::string_literals;
+
+// A setting named as the face names it, or nothing when it offers no such setting.
+std::string named(SettingNamer names, Setting setting, std::string_view value) {
+    return names(setting, value).value_or(std::string());
+}
+
+// "channel 3 (145.6 MHz) refused: ", "channel 3 (transmit 145 MHz) refused: ", and for an N's
+// row in an image "channel 3 refused: ".
+std::string channelNamed(const Refusal& refusal) {
+    std::string text = "channel " + std::to_string(refusal.channel);
+    if (refusal.wanted) {
+        const std::string_view direction =
+            refusal.direction == Direction::Transmit ? "transmit " : "";
+        text += " (" + std::string(direction) + formatWithUnit(*refusal.wanted) + ")";
+    }
+    return text + " refused: ";
+}
+
+// A side between two N: its nearer N works only where the mode takes it.
+std::string betweenReason(const Refusal& refusal, const Request& request, SettingNamer names,
+                          bool advice) {
+    std::string why = channelProblem(refusal.plan);
+    const Tuning& nearer = nearestTuning(refusal.plan);
+    if (nearer.check != CalcOutcome::Settings) {
+        const std::string n = std::to_string(nearer.n);
+        return why + "; the nearer N, " + n + ", is no use either: " +
+               nRefusalReason(n, nearer.check, request);
+    }
+    if (const std::string nearest = named(names, Setting::Nearest, "");
+        advice && !nearest.empty()) {
+        why += "; " + nearest + " takes the nearer";
+    }
+    return why;
+}
+
+// An N over the mode's limit also says which modes would take the whole plan, and which
+// prescaler would bring the channel within this mode.
+std::string modeReason(const Refusal& refusal, const Request& request, SettingNamer names,
+                       bool advice) {
+    const std::string n = std::to_string(refusal.n);
+    std::string why = "N " + n + ": " + nRefusalReason(n, refusal.check, request);
+    if (!advice ||
+        (refusal.check != CalcOutcome::Over9999 && refusal.check != CalcOutcome::Over15999)) {
+        return why;
+    }
+    why += "; " + modesTakingEveryChannel(modesTakingPlan(request));
+    const std::string prescaler = named(names, Setting::Prescaler, "P");
+    if (!refusal.source || prescaler.empty()) {
+        return why;
+    }
+    if (const std::optional<std::int64_t> p = prescalerTaking(*refusal.source, request)) {
+        return why + "; " + named(names, Setting::Prescaler, std::to_string(*p)) + " takes it";
+    }
+    return why + "; no prescaler up to " + std::to_string(kLargestPrescaler) + " takes it";
+}
+
+std::string hexAddress(std::uint64_t address) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), kDigits[address % 16]);
+        address /= 16;
+    } while (address > 0);
+    return "0x" + digits;
+}
+
+std::string pastMemory(const Refusal& refusal, const Request& request, SettingNamer names) {
+    std::string why = "its address " + hexAddress(refusal.address) +
+                      " is past the memory's last one, " + hexAddress(request.image.size - 1);
+    if (const std::string size = named(names, Setting::Size, std::to_string(refusal.smallestSize));
+        !size.empty() && refusal.smallestSize > 0) {
+        why += "; " + size + " holds the plan";
+    }
+    return why;
+}
+
+std::string lowestLine(const Refusal& refusal, SettingNamer names) {
+    return refusal.lowestLine <= kHighestAddressLine
+               ? named(names, Setting::TxLine, std::to_string(refusal.lowestLine)) +
+                     " is the lowest that fits"
+               : "no address line of the 4 GiB an image holds fits"s;
+}
+
+std::string transmitReason(const Refusal& refusal, const Request& request, SettingNamer names) {
+    if (refusal.cause == Cause::TransmitNeedsLine) {
+        return "the plan transmits, and an image holds the transmit words only with " +
+               named(names, Setting::TxLine, "K") +
+               ", the address line that puts them above the receive words; " +
+               lowestLine(refusal, names);
+    }
+    return named(names, Setting::TxLine, std::to_string(*request.image.txLine)) +
+           " is not above every receive address: channel " + std::to_string(refusal.channel) +
+           "'s is " + hexAddress(refusal.address) + "; " + lowestLine(refusal, names);
+}
+
+} // namespace
+
+std::string refusalReason(const Refusal& refusal, const Request& request, SettingNamer names,
+                          bool advice) {
+    switch (refusal.cause) {
+    case Cause::NoN:
+        return channelProblem(refusal.plan);
+    case Cause::BetweenN:
+        return betweenReason(refusal, request, names, advice);
+    case Cause::ModeCannot:
+        return modeReason(refusal, request, names, advice);
+    case Cause::PastImage:
+        return "its address is past the 4 GiB an image holds";
+    case Cause::PastMemory:
+        return pastMemory(refusal, request, names);
+    case Cause::PastFrequency:
+    case Cause::TransmitNeedsLine:
+    case Cause::TransmitLineLow:
+        break;
+    }
+    return {};
+}
+
+namespace {
+
+// The numbers that divide every one of ns, in increasing order.
+std::vector<std::int64_t> commonDivisors(const std::vector<std::int64_t>& ns) {
+    std::int64_t g = 0;
+    for (const std::int64_t n : ns) {
+        g = std::gcd(g, n);
+    }
+    std::vector<std::int64_t> low;
+    std::vector<std::int64_t> high;
+    for (std::int64_t d = 1; d <= g / d && d <= kLargestPrescaler; ++d) {
+        if (g % d == 0) {
+            low.push_back(d);
+            if (d != g / d) {
+                high.push_back(g / d);
+            }
+        }
+    }
+    low.insert(low.end(), high.rbegin(), high.rend());
+    return low;
+}
+
+// VCO / reference for each side of the channel, whole or not; nothing when a side has no VCO.
+struct Steps {
+    std::vector<std::int64_t> whole; // the sides whose VCO is a whole number of references
+    bool allWhole = true;
+    std::int64_t largest = 0; // the largest VCO / reference, rounded up
+};
+
+std::optional<Steps> stepsOf(const Channel& channel, const Request& request) {
+    const Loop& loop = *request.loop;
+    Steps steps;
+    const auto side = [&](Frequency f, Frequency offset) {
+        std::int64_t vco = 0;
+        if (__builtin_add_overflow(f.microhertz, offset.microhertz, &vco) || vco <= 0) {
+            return false;
+        }
+        const std::int64_t ref = loop.reference.microhertz;
+        if (vco % ref == 0) {
+            steps.whole.push_back(vco / ref);
+        } else {
+            steps.allWhole = false;
+        }
+        steps.largest = std::max(steps.largest, vco / ref + (vco % ref != 0 ? 1 : 0));
+        return true;
+    };
+    if (!side(channel.receive, loop.offset) ||
+        (channel.transmit && !side(*channel.transmit, request.transmitOffset))) {
+        return std::nullopt;
+    }
+    return steps;
+}
+
+} // namespace
+
+std::string nRefusalReason(std::string_view text, CalcOutcome outcome, const Request& request) {
+    switch (outcome) {
+    case CalcOutcome::ModeError:
+        return "Ka " + std::to_string(request.k.ka) + ", Kb " + std::to_string(request.k.kb) +
+               ", Kc " + std::to_string(request.k.kc) + " select no mode of the chip";
+    case CalcOutcome::NoDivisor:
+        if (text.empty()) {
+            return "empty; give a whole number from 1 to "s + std::to_string(kLargestN);
+        }
+        if (text.find_first_not_of("0123456789") == std::string_view::npos) {
+            return "0 divides by nothing; the smallest N is 1"s;
+        }
+        return "not a whole number; write N with the digits 0 to 9 only"s;
+    case CalcOutcome::Over15999:
+    case CalcOutcome::Over9999:
+        return overLimitReason(request.mode);
+    case CalcOutcome::Settings:
+        break;
+    }
+    return {};
+}
+
+std::string refusalLine(const Refusal& refusal, const Request& request, SettingNamer names) {
+    if (isPlanCause(refusal.cause)) {
+        return transmitReason(refusal, request, names);
+    }
+    if (refusal.cause == Cause::PastFrequency) {
+        return "N " + std::to_string(refusal.n) + " refused: its figures pass " +
+               largestFrequencyText();
+    }
+    return channelNamed(refusal) + refusalReason(refusal, request, names, true);
+}
+
+bool channelFits(const Channel& channel, const Loop& loop, const Request& request) {
+    const ChannelPlans plans = planBothWays(channel, loop, request.transmitOffset);
+    const auto fits = [&](const ChannelPlan& plan) {
+        const bool usable = plan.status == PlanStatus::Whole ||
+                            (plan.status == PlanStatus::BetweenN && request.nearest);
+        return usable && nearestTuning(plan).check == CalcOutcome::Settings;
+    };
+    return fits(plans.receive) && (!plans.transmit || fits(*plans.transmit));
+}
+
+std::optional<std::int64_t> prescalerTaking(const Channel& channel, const Request& request) {
+    const std::optional<Steps> steps = stepsOf(channel, request);
+    const ModeRow* row = findMode(request.mode);
+    if (!steps || row == nullptr) {
+        return std::nullopt;
+    }
+    Loop loop = *request.loop;
+    const std::int64_t from = loop.prescaler + 1;
+    const auto tried = [&](std::int64_t p) {
+        loop.prescaler = p;
+        return p >= from && p <= kLargestPrescaler && channelFits(channel, loop, request);
+    };
+    if (steps->allWhole) {
+        // A whole N on every side: the prescaler divides each side's VCO / reference.
+        for (const std::int64_t p : commonDivisors(steps->whole)) {
+            if (tried(p)) {
+                return p;
+            }
+        }
+        if (!request.nearest) {
+            return std::nullopt;
+        }
+    } else if (!request.nearest) {
+        return std::nullopt; // no prescaler makes a fraction of references whole
+    }
+    // With the nearer N: the first prescaler that brings every side within the mode's limit, and
+    // the few after it, where rounding to the nearer N might still pass it.
+    const std::int64_t first = std::max(from, steps->largest / row->largestN);
+    for (std::int64_t p = first; p < first + 4; ++p) {
+        if (tried(p)) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace corvell::plan

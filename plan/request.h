@@ -1,0 +1,75 @@
+// What a channel plan asks for, typed: the mode, the loop, the channels (or N), how they are
+// written and where they stand in an EPROM image. The console tool fills it from its command
+// line and the channel plan window from its fields; neither face's words reach below it.
+#pragma once
+
+#include "channel_list.h"
+#include "counter_modes.h"
+#include "jam_settings.h"
+#include "loop_plan.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace corvell::plan {
+
+enum class Format { Text, Csv, Json, Hex, Ihex, Srec, Bin };
+
+constexpr bool isImage(Format format) {
+    return format == Format::Ihex || format == Format::Srec || format == Format::Bin;
+}
+
+// Which part of each jam word an EPROM image holds: the whole 16-bit word, or one byte of it for
+// memories eight bits wide.
+enum class ByteLane { Word, Low, High };
+
+// How a channel number becomes an address: as it is, or its decimal digits read as hexadecimal
+// ones (channel 23 at 0x23), as a BCD channel switch wires the address lines.
+enum class Addressing { Binary, Bcd };
+
+struct Image {
+    ByteLane lane = ByteLane::Word;
+    Addressing addressing = Addressing::Binary;
+    bool invert = false;
+    std::uint8_t fill = 0xff; // an erased EPROM's bytes
+    // The bytes the image covers from address 0: the memory's size when given, else up to the last
+    // channel's data. Worked out when the plan is checked.
+    std::uint64_t size = 0;
+    bool sizeGiven = false;
+    // The transmit words stand at their receive words' addresses with address line A<K> high, so
+    // the transmit bank starts at 2^K.
+    std::optional<unsigned> txLine;
+};
+
+// Every N from first to last, both included.
+struct Span {
+    int first = 0;
+    int last = 0;
+};
+
+struct Request {
+    Mode mode = 2;
+    KLevels k;
+    Format format = Format::Text;
+    Image image;
+    std::int64_t firstChannel = 0;
+    std::optional<Loop> loop; // channel frequencies go through it
+    bool nearest = false;     // a channel between two N takes the nearer
+    bool skipUnfit = false;   // the channels the chip cannot take are left out, not the plan
+    std::optional<Frequency> shift; // every channel transmits this far away
+    Frequency transmitOffset;       // VCO minus the transmit frequency
+    // N and ranges, without a loop or with each N's channel worked out from it.
+    std::vector<Span> spans;
+    // Else the channels: given one by one, or a whole list. In an image they stand in the order of
+    // their numbers, elsewhere in the order given.
+    ChannelList channels;
+    // The channels have names or transmit frequencies: CSV and JSON name each row's channel and
+    // direction, and the text is the channel chart.
+    bool chart = false;
+    // The channels left out, by their place in the plan (from 0, N first), in order: set when the
+    // plan is checked with skipUnfit.
+    std::vector<std::int64_t> skipped;
+};
+
+} // namespace corvell::plan

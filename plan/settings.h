@@ -1,0 +1,189 @@
+// The channel plan's settings, one table: each setting's console option, what --help says of it,
+// the window's control that holds it, the caption a message names it by there, what an empty field
+// or a missing option means, and the choices of a drop-down list. The console tool reads its
+// command line, writes --help and words its refusals from it; the plan window and the page take
+// their fields' controls, first texts and lists from it; the manual and the completion are checked
+// against it.
+#pragma once
+
+#include "translatable.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace corvell::plan {
+
+enum class Setting : std::size_t {
+    Mode,
+    K,
+    Format,
+    Reference,
+    Prescaler,
+    Offset,
+    Shift,
+    TxOffset,
+    Channels,
+    Nearest,
+    FromN,
+    FirstChannel,
+    SkipUnfit,
+    Output,
+    Help,
+    Version,
+    Byte,
+    Address,
+    Invert,
+    Fill,
+    Size,
+    TxLine,
+};
+
+enum class SettingKind {
+    Value,   // --mode 10 or --mode=10
+    Flag,    // --nearest, alone
+    Help,    // --help, alone: the usage is printed whatever else the command line holds
+    Version, // --version, the same for the version
+};
+
+// What a setting only means something beside.
+enum class SettingNeeds {
+    Nothing,
+    Ref,   // the loop's reference
+    Image, // an image format; listed under the EPROM image options
+};
+
+// An item of a drop-down list: its caption, the option's value it stands for (empty: the option
+// left out, its default), and for an image format the file name's suffix.
+struct Choice {
+    const char* caption;
+    const char* value;
+    const char* suffix = "";
+};
+
+// The plan window's lists. Captions are read as the layout's are, in its context.
+inline constexpr Choice kFormatChoices[] = {
+    {QT_TRANSLATE_NOOP("Layout", "Intel HEX"), "ihex", "hex"},
+    {QT_TRANSLATE_NOOP("Layout", "S-record"), "srec", "srec"},
+    {QT_TRANSLATE_NOOP("Layout", "Binary"), "bin", "bin"},
+};
+inline constexpr Choice kByteChoices[] = {{QT_TRANSLATE_NOOP("Layout", "Word"), ""},
+                                          {QT_TRANSLATE_NOOP("Layout", "Low"), "low"},
+                                          {QT_TRANSLATE_NOOP("Layout", "High"), "high"}};
+inline constexpr Choice kAddressChoices[] = {{QT_TRANSLATE_NOOP("Layout", "Binary"), "binary"},
+                                             {QT_TRANSLATE_NOOP("Layout", "BCD"), "bcd"}};
+
+struct SettingRow {
+    Setting setting;
+    std::string_view option;
+    SettingKind kind;
+    SettingNeeds needs;
+    std::string_view value; // what --help calls the value; empty for an option given alone
+    std::string_view help;  // what it does, a line of --help each, after the name
+    const char* control = nullptr; // the plan window's control; none for the console's own
+    const char* caption = nullptr; // how the window's messages name it
+    const char* empty = "";        // what an empty field or a missing option means
+    std::span<const Choice> choices{};
+};
+
+// In the order --help lists them.
+// clang-format off
+inline constexpr std::array<SettingRow, 22> kSettings{{
+    {Setting::Mode, "--mode", SettingKind::Value, SettingNeeds::Nothing, "M",
+     "the first section's mode: 2 (the default), 4, 5, 8 or 10", nullptr, nullptr, "2"},
+    {Setting::K, "--k", SettingKind::Value, SettingNeeds::Nothing, "LLL",
+     "the mode set by the levels of Ka, Kb and Kc instead,\n"
+     "such as 110 for mode 10 (Ka high, Kb high, Kc low)"},
+    {Setting::Format, "--format", SettingKind::Value, SettingNeeds::Nothing, "FORMAT",
+     "text (the default), csv, json, hex, ihex, srec or bin",
+     "cboFormat", QT_TRANSLATE_NOOP("Layout", "Format"), "text", kFormatChoices},
+    {Setting::Reference, "--ref", SettingKind::Value, SettingNeeds::Nothing, "F",
+     "the loop's reference (comparison) frequency",
+     "txtReference", QT_TRANSLATE_NOOP("Layout", "Reference")},
+    {Setting::Prescaler, "--prescaler", SettingKind::Value, SettingNeeds::Ref, "P",
+     "with --ref: the prescaler in front of the counter, 1 (the default)\n"
+     "to 1000000",
+     "txtPrescaler", QT_TRANSLATE_NOOP("Layout", "Prescaler"), "1"},
+    {Setting::Offset, "--offset", SettingKind::Value, SettingNeeds::Ref, "F",
+     "with --ref: VCO minus channel, signed (-10.7M for low-side\n"
+     "injection), 0 by default",
+     "txtOffset", QT_TRANSLATE_NOOP("Layout", "Receive offset"), "0"},
+    {Setting::Shift, "--shift", SettingKind::Value, SettingNeeds::Ref, "F",
+     "with --ref: every channel of the arguments or of a plain list\n"
+     "transmits F away from its receive frequency, signed (-600k)",
+     "txtShift", QT_TRANSLATE_NOOP("Layout", "Shift")},
+    {Setting::TxOffset, "--tx-offset", SettingKind::Value, SettingNeeds::Ref, "F",
+     "with --ref: VCO minus transmit frequency, signed, 0 by default\n"
+     "(the VCO on the transmit frequency)",
+     "txtTxOffset", QT_TRANSLATE_NOOP("Layout", "Transmit offset"), "0"},
+    {Setting::Channels, "--channels", SettingKind::Value, SettingNeeds::Ref, "FILE",
+     "with --ref: the channels of a channel list (a memory CSV or a\n"
+     "plain list; - for standard input) instead of arguments",
+     "txtChannels", QT_TRANSLATE_NOOP("Layout", "Channels")},
+    {Setting::Nearest, "--nearest", SettingKind::Flag, SettingNeeds::Ref, "",
+     "with --ref: a channel between two N takes the nearer (of two\n"
+     "equally near, the lower), with its error; without it, refused"},
+    {Setting::FromN, "--from-n", SettingKind::Flag, SettingNeeds::Ref, "",
+     "with --ref: the arguments are N and FROM-TO, each row with the\n"
+     "channel frequency that N gives"},
+    {Setting::FirstChannel, "--first-channel", SettingKind::Value, SettingNeeds::Nothing, "C",
+     "the first row's channel number, 0 (the default) up; the rows of\n"
+     "all arguments are numbered on from it (not for a list that numbers\n"
+     "its channels itself)", nullptr, nullptr, "0"},
+    {Setting::SkipUnfit, "--skip-unfit", SettingKind::Flag, SettingNeeds::Ref, "",
+     "with --ref: the channels the chip cannot take are left out and\n"
+     "named on standard error, and the rest written (exit status 4)"},
+    {Setting::Output, "--output", SettingKind::Value, SettingNeeds::Nothing, "FILE",
+     "write to FILE (also -o FILE), replaced only once every byte is\n"
+     "written: a refusal or a failed write leaves it as it was"},
+    {Setting::Help, "--help", SettingKind::Help, SettingNeeds::Nothing, "", "this text"},
+    {Setting::Version, "--version", SettingKind::Version, SettingNeeds::Nothing, "", "the version"},
+    {Setting::Byte, "--byte", SettingKind::Value, SettingNeeds::Image, "low|high",
+     "one byte per channel, J1-J8 (low) or J9-J16 (high), at the\n"
+     "channel's address; without it, the 16-bit jam word at twice it",
+     "cboByte", QT_TRANSLATE_NOOP("Layout", "Byte"), "", kByteChoices},
+    {Setting::Address, "--address", SettingKind::Value, SettingNeeds::Image, "binary|bcd",
+     "the channel number as it is (the default), or its decimal digits\n"
+     "as the address (channel 23 at 0x23) for a BCD channel switch",
+     "cboAddress", QT_TRANSLATE_NOOP("Layout", "Address"), "binary", kAddressChoices},
+    {Setting::Invert, "--invert", SettingKind::Flag, SettingNeeds::Image, "",
+     "every data bit complemented, for jam inputs behind inverters",
+     "chkInvert", QT_TRANSLATE_NOOP("Layout", "Invert")},
+    {Setting::Fill, "--fill", SettingKind::Value, SettingNeeds::Image, "BYTE",
+     "the byte at every address without a channel: 0xFF (the default)",
+     "txtFill", QT_TRANSLATE_NOOP("Layout", "Fill"), "0xFF"},
+    {Setting::Size, "--size", SettingKind::Value, SettingNeeds::Image, "BYTES",
+     "the memory's size (2K, 8192, ...): the image covers 0 to BYTES-1,\n"
+     "and a channel past it is refused; without it, up to the last channel",
+     "txtSize", QT_TRANSLATE_NOOP("Layout", "Size")},
+    {Setting::TxLine, "--tx-line", SettingKind::Value, SettingNeeds::Image, "K",
+     "each transmit word at its receive word's address with address line\n"
+     "AK high (A0 the lowest bit of the byte address); a plan that\n"
+     "transmits needs it",
+     "txtTxLine", QT_TRANSLATE_NOOP("Layout", "Transmit line")},
+}};
+// clang-format on
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kSettings.size(); ++i) {
+            if (kSettings[i].setting != static_cast<Setting>(i)) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "each setting's row stands at its own place");
+
+constexpr const SettingRow& settingRow(Setting setting) {
+    return kSettings[static_cast<std::size_t>(setting)];
+}
+
+// How a face names a setting in its advice: "--prescaler 4" on the command line, the field's
+// caption in a window; nothing where that face offers no such setting, and the advice is left out.
+using SettingNamer = std::optional<std::string> (*)(Setting setting, std::string_view value);
+
+} // namespace corvell::plan

@@ -1,0 +1,248 @@
+#include "values.h"
+
+#include "frequency.h"
+#include "image_placement.h"
+#include "loop_plan.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+#include <utility>
+
+namespace corvell::plan {
+namespace {
+
+// A value named from a short list, or nothing.
+template <class Value, std::size_t Size>
+std::optional<Value> named(std::string_view text,
+                           const std::array<std::pair<std::string_view, Value>, Size>& names) {
+    for (const auto& [name, value] : names) {
+        if (text == name) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr std::array<std::pair<std::string_view, Format>, 7> kFormatNames{{
+    {"text", Format::Text},
+    {"csv", Format::Csv},
+    {"json", Format::Json},
+    {"hex", Format::Hex},
+    {"ihex", Format::Ihex},
+    {"srec", Format::Srec},
+    {"bin", Format::Bin},
+}};
+
+constexpr std::array<std::pair<std::string_view, ByteLane>, 2> kLaneNames{{
+    {"low", ByteLane::Low},
+    {"high", ByteLane::High},
+}};
+
+constexpr std::array<std::pair<std::string_view, Addressing>, 2> kAddressingNames{{
+    {"binary", Addressing::Binary},
+    {"bcd", Addressing::Bcd},
+}};
+
+ValueProblem takes(std::string_view what, std::string_view text) {
+    return {"takes " + std::string(what) + ", not " + quoted(text)};
+}
+
+std::optional<KLevels> kLevelsWritten(std::string_view text) {
+    const auto isLevel = [](char c) { return c == '0' || c == '1'; };
+    if (text.size() != 3 || !std::all_of(text.begin(), text.end(), isLevel)) {
+        return std::nullopt;
+    }
+    return KLevels{text[0] - '0', text[1] - '0', text[2] - '0'};
+}
+
+// "8192", "2K" (2048) or "1M": a memory's size in bytes.
+std::optional<std::uint64_t> memorySize(std::string_view text) {
+    std::uint64_t unit = 1;
+    if (!text.empty() && (text.back() == 'K' || text.back() == 'k' || text.back() == 'M')) {
+        unit = text.back() == 'M' ? 1024 * 1024 : 1024;
+        text.remove_suffix(1);
+    }
+    const std::optional<std::int64_t> count =
+        wholeNumber(text, static_cast<std::int64_t>(kLargestImage));
+    if (!count || *count == 0 || static_cast<std::uint64_t>(*count) * unit > kLargestImage) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(*count) * unit;
+}
+
+// "0xFF", "0x0" or "255".
+std::optional<std::uint8_t> fillByte(std::string_view text) {
+    int base = 10;
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > 0xff) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
+// Mode and Ka Kb Kc. From the levels the mode follows; levels that select no mode leave mode 0,
+// which the calculation refuses for every N as it refuses a bad KCode.
+std::optional<ValueProblem> readMode(Setting setting, std::string_view text, Request& request) {
+    if (setting == Setting::K) {
+        const std::optional<KLevels> k = kLevelsWritten(text);
+        if (!k) {
+            return takes("the levels of Ka Kb Kc as three digits 0 or 1, such as 110", text);
+        }
+        request.k = *k;
+        request.mode = modeOfKCode(kCodeOf(*k)).value_or(0);
+        return std::nullopt;
+    }
+    for (const ModeRow& row : kModeRows) {
+        if (text == std::to_string(row.mode)) {
+            request.mode = row.mode;
+            request.k = row.k;
+            return std::nullopt;
+        }
+    }
+    return takes("2, 4, 5, 8 or 10", text);
+}
+
+std::optional<ValueProblem> readFrequencySetting(Setting setting, std::string_view text,
+                                                 Request& request) {
+    const FrequencyKind kind =
+        setting == Setting::Reference ? FrequencyKind::Positive : FrequencyKind::Signed;
+    const FrequencyReading reading = readFrequency(text, kind);
+    if (reading.status != FrequencyStatus::Ok) {
+        return ValueProblem{frequencyMessage(reading.status, text), false};
+    }
+    Loop& loop = request.loop ? *request.loop : request.loop.emplace();
+    switch (setting) {
+    case Setting::Reference:
+        loop.reference = reading.value;
+        break;
+    case Setting::Offset:
+        loop.offset = reading.value;
+        break;
+    case Setting::TxOffset:
+        request.transmitOffset = reading.value;
+        break;
+    default:
+        request.shift = reading.value;
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<ValueProblem> readImageSetting(Setting setting, std::string_view text,
+                                             Image& image) {
+    switch (setting) {
+    case Setting::Byte:
+        if (const std::optional<ByteLane> lane = named(text, kLaneNames)) {
+            image.lane = *lane;
+            return std::nullopt;
+        }
+        return takes("low or high", text);
+    case Setting::Address:
+        if (const std::optional<Addressing> addressing = named(text, kAddressingNames)) {
+            image.addressing = *addressing;
+            return std::nullopt;
+        }
+        return takes("binary or bcd", text);
+    case Setting::Fill:
+        if (const std::optional<std::uint8_t> byte = fillByte(text)) {
+            image.fill = *byte;
+            return std::nullopt;
+        }
+        return takes("a byte, 0x00 to 0xFF or 0 to 255", text);
+    case Setting::Size:
+        if (const std::optional<std::uint64_t> bytes = memorySize(text)) {
+            image.size = *bytes;
+            image.sizeGiven = true;
+            return std::nullopt;
+        }
+        return takes("the memory's bytes from 1 to 4096M, such as 2K or 8192", text);
+    default:
+        break;
+    }
+    if (const std::optional<std::int64_t> k = wholeNumber(text, kHighestAddressLine)) {
+        image.txLine = static_cast<unsigned>(*k);
+        return std::nullopt;
+    }
+    return takes("an address line from 0 to " + std::to_string(kHighestAddressLine) +
+                     ", such as 13 for A13",
+                 text);
+}
+
+} // namespace
+
+std::string problemNamed(std::string_view name, const ValueProblem& problem) {
+    return std::string(name) + (problem.verbPhrase ? " " : ": ") + problem.text;
+}
+
+std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t largest) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text[0] == '-' || error != std::errc() ||
+        end != text.data() + text.size() || value > largest) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<ValueProblem> readSetting(Setting setting, std::string_view text, Request& request) {
+    switch (setting) {
+    case Setting::Mode:
+    case Setting::K:
+        return readMode(setting, text, request);
+    case Setting::Format:
+        if (const std::optional<Format> format = named(text, kFormatNames)) {
+            request.format = *format;
+            return std::nullopt;
+        }
+        return takes("text, csv, json, hex, ihex, srec or bin", text);
+    case Setting::Reference:
+    case Setting::Offset:
+    case Setting::Shift:
+    case Setting::TxOffset:
+        return readFrequencySetting(setting, text, request);
+    case Setting::Prescaler:
+        if (const std::optional<std::int64_t> p = readPrescaler(text)) {
+            (request.loop ? *request.loop : request.loop.emplace()).prescaler = *p;
+            return std::nullopt;
+        }
+        return ValueProblem{prescalerMessage(text), false};
+    case Setting::FirstChannel:
+        if (const std::optional<std::int64_t> first =
+                wholeNumber(text, std::numeric_limits<std::int64_t>::max())) {
+            request.firstChannel = *first;
+            return std::nullopt;
+        }
+        return takes("a whole number from 0 up", text);
+    case Setting::Nearest:
+        request.nearest = true;
+        return std::nullopt;
+    case Setting::SkipUnfit:
+        request.skipUnfit = true;
+        return std::nullopt;
+    case Setting::Invert:
+        request.image.invert = true;
+        return std::nullopt;
+    case Setting::Byte:
+    case Setting::Address:
+    case Setting::Fill:
+    case Setting::Size:
+    case Setting::TxLine:
+        return readImageSetting(setting, text, request.image);
+    case Setting::Channels:
+    case Setting::FromN:
+    case Setting::Output:
+    case Setting::Help:
+    case Setting::Version:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace corvell::plan
