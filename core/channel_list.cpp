@@ -3,7 +3,6 @@
 #include "list_reading.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <limits>
 #include <utility>
@@ -13,40 +12,24 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The columns a memory CSV is read by; a header names at least one of them.
-constexpr std::array<std::string_view, 5> kKnownColumns{"Location", "Name", "Frequency", "Duplex",
-                                                        "Offset"};
-
-// A plain list's first line starts with a frequency's digit or a comment's #, a header with a
-// column's name.
-bool isHeader(const CsvRecord& record) {
-    const std::string_view start = trimmed(record.fields.front());
-    if (!start.empty() &&
-        (std::isdigit(static_cast<unsigned char>(start[0])) != 0 || start[0] == '#')) {
-        return false;
-    }
-    return std::any_of(record.fields.begin(), record.fields.end(), [](const std::string& field) {
-        return std::any_of(kKnownColumns.begin(), kKnownColumns.end(),
-                           [&field](std::string_view name) { return sameLetters(field, name); });
-    });
-}
-
 // Reads the list in the format its first record that is not empty shows.
-ListFormat readEitherFormat(std::string_view text, ListReading& reading) {
+void readInItsFormat(std::string_view text, ListReading& reading) {
     CsvRecords records(text);
     CsvRecord first;
     while (records.next(first)) {
         if (isBlank(first)) {
             continue;
         }
-        if (!isHeader(first)) {
-            break;
+        if (isCsvHeader(first)) {
+            readCsvList(first, records, reading);
+            return;
         }
-        readMemoryCsv(first, records, reading);
-        return ListFormat::MemoryCsv;
+        if (refuseWithoutHeader(first, reading)) {
+            return;
+        }
+        break;
     }
     readPlainList(text, reading);
-    return ListFormat::Plain;
 }
 
 } // namespace
@@ -101,11 +84,7 @@ ChannelList readChannelList(std::string_view source, std::string_view text,
         text.remove_prefix(kByteOrderMark.size());
     }
     ListReading reading(list, options);
-    list.format = readEitherFormat(text, reading);
-    if (list.format == ListFormat::MemoryCsv && options.shift) {
-        reading.refuse(0, "a shift applies to plain lists; a memory CSV gives each channel's "
-                          "transmit frequency in its Duplex and Offset columns");
-    }
+    readInItsFormat(text, reading);
     if (list.runs.empty() && list.problems.empty()) {
         reading.refuse(0, "the list holds no channel");
     }

@@ -1,22 +1,36 @@
 // A radio's channel list as a designer brings it: each channel's number, name, receive frequency
 // and, where the radio transmits there, its transmit frequency. Read from the text alone (the
-// caller reads the file), exactly, without binary floating point. Two formats, told apart by the
-// first line that is not empty:
+// caller reads the file), exactly, without binary floating point. Three formats, told apart by
+// the first line that is not empty:
 //
-// - A memory CSV, as radio programming tools export a radio's memories: that line is a header
-//   naming the columns, in any order and any case; it is taken for one when it does not start
-//   with a digit or # and names one of the columns read here. Frequency (required) is the receive
-//   frequency in MHz, such as 146.520000. Location is the channel number; without it the channels
-//   are numbered in file order from the first channel. Name is the channel's name. Duplex says
-//   where the channel transmits: empty on its receive frequency, + or - at Frequency plus or
-//   minus Offset (MHz), split at Offset itself, off nowhere. Without a Duplex column every channel
-//   is receive only. Other columns are left alone, and so is a record whose every field is empty,
-//   as spreadsheets pad lists with them. A shift does not apply: the Duplex and Offset columns
-//   already give each channel's transmit frequency, and a shift given with a memory CSV is refused.
+// - A CSV, as radio programming tools export a radio's channels: that line is a header naming
+//   the columns, in any order and any case; it is taken for one when it does not start with a
+//   digit or # and names one of the columns read here. Other columns are left alone, and so is a
+//   record whose every field is empty, as spreadsheets pad lists with them. A shift does not
+//   apply: the columns already give each channel's transmit frequency, and a shift given with a
+//   CSV is refused. A header naming neither Frequency nor Receive Frequency is refused with the
+//   columns it names and those each layout needs. Two layouts:
+//   - A memory CSV, whose header names Frequency: the receive frequency in MHz, such as
+//     146.520000. Location is the channel number; without it the channels are numbered in file
+//     order from the first channel. Name is the channel's name. Duplex says where the channel
+//     transmits: empty on its receive frequency, + or - at Frequency plus or minus Offset (MHz),
+//     split at Offset itself, off nowhere. Without a Duplex column every channel is receive only.
+//   - A receive/transmit CSV, whose header names Receive Frequency (MHz, such as 146.52000). Its
+//     first column, when the header leaves it without a name, is the channel number (a priority
+//     channel such as P1 has none and is refused); otherwise the channels are numbered in file
+//     order from the first channel. Name is the channel's name. Transmit Frequency (MHz) is the
+//     channel's transmit frequency as written; where it is empty, Offset Direction says where
+//     the channel transmits: Simplex on its receive frequency, Plus or Minus at the Offset
+//     Frequency (written with its unit, such as 600 kHz or 5.00000 MHz) above or below it. A
+//     channel with neither Transmit Frequency nor Offset Direction is receive only, unless it
+//     gives an Offset Frequency, which says it transmits but not where: that record is refused.
 // - A plain list: one channel per line, a frequency or a band FROM:TO:STEP written as on the
 //   command line (band.h), then optionally a comma or white space and a name. # starts a comment
 //   and blank lines are skipped. The channels are numbered in order from the first channel, and
-//   transmit, when a shift is given, that far from their receive frequencies.
+//   transmit, when a shift is given, that far from their receive frequencies. A first line that
+//   looks like a memory CSV's record (a whole number, a name, a frequency in MHz with its
+//   decimals and more fields) says the memory CSV lost its header line: the list is refused on
+//   that line alone rather than read as 1 Hz channels.
 //
 // LF or CRLF end lines, and a UTF-8 byte order mark before the text is skipped. Every line that
 // does not read is named with its reason, and takes no channel number; the lines that read are
@@ -35,7 +49,7 @@
 
 namespace corvell {
 
-enum class ListFormat { Plain, MemoryCsv };
+enum class ListFormat { Plain, MemoryCsv, ReceiveTransmitCsv };
 
 struct ListOptions {
     // The number of the first channel (from 0 up) where the list does not number its channels
@@ -85,6 +99,9 @@ struct ListProblem {
 struct ChannelList {
     std::string source; // the name the problems are reported under: a file's name, "-", or empty
     ListFormat format = ListFormat::Plain;
+    // The list gives each channel its number itself: a memory CSV with a Location column, or a
+    // receive/transmit CSV with its channel column. A first channel does not apply to it then.
+    bool numbersItsChannels = false;
     std::vector<ChannelRun> runs;
     std::vector<ListProblem> problems;
 };

@@ -1,6 +1,6 @@
-// What the memory CSV reader and the plain list reader share while they fill a channel list: the
+// What the CSV readers and the plain list reader share while they fill a channel list: the
 // channel numbers handed out in order, the problems, and how a cell or a line is trimmed. Only
-// channel_list.cpp and the two readers include it.
+// channel_list.cpp and the readers include it.
 #pragma once
 
 #include "channel_list.h"
@@ -27,6 +27,12 @@ public:
     void add(ChannelRun run);
     void refuse(std::int64_t line, std::string reason);
 
+    // A CSV layout's; a list is taken for a plain one until a reader says otherwise.
+    void setFormat(ListFormat format, bool numbersItsChannels) {
+        list_->format = format;
+        list_->numbersItsChannels = numbersItsChannels;
+    }
+
 private:
     ChannelList* list_;
     const ListOptions* options_;
@@ -43,8 +49,18 @@ bool isBlank(const CsvRecord& record);
 // The same letters, whatever their case.
 bool sameLetters(std::string_view a, std::string_view b);
 
-// From the record after the header on; header is the first record, which names the columns.
-void readMemoryCsv(const CsvRecord& header, CsvRecords& records, ListReading& reading);
+// A plain list's first line starts with a frequency's digit or a comment's #; a CSV's header does
+// not, and names a column of either layout.
+bool isCsvHeader(const CsvRecord& record);
+
+// Refuses the list, on the first record's line, when that record looks like a memory CSV's
+// channel where its header should be: a whole number, then at least as many fields as the
+// columns read, the third a frequency in MHz with its decimals. True when it did.
+bool refuseWithoutHeader(const CsvRecord& first, ListReading& reading);
+
+// Either CSV layout, as the header names its columns, from the record after the header on;
+// header is the first record.
+void readCsvList(const CsvRecord& header, CsvRecords& records, ListReading& reading);
 
 // Every line of text.
 void readPlainList(std::string_view text, ListReading& reading);

@@ -1,8 +1,11 @@
-// The memory CSV reader: the columns named by the header, then one channel per record.
+// The CSV readers, a memory CSV and a receive/transmit CSV: the layout and its columns named by
+// the header, then one channel per record.
 #include "list_reading.h"
 #include "transmit.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstddef>
 #include <limits>
@@ -18,25 +21,127 @@ enum Column : std::size_t {
     FrequencyColumn,
     DuplexColumn,
     OffsetColumn,
+    ChannelColumn, // a receive/transmit CSV's first column, which has no name
+    ReceiveFrequencyColumn,
+    TransmitFrequencyColumn,
+    OffsetFrequencyColumn,
+    OffsetDirectionColumn,
     kColumns
 };
 
-constexpr std::array<std::string_view, kColumns> kColumnNames{"Location", "Name", "Frequency",
-                                                              "Duplex", "Offset"};
+// As headers name the columns, and as messages name the channel column.
+constexpr std::array<std::string_view, kColumns> kColumnNames{"Location",
+                                                              "Name",
+                                                              "Frequency",
+                                                              "Duplex",
+                                                              "Offset",
+                                                              "channel",
+                                                              "Receive Frequency",
+                                                              "Transmit Frequency",
+                                                              "Offset Frequency",
+                                                              "Offset Direction"};
+
+// What a layout reads: the frequency column it needs, the column that numbers its channels, the
+// columns its header names (a memory CSV's in the order its export writes them), and how
+// messages name the layout and the columns that give each channel's transmit frequency.
+struct Layout {
+    ListFormat format;
+    Column frequency;
+    Column number;
+    std::array<Column, 5> named;
+    std::string_view title;
+    std::string_view transmitColumns;
+};
+
+constexpr Layout kMemoryCsv{
+    ListFormat::MemoryCsv,
+    FrequencyColumn,
+    LocationColumn,
+    {LocationColumn, NameColumn, FrequencyColumn, DuplexColumn, OffsetColumn},
+    "a memory CSV",
+    "Duplex and Offset"};
+constexpr Layout kReceiveTransmitCsv{ListFormat::ReceiveTransmitCsv,
+                                     ReceiveFrequencyColumn,
+                                     ChannelColumn,
+                                     {ReceiveFrequencyColumn, TransmitFrequencyColumn,
+                                      OffsetFrequencyColumn, OffsetDirectionColumn, NameColumn},
+                                     "a receive/transmit CSV",
+                                     "Transmit Frequency, Offset Direction and Offset Frequency"};
+// A header naming both frequency columns is taken for the first.
+constexpr std::array<const Layout*, 2> kLayouts{&kMemoryCsv, &kReceiveTransmitCsv};
+
+// How many of the columns a header names the message of a header without a frequency column
+// quotes before it counts the rest.
+constexpr std::size_t kColumnsQuoted = 8;
+
+bool isColumn(std::string_view field, Column column) {
+    return sameLetters(field, kColumnNames[column]);
+}
+
+// The layout whose frequency column the header names; nothing for neither.
+const Layout* layoutOf(const CsvRecord& header) {
+    for (const Layout* layout : kLayouts) {
+        if (std::any_of(header.fields.begin(), header.fields.end(),
+                        [layout](const std::string& field) {
+                            return isColumn(trimmed(field), layout->frequency);
+                        })) {
+            return layout;
+        }
+    }
+    return nullptr;
+}
+
+// What a layout needs, and the other columns it reads: "a memory CSV needs Frequency (with
+// Location, Name, Duplex, Offset)".
+std::string needs(const Layout& layout, std::string_view verb) {
+    std::string others;
+    for (const Column column : layout.named) {
+        if (column != layout.frequency) {
+            others += (others.empty() ? "" : ", ") + std::string(kColumnNames[column]);
+        }
+    }
+    return std::string(layout.title) + std::string(verb) +
+           std::string(kColumnNames[layout.frequency]) + " (with " + others + ")";
+}
+
+// The columns the header names, quoted, and what each layout needs.
+std::string noFrequencyMessage(const CsvRecord& header) {
+    std::string found;
+    std::size_t named = 0;
+    for (const std::string& field : header.fields) {
+        if (trimmed(field).empty()) {
+            continue;
+        }
+        if (named < kColumnsQuoted) {
+            found += (named > 0 ? ", " : "") + quoted(trimmed(field));
+        }
+        ++named;
+    }
+    if (named > kColumnsQuoted) {
+        found += " and " + std::to_string(named - kColumnsQuoted) + " more";
+    }
+    return "the header names no Frequency column: it names " + found + "; " +
+           needs(kMemoryCsv, " needs ") + ", " + needs(kReceiveTransmitCsv, " ");
+}
 
 // Where each column read here sits in a record; nothing for one the header does not name.
 using Columns = std::array<std::optional<std::size_t>, kColumns>;
 
 // The columns, or why the header names none to read the channels by (the list is refused then).
-std::optional<Columns> readHeader(const CsvRecord& header, ListReading& reading) {
+std::optional<Columns> readHeader(const CsvRecord& header, const Layout* layout,
+                                  ListReading& reading) {
     if (!header.problem.empty()) {
         reading.refuse(header.line, header.problem);
         return std::nullopt;
     }
+    if (layout == nullptr) {
+        reading.refuse(header.line, noFrequencyMessage(header));
+        return std::nullopt;
+    }
     Columns columns;
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
-        for (std::size_t c = 0; c < kColumns; ++c) {
-            if (!sameLetters(trimmed(header.fields[i]), kColumnNames[c])) {
+        for (const Column c : layout->named) {
+            if (!isColumn(trimmed(header.fields[i]), c)) {
                 continue;
             }
             if (columns[c]) {
@@ -47,9 +152,8 @@ std::optional<Columns> readHeader(const CsvRecord& header, ListReading& reading)
             columns[c] = i;
         }
     }
-    if (!columns[FrequencyColumn]) {
-        reading.refuse(header.line, "the header names no Frequency column");
-        return std::nullopt;
+    if (layout->number == ChannelColumn && trimmed(header.fields.front()).empty()) {
+        columns[ChannelColumn] = 0;
     }
     return columns;
 }
@@ -77,56 +181,78 @@ private:
 
 // The channel's figures, or why the record gives none.
 struct Record {
-    std::optional<std::int64_t> location;
+    std::optional<std::int64_t> number;
     Frequency receive;
     std::optional<Frequency> shift;
     std::string problem;
 };
 
-// A frequency in MHz as the tools write it, "146.520000": digits and a point, no unit.
-FrequencyReading readMegahertz(std::string_view text, FrequencyKind kind) {
-    if (!text.empty() && text.find_first_not_of("0123456789.") != std::string_view::npos) {
+// A frequency as these lists write it: digits and a point, in MHz without a unit ("146.520000"),
+// or then a unit, with or without a space, in an Offset Frequency ("600 kHz", "5.00000 MHz").
+FrequencyReading readCellFrequency(std::string_view text, Column column, FrequencyKind kind) {
+    const std::size_t end = std::min(text.find_first_not_of("0123456789."), text.size());
+    const bool withUnit = column == OffsetFrequencyColumn;
+    const std::string_view unit = withUnit ? trimmed(text.substr(end)) : "M";
+    const bool unitRight =
+        withUnit ? !unit.empty() && std::isalpha(static_cast<unsigned char>(unit[0])) != 0
+                 : end == text.size();
+    if (!text.empty() && !unitRight) {
         return {FrequencyStatus::NotAFrequency, {}};
     }
-    return readFrequency(text.empty() ? std::string() : std::string(text) + 'M', kind);
+    return readFrequency(
+        text.empty() ? std::string() : std::string(text.substr(0, end)) + std::string(unit), kind);
 }
 
-std::string megahertzMessage(Column column, FrequencyStatus status, std::string_view text) {
+std::string frequencyCellMessage(Column column, FrequencyStatus status, std::string_view text) {
     const std::string name(kColumnNames[column]);
-    if (status == FrequencyStatus::NotAFrequency) {
-        return name + " " + quoted(text) +
-               " is no frequency: write megahertz as a decimal number, such as 146.52";
+    if (status != FrequencyStatus::NotAFrequency) {
+        return name + " " + frequencyMessage(status, text);
     }
-    return name + " " + frequencyMessage(status, text);
+    return name + " " + quoted(text) +
+           (column == OffsetFrequencyColumn
+                ? " is no frequency: write it with its unit, such as 600 kHz or 5 MHz"
+                : " is no frequency: write megahertz as a decimal number, such as 146.52");
 }
 
-std::optional<Frequency> readMegahertzCell(const Cells& cells, Column column, FrequencyKind kind,
+std::optional<Frequency> readFrequencyCell(const Cells& cells, Column column, FrequencyKind kind,
                                            Record& record) {
-    const FrequencyReading reading = readMegahertz(cells[column], kind);
+    const FrequencyReading reading = readCellFrequency(cells[column], column, kind);
     if (reading.status != FrequencyStatus::Ok) {
-        record.problem = megahertzMessage(column, reading.status, cells[column]);
+        record.problem = frequencyCellMessage(column, reading.status, cells[column]);
         return std::nullopt;
     }
     return reading.value;
 }
 
 // A channel number: a whole number from 0 up.
-void readLocation(const Cells& cells, Record& record) {
-    const std::string_view text = cells[LocationColumn];
+void readNumber(const Cells& cells, Column column, Record& record) {
+    const std::string_view text = cells[column];
+    const std::string name(kColumnNames[column]);
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     const bool whole = !text.empty() && end == text.data() + text.size();
     const bool tooLong = error == std::errc::result_out_of_range;
     if (!whole || (error != std::errc() && !tooLong)) {
-        record.problem = "Location " + quoted(text) + " is not a whole number";
+        record.problem = name + " " + quoted(text) + " is not a whole number";
     } else if (tooLong ? text[0] == '-' : value < 0) {
-        record.problem = "Location " + quoted(text) + " is negative: channel numbers start at 0";
+        record.problem = name + " " + quoted(text) + " is negative: channel numbers start at 0";
     } else if (tooLong) {
-        record.problem = "Location " + quoted(text) + " is past the largest channel number, " +
+        record.problem = name + " " + quoted(text) + " is past the largest channel number, " +
                          std::to_string(std::numeric_limits<std::int64_t>::max());
     } else {
-        record.location = value;
+        record.number = value;
     }
+}
+
+// The channel transmits shift away from its receive frequency, or the record is refused when
+// that is no frequency.
+void takeShift(Frequency shift, Record& record) {
+    const TransmitReading transmit = shiftedTransmit(record.receive, shift);
+    if (transmit.status != TransmitStatus::Ok) {
+        record.problem = transmitMessage(transmit);
+        return;
+    }
+    record.shift = shift;
 }
 
 // How far the transmit frequency lies from the receive one for Duplex +, - or split, from the
@@ -135,7 +261,7 @@ void readLocation(const Cells& cells, Record& record) {
 std::optional<Frequency> shiftOfOffset(const Cells& cells, std::string_view duplex,
                                        Record& record) {
     const bool split = sameLetters(duplex, "split");
-    const std::optional<Frequency> offset = readMegahertzCell(
+    const std::optional<Frequency> offset = readFrequencyCell(
         cells, OffsetColumn, split ? FrequencyKind::Positive : FrequencyKind::Signed, record);
     if (!offset) {
         return std::nullopt;
@@ -145,8 +271,8 @@ std::optional<Frequency> shiftOfOffset(const Cells& cells, std::string_view dupl
                  : Frequency{duplex == "-" ? -offset->microhertz : offset->microhertz};
 }
 
-// How far the transmit frequency lies from the receive one, as Duplex and Offset say; nothing for
-// a channel that only receives.
+// A memory CSV's transmit side: how far the transmit frequency lies from the receive one, as
+// Duplex and Offset say; nothing for a channel that only receives.
 void readDuplex(const Cells& cells, Record& record) {
     const std::string_view duplex = cells[DuplexColumn];
     if (!cells.has(DuplexColumn) || sameLetters(duplex, "off")) {
@@ -165,42 +291,79 @@ void readDuplex(const Cells& cells, Record& record) {
         record.problem = "Duplex " + quoted(duplex) + " needs an Offset";
         return;
     }
-    const std::optional<Frequency> shift = shiftOfOffset(cells, duplex, record);
-    const TransmitReading transmit =
-        shift ? shiftedTransmit(record.receive, *shift) : TransmitReading{};
-    if (transmit.status != TransmitStatus::Ok) {
-        record.problem = transmitMessage(transmit);
-        return;
+    if (const std::optional<Frequency> shift = shiftOfOffset(cells, duplex, record)) {
+        takeShift(*shift, record);
     }
-    record.shift = shift;
 }
 
-Record readRecord(const Cells& cells) {
+// A receive/transmit CSV's transmit side. The Transmit Frequency is taken as written; where it is
+// empty, Offset Direction says where the channel transmits: Simplex on its receive frequency,
+// Plus or Minus the Offset Frequency away. A record with none of the three only receives, and
+// one with an Offset Frequency but no direction is refused, as it cannot tell which way.
+void readTransmitFrequency(const Cells& cells, Record& record) {
+    if (!cells[TransmitFrequencyColumn].empty()) {
+        if (const std::optional<Frequency> transmit = readFrequencyCell(
+                cells, TransmitFrequencyColumn, FrequencyKind::Positive, record)) {
+            // Both frequencies lie above zero, so the distance between them fits.
+            record.shift = Frequency{transmit->microhertz - record.receive.microhertz};
+        }
+        return;
+    }
+    const std::string_view direction = cells[OffsetDirectionColumn];
+    const std::string_view offset = cells[OffsetFrequencyColumn];
+    if (direction.empty()) {
+        if (!offset.empty()) {
+            record.problem = "Offset Frequency " + quoted(offset) +
+                             " needs an Offset Direction: Plus, Minus or Simplex";
+        }
+        return;
+    }
+    if (sameLetters(direction, "simplex")) {
+        record.shift = Frequency{};
+        return;
+    }
+    const bool plus = sameLetters(direction, "plus");
+    if (!plus && !sameLetters(direction, "minus")) {
+        record.problem = "Offset Direction " + quoted(direction) +
+                         " is unknown: write Plus, Minus or Simplex, or leave it empty";
+        return;
+    }
+    if (offset.empty()) {
+        record.problem = "Offset Direction " + quoted(direction) + " needs an Offset Frequency";
+        return;
+    }
+    if (const std::optional<Frequency> distance =
+            readFrequencyCell(cells, OffsetFrequencyColumn, FrequencyKind::Signed, record)) {
+        takeShift({plus ? distance->microhertz : -distance->microhertz}, record);
+    }
+}
+
+Record readRecord(const Layout& layout, const Cells& cells) {
     Record record;
-    if (cells.has(LocationColumn)) {
-        readLocation(cells, record);
+    if (cells.has(layout.number)) {
+        readNumber(cells, layout.number, record);
     }
     if (!record.problem.empty()) {
         return record;
     }
     const std::optional<Frequency> receive =
-        readMegahertzCell(cells, FrequencyColumn, FrequencyKind::Positive, record);
-    if (receive) {
-        record.receive = *receive;
+        readFrequencyCell(cells, layout.frequency, FrequencyKind::Positive, record);
+    if (!receive) {
+        return record;
+    }
+    record.receive = *receive;
+    if (layout.format == ListFormat::MemoryCsv) {
         readDuplex(cells, record);
+    } else {
+        readTransmitFrequency(cells, record);
     }
     return record;
 }
 
-} // namespace
-
-void readMemoryCsv(const CsvRecord& header, CsvRecords& records, ListReading& reading) {
-    const std::optional<Columns> columns = readHeader(header, reading);
-    if (!columns) {
-        return;
-    }
-    // The line each Location was first seen on.
-    std::map<std::int64_t, std::int64_t> locations;
+void readRecords(const Layout& layout, const Columns& columns, CsvRecords& records,
+                 ListReading& reading) {
+    // The line each channel number was first seen on.
+    std::map<std::int64_t, std::int64_t> numbers;
     CsvRecord csv;
     while (records.next(csv)) {
         if (!csv.problem.empty()) {
@@ -210,13 +373,14 @@ void readMemoryCsv(const CsvRecord& header, CsvRecords& records, ListReading& re
         if (isBlank(csv)) {
             continue;
         }
-        const Cells cells(csv, *columns);
-        Record record = readRecord(cells);
-        if (record.location) {
-            const auto [first, isNew] = locations.try_emplace(*record.location, csv.line);
+        const Cells cells(csv, columns);
+        Record record = readRecord(layout, cells);
+        if (record.number) {
+            const auto [first, isNew] = numbers.try_emplace(*record.number, csv.line);
             if (!isNew) {
-                record.problem = "Location " + std::to_string(*record.location) +
-                                 " is already on line " + std::to_string(first->second);
+                record.problem = std::string(kColumnNames[layout.number]) + " " +
+                                 std::to_string(*record.number) + " is already on line " +
+                                 std::to_string(first->second);
             }
         }
         if (!record.problem.empty()) {
@@ -224,7 +388,7 @@ void readMemoryCsv(const CsvRecord& header, CsvRecords& records, ListReading& re
             continue;
         }
         const std::optional<std::int64_t> number =
-            record.location ? record.location : reading.takeNumbers(csv.line, 1);
+            record.number ? record.number : reading.takeNumbers(csv.line, 1);
         if (number) {
             reading.add({csv.line,
                          *number,
@@ -232,6 +396,62 @@ void readMemoryCsv(const CsvRecord& header, CsvRecords& records, ListReading& re
                          {record.receive, record.receive, 1},
                          record.shift});
         }
+    }
+}
+
+} // namespace
+
+bool isCsvHeader(const CsvRecord& record) {
+    const std::string_view start = trimmed(record.fields.front());
+    if (!start.empty() &&
+        (std::isdigit(static_cast<unsigned char>(start[0])) != 0 || start[0] == '#')) {
+        return false;
+    }
+    return std::any_of(record.fields.begin(), record.fields.end(), [](const std::string& field) {
+        return std::any_of(kLayouts.begin(), kLayouts.end(), [&field](const Layout* layout) {
+            return std::any_of(layout->named.begin(), layout->named.end(),
+                               [&field](Column column) { return isColumn(field, column); });
+        });
+    });
+}
+
+bool refuseWithoutHeader(const CsvRecord& first, ListReading& reading) {
+    // An export writes every column read here, Location first and Frequency third.
+    const std::vector<std::string>& fields = first.fields;
+    if (fields.size() < kMemoryCsv.named.size()) {
+        return false;
+    }
+    const std::string_view location = trimmed(fields[0]);
+    const std::string_view frequency = trimmed(fields[2]);
+    if (location.empty() || location.find_first_not_of("0123456789") != std::string_view::npos ||
+        frequency.find('.') == std::string_view::npos ||
+        readCellFrequency(frequency, FrequencyColumn, FrequencyKind::Positive).status !=
+            FrequencyStatus::Ok) {
+        return false;
+    }
+    std::string columns;
+    for (const Column column : kMemoryCsv.named) {
+        columns += std::string(kColumnNames[column]) + ",";
+    }
+    reading.setFormat(ListFormat::MemoryCsv, false);
+    reading.refuse(first.line,
+                   "this looks like a memory CSV without its header line (" + columns + "…)");
+    return true;
+}
+
+void readCsvList(const CsvRecord& header, CsvRecords& records, ListReading& reading) {
+    const Layout* layout = layoutOf(header);
+    // A header naming neither frequency column is most likely a memory CSV's.
+    const Layout& shown = layout != nullptr ? *layout : kMemoryCsv;
+    if (reading.options().shift) {
+        reading.refuse(0, "a shift applies to plain lists; " + std::string(shown.title) +
+                              " gives each channel's transmit frequency in its " +
+                              std::string(shown.transmitColumns) + " columns");
+    }
+    const std::optional<Columns> columns = readHeader(header, layout, reading);
+    reading.setFormat(shown.format, columns && (*columns)[shown.number]);
+    if (columns) {
+        readRecords(shown, *columns, records, reading);
     }
 }
 

@@ -55,18 +55,23 @@ void checkRun(const ChannelRun& run, std::int64_t lines) {
     }
 }
 
-// Every channel number is given once.
-void checkNumbers(const ChannelList& list) {
-    if (list.format == ListFormat::MemoryCsv) {
+// Every channel number is given once: by the list itself, or in order from the first channel.
+void checkNumbers(const ChannelList& list, std::int64_t firstChannel) {
+    check(list.format != ListFormat::Plain || !list.numbersItsChannels);
+    if (list.numbersItsChannels) {
         std::set<std::int64_t> numbers;
         for (const ChannelRun& run : list.runs) {
             check(run.receive.count == 1 && numbers.insert(run.firstNumber).second);
         }
         return;
     }
-    for (std::size_t i = 1; i < list.runs.size(); ++i) {
-        const ChannelRun& before = list.runs[i - 1];
-        check(list.runs[i].firstNumber == before.firstNumber + before.receive.count);
+    std::optional<std::int64_t> next = firstChannel;
+    for (const ChannelRun& run : list.runs) {
+        check(next == run.firstNumber);
+        std::int64_t after = 0;
+        next = __builtin_add_overflow(run.firstNumber, run.receive.count, &after)
+                   ? std::nullopt
+                   : std::optional(after);
     }
 }
 
@@ -95,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::int64_t lines = std::count(text.begin(), text.end(), '\n') + 1;
-    const ChannelList list = readChannelList("fuzz", text, optionsOf(data[0]));
+    const ListOptions options = optionsOf(data[0]);
+    const ChannelList list = readChannelList("fuzz", text, options);
     check(!list.runs.empty() || !list.problems.empty());
     check(
         std::is_sorted(list.problems.begin(), list.problems.end(),
@@ -108,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ChannelRun& run : list.runs) {
         checkRun(run, lines);
     }
-    checkNumbers(list);
+    checkNumbers(list, options.firstChannel);
     planFirst(list);
     const std::string report = problemReport(list);
     check(std::count(report.begin(), report.end(), '\n') <=

@@ -152,6 +152,39 @@ struct CsvRow {
     std::map<std::string, std::string> cells;
 };
 
+// The channel of a record whose other cells are written, numbered from its number column
+// ("Location", "channel", or "" for none; now and then a number already given) or in order; or
+// the record refused, for problem or a repeated number.
+void addNumbered(Random& random, Model& model, const std::string& numberColumn,
+                 std::map<std::int64_t, std::int64_t>& numbers, CsvRow& row, ListedChannel channel,
+                 std::string problem) {
+    std::optional<std::int64_t> number;
+    if (!numberColumn.empty()) {
+        number = !numbers.empty() && chance(random, 5)
+                     ? numbers.begin()->first
+                     : pick(random, std::vector<std::int64_t>{uniform(random, 0, 999),
+                                                              uniform(random, 0, kLargest)});
+        row.cells[numberColumn] = std::to_string(*number);
+        const auto [first, isNew] = numbers.try_emplace(*number, model.line);
+        if (!isNew) {
+            problem = numberColumn + " " + std::to_string(*number) + " is already on line " +
+                      std::to_string(first->second);
+        }
+    }
+    if (!problem.empty()) {
+        model.problems.push_back({model.line, problem});
+        return;
+    }
+    if (numberColumn.empty()) {
+        number = model.number(1);
+    }
+    if (number) {
+        channel.line = model.line;
+        channel.number = *number;
+        model.channels.push_back(channel);
+    }
+}
+
 // One record's cells, and what the reader should make of it.
 void addCsvChannel(Random& random, Model& model, bool hasLocation, bool hasDuplex,
                    std::map<std::int64_t, std::int64_t>& locations, CsvRow& row) {
@@ -185,28 +218,36 @@ void addCsvChannel(Random& random, Model& model, bool hasLocation, bool hasDuple
         problem = "Frequency \"1.2.3\" is no frequency: write megahertz as a decimal number, "
                   "such as 146.52";
     }
-    std::optional<std::int64_t> number;
-    if (hasLocation) {
-        number = !locations.empty() && chance(random, 5)
-                     ? locations.begin()->first
-                     : pick(random, std::vector<std::int64_t>{uniform(random, 0, 999),
-                                                              uniform(random, 0, kLargest)});
-        row.cells["Location"] = std::to_string(*number);
-        const auto [first, isNew] = locations.try_emplace(*number, model.line);
-        if (!isNew) {
-            problem = "Location " + std::to_string(*number) + " is already on line " +
-                      std::to_string(first->second);
+    addNumbered(random, model, hasLocation ? "Location" : "", locations, row,
+                {0, 0, row.cells["Name"], receive, transmit}, problem);
+}
+
+// A CSV with these columns in this order, its header first (the column "channel" has no name
+// there), then up to 25 records from addChannel(row) and now and then a blank or padding one,
+// every line ended with a comma when trailingComma is set.
+template <class AddChannel>
+void writeCsv(Random& random, Model& model, const std::vector<std::string>& columns,
+              bool trailingComma, AddChannel addChannel) {
+    const std::string end =
+        (trailingComma ? "," : "") + std::string(chance(random, 50) ? "\r\n" : "\n");
+    std::string header = chance(random, 30) ? "\xEF\xBB\xBF" : "";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        header += (i > 0 ? "," : "") +
+                  (columns[i] == "channel" ? "" : csvField(random, randomCase(random, columns[i])));
+    }
+    model.write(header, end);
+    for (std::int64_t rows = uniform(random, 0, 25); rows > 0; --rows) {
+        if (chance(random, 5)) {
+            model.write(chance(random, 50) ? "" : std::string(columns.size() - 1, ','), end);
+            continue;
         }
-    }
-    if (!problem.empty()) {
-        model.problems.push_back({model.line, problem});
-        return;
-    }
-    if (!hasLocation) {
-        number = model.number(1);
-    }
-    if (number) {
-        model.channels.push_back({model.line, *number, row.cells["Name"], receive, transmit});
+        CsvRow row{{{"Tone", "Tone"}, {"Mode", "FM"}, {"Comment", "a, b"}}};
+        addChannel(row);
+        std::string record;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            record += (i > 0 ? "," : "") + csvField(random, row.cells[columns[i]]);
+        }
+        model.write(record, end);
     }
 }
 
@@ -222,31 +263,89 @@ Model randomMemoryCsv(Random& random) {
         columns.insert(columns.end(), {"Duplex", "Offset"});
     }
     std::shuffle(columns.begin(), columns.end(), random);
-    const std::string end = chance(random, 50) ? "\r\n" : "\n";
-    std::string header = chance(random, 30) ? "\xEF\xBB\xBF" : "";
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        header += (i > 0 ? "," : "") + csvField(random, randomCase(random, columns[i]));
-    }
-    model.write(header, end);
     std::map<std::int64_t, std::int64_t> locations;
-    for (std::int64_t rows = uniform(random, 0, 25); rows > 0; --rows) {
-        if (chance(random, 5)) {
-            model.write(chance(random, 50) ? "" : std::string(columns.size() - 1, ','), end);
-            continue;
-        }
-        CsvRow row{{{"Tone", "Tone"}, {"Mode", "FM"}, {"Comment", "a, b"}}};
+    writeCsv(random, model, columns, false, [&](CsvRow& row) {
         addCsvChannel(random, model, hasLocation, hasDuplex, locations, row);
-        std::string record;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            record += (i > 0 ? "," : "") + csvField(random, row.cells[columns[i]]);
-        }
-        model.write(record, end);
-    }
+    });
     return model;
 }
 
 TEST(RandomLists, MemoryCsvReadsBackAsWritten) {
     expectRandomListsReadBack(146520, randomMemoryCsv);
+}
+
+// ---- Receive/transmit CSV
+
+// An Offset Frequency as these lists write it, with its unit, exactly.
+std::string offsetWithUnit(Random& random, std::int64_t microhertz) {
+    const std::vector<std::pair<int, std::string>> units{{0, "Hz"}, {3, "kHz"}, {6, "MHz"}};
+    const auto& [exponent, unit] = pick(random, units);
+    return decimal(random, microhertz, 6 + exponent, 0) + (chance(random, 80) ? " " : "") + unit;
+}
+
+// One record's cells, and what the reader should make of it: the Transmit Frequency as written
+// whatever the offset says, else Simplex, Plus or Minus, else receive only.
+void addReceiveTransmitChannel(Random& random, Model& model, bool hasChannel,
+                               std::map<std::int64_t, std::int64_t>& channels, CsvRow& row) {
+    const std::int64_t receive = uniform(random, 1, 10 * kGHz);
+    row.cells["Receive Frequency"] =
+        decimal(random, receive, 12, static_cast<int>(uniform(random, 0, 6)));
+    row.cells["Name"] = randomName(random, {"Rptr", " ", ",", "\"", "\xC3\xA8", "146.52"});
+    const std::string direction =
+        pick(random, std::vector<std::string>{"", "Plus", "Minus", "Simplex"});
+    row.cells["Offset Direction"] = randomCase(random, direction);
+    const std::int64_t offset = uniform(random, 0, 100 * kMHz);
+    row.cells["Offset Frequency"] = offsetWithUnit(random, offset);
+    std::optional<std::int64_t> transmit;
+    std::string problem;
+    if (chance(random, 40)) {
+        transmit = uniform(random, 1, 10 * kGHz);
+        row.cells["Transmit Frequency"] = decimal(random, *transmit, 12, 5);
+    } else if (direction.empty() && chance(random, 80)) {
+        row.cells["Offset Frequency"] = "";
+    } else if (direction.empty()) {
+        problem = "Offset Frequency \"" + row.cells["Offset Frequency"] +
+                  "\" needs an Offset Direction: Plus, Minus or Simplex";
+    } else {
+        transmit = direction == "Plus"    ? receive + offset
+                   : direction == "Minus" ? receive - offset
+                                          : receive;
+        if (*transmit <= 0) {
+            problem = notAboveZero(*transmit);
+        }
+    }
+    if (hasChannel && chance(random, 5)) {
+        row.cells["channel"] = "P1";
+        model.problems.push_back({model.line, "channel \"P1\" is not a whole number"});
+        return;
+    }
+    addNumbered(random, model, hasChannel ? "channel" : "", channels, row,
+                {0, 0, row.cells["Name"], receive, transmit}, problem);
+}
+
+Model randomReceiveTransmitCsv(Random& random) {
+    Model model(random, 5);
+    const bool hasChannel = chance(random, 70);
+    std::vector<std::string> columns{"Receive Frequency",
+                                     "Transmit Frequency",
+                                     "Offset Frequency",
+                                     "Offset Direction",
+                                     "Name",
+                                     "Mode",
+                                     "Comment"};
+    std::shuffle(columns.begin(), columns.end(), random);
+    if (hasChannel) {
+        columns.insert(columns.begin(), "channel");
+    }
+    std::map<std::int64_t, std::int64_t> channels;
+    writeCsv(random, model, columns, chance(random, 70), [&](CsvRow& row) {
+        addReceiveTransmitChannel(random, model, hasChannel, channels, row);
+    });
+    return model;
+}
+
+TEST(RandomLists, ReceiveTransmitCsvReadsBackAsWritten) {
+    expectRandomListsReadBack(146940, randomReceiveTransmitCsv);
 }
 
 // ---- Plain lists

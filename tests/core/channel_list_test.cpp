@@ -52,13 +52,24 @@ TEST(MemoryCsv, AnExportedListGivesEveryChannelOnItsLine) {
     EXPECT_EQ(channelsOf(list), expected);
 }
 
+// A list that reads without a problem, read from firstChannel on.
+struct GoodList {
+    const char* name;
+    std::string text;
+    std::int64_t firstChannel;
+    std::vector<ListedChannel> channels;
+};
+
+void expectChannels(const GoodList& c, ListFormat format) {
+    SCOPED_TRACE(c.name);
+    const ChannelList list = readChannelList("list", c.text, {c.firstChannel, std::nullopt});
+    EXPECT_EQ(list.format, format);
+    EXPECT_EQ(list.problems, std::vector<ListProblem>{});
+    EXPECT_EQ(channelsOf(list), c.channels);
+}
+
 TEST(MemoryCsv, ColumnsByNameInAnyOrderAndCase) {
-    const struct {
-        const char* name;
-        std::string text;
-        std::int64_t firstChannel;
-        std::vector<ListedChannel> channels;
-    } cases[] = {
+    const GoodList cases[] = {
         {"no Location: numbered from the first channel; no Duplex: receive only",
          "frequency,NAME\n146.52,a\n147.0,b\n",
          7,
@@ -103,13 +114,13 @@ TEST(MemoryCsv, ColumnsByNameInAnyOrderAndCase) {
          "Location,Frequency\n0,1\n007,2\n",
          0,
          {{2, 0, "", kMHz, std::nullopt}, {3, 7, "", 2 * kMHz, std::nullopt}}},
+        {"a header naming both frequency columns is a memory CSV's",
+         "Frequency,Receive Frequency\n146.52,x\n",
+         0,
+         {{2, 0, "", 146'520 * kkHz, std::nullopt}}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ChannelList list = readChannelList("list", c.text, {c.firstChannel, std::nullopt});
-        EXPECT_EQ(list.format, ListFormat::MemoryCsv);
-        EXPECT_EQ(list.problems, std::vector<ListProblem>{});
-        EXPECT_EQ(channelsOf(list), c.channels);
+    for (const GoodList& c : cases) {
+        expectChannels(c, ListFormat::MemoryCsv);
     }
 }
 
@@ -134,7 +145,11 @@ void expectProblems(const BadList& c) {
 
 const std::string kNotMegahertz =
     " is no frequency: write megahertz as a decimal number, such as 146.52";
+const std::string kNoUnit = " is no frequency: write it with its unit, such as 600 kHz or 5 MHz";
 const std::string kNumberedPast = "the channels would be numbered past 9223372036854775807";
+const std::string kLayoutsNeed =
+    "; a memory CSV needs Frequency (with Location, Name, Duplex, Offset), a receive/transmit CSV "
+    "Receive Frequency (with Transmit Frequency, Offset Frequency, Offset Direction, Name)";
 
 TEST(MemoryCsv, BadLinesAreNamedWithTheirReasons) {
     const std::string header = "Location,Name,Frequency,Duplex,Offset\n";
@@ -213,7 +228,8 @@ TEST(MemoryCsv, BadLinesAreNamedWithTheirReasons) {
         {"a header with no Frequency",
          "Location,Name\n1,a\n",
          {},
-         {{1, "the header names no Frequency column"}},
+         {{1,
+           "the header names no Frequency column: it names \"Location\", \"Name\"" + kLayoutsNeed}},
          {}},
         {"a header naming a column twice",
          "\n\nFrequency,Name,frequency\n1,a,2\n",
@@ -240,6 +256,159 @@ TEST(MemoryCsv, BadLinesAreNamedWithTheirReasons) {
     };
     for (const BadList& c : cases) {
         expectProblems(c);
+    }
+}
+
+// As another programming tool exports a radio's channels: an unnamed channel column, five
+// decimals, offsets with their units, a priority channel and a comma ending every line.
+const std::string kReceiveTransmitCsv =
+    ",Receive Frequency,Transmit Frequency,Offset Frequency,Offset Direction,Operating Mode,"
+    "Name,Show Name,Tone Mode,CTCSS,DCS,Skip,Step,Comment,\r\n"
+    "1,146.52000,146.52000,600 kHz,Simplex,FM,Calling,Y,None,88.5,023,,5 kHz,,\r\n"
+    "2,146.94000,146.34000,600 kHz,Minus,FM,\"Repeater, North\",Y,Tone,100.0,023,,5 kHz,,\r\n"
+    "P1,145.50000,145.50000,0 kHz,Simplex,FM,Priority,Y,None,88.5,023,,12.5 kHz,,\r\n"
+    "3,147.00000,,600 kHz,Plus,FM,Hill,Y,Tone,123.0,023,,5 kHz,,\r\n"
+    "4,442.12500,,5.00000 MHz,Plus,FM,UHF Rptr,Y,TSQL,100.0,023,,12.5 kHz,,\r\n"
+    "7,439.00000,,7.6MHz,minus,NFM,70cm down,Y,None,88.5,023,,12.5 kHz,,\r\n"
+    "8,145.80000,437.80000,,,FM,Satellite,Y,None,88.5,023,,5 kHz,,\r\n"
+    "9,162.55000,,,,FM,NOAA 1,N,None,88.5,023,,25 kHz,\"Weather, receive only\",\r\n"
+    "10,146.52000,147.12000,600 kHz,Plus,FM,Odd split,Y,None,88.5,023,,5 kHz,,\r\n"
+    ",,,,,,,,,,,,,,\r\n";
+
+TEST(ReceiveTransmitCsv, AnExportedListGivesEveryChannelOnItsLine) {
+    const ChannelList list = readChannelList("radio.csv", kReceiveTransmitCsv, {});
+    EXPECT_EQ(list.format, ListFormat::ReceiveTransmitCsv);
+    EXPECT_EQ(list.problems,
+              (std::vector<ListProblem>{{4, "channel \"P1\" is not a whole number"}}));
+    const std::vector<ListedChannel> expected{
+        {2, 1, "Calling", 146'520 * kkHz, 146'520 * kkHz},
+        {3, 2, "Repeater, North", 146'940 * kkHz, 146'340 * kkHz},
+        {5, 3, "Hill", 147 * kMHz, 147'600 * kkHz},
+        {6, 4, "UHF Rptr", 442'125 * kkHz, 447'125 * kkHz},
+        {7, 7, "70cm down", 439 * kMHz, 431'400 * kkHz},
+        {8, 8, "Satellite", 145'800 * kkHz, 437'800 * kkHz},
+        {9, 9, "NOAA 1", 162'550 * kkHz, std::nullopt},
+        // The Transmit Frequency as written, whatever the offset says.
+        {10, 10, "Odd split", 146'520 * kkHz, 147'120 * kkHz},
+    };
+    EXPECT_EQ(channelsOf(list), expected);
+}
+
+TEST(ReceiveTransmitCsv, ColumnsByNameInAnyOrderAndCase) {
+    const GoodList cases[] = {
+        {"a named first column: numbered from the first channel",
+         "NAME,receive frequency\na,146.52\nb,147\n",
+         7,
+         {{2, 7, "a", 146'520 * kkHz, std::nullopt}, {3, 8, "b", 147 * kMHz, std::nullopt}}},
+        {"another order, cells padded, the first channel left alone",
+         " ,Offset Frequency , OFFSET DIRECTION,Receive Frequency\n 3 , 600 kHz , PLUS , 146.34 \n",
+         7,
+         {{2, 3, "", 146'340 * kkHz, 146'940 * kkHz}}},
+        {"offsets in every unit, with and without a space, and zero",
+         ",Receive Frequency,Offset Direction,Offset Frequency\n"
+         "1,146.94,Minus,600000 Hz\n2,146.94,Minus,0.6MHz\n3,1296,Minus,0.028 GHz\n"
+         "4,146.52,Plus,0 kHz\n5,146.52,Simplex,\n",
+         0,
+         {{2, 1, "", 146'940 * kkHz, 146'340 * kkHz},
+          {3, 2, "", 146'940 * kkHz, 146'340 * kkHz},
+          {4, 3, "", 1'296 * kMHz, 1'268 * kMHz},
+          {5, 4, "", 146'520 * kkHz, 146'520 * kkHz},
+          {6, 5, "", 146'520 * kkHz, 146'520 * kkHz}}},
+        {"no offset columns: the Transmit Frequency or receive only",
+         ",Receive Frequency,Transmit Frequency\n0,145.8,437.8\n1,162.55,\n",
+         0,
+         {{2, 0, "", 145'800 * kkHz, 437'800 * kkHz}, {3, 1, "", 162'550 * kkHz, std::nullopt}}},
+    };
+    for (const GoodList& c : cases) {
+        expectChannels(c, ListFormat::ReceiveTransmitCsv);
+    }
+}
+
+TEST(ReceiveTransmitCsv, BadLinesAreNamedWithTheirReasons) {
+    const std::string header =
+        ",Receive Frequency,Transmit Frequency,Offset Frequency,Offset Direction,Name,\n";
+    const BadList cases[] = {
+        {"channels",
+         header + "P1,146.52,,,,a,\nabc,146.52,,,,b,\n,146.52,,,,c,\n-1,146.52,,,,d,\n"
+                  "5,146.52,,,,e,\n5,146.52,,,,f,\n9223372036854775808,1,,,,g,\n",
+         {},
+         {{2, "channel \"P1\" is not a whole number"},
+          {3, "channel \"abc\" is not a whole number"},
+          {4, "channel \"\" is not a whole number"},
+          {5, "channel \"-1\" is negative: channel numbers start at 0"},
+          {7, "channel 5 is already on line 6"},
+          {8, "channel \"9223372036854775808\" is past the largest channel number, "
+              "9223372036854775807"}},
+         {6}},
+        {"frequencies",
+         header + "1,146.52M,,,,a,\n2,,,,,b,\n3,146.52,0.00000,,,c,\n4,146.52,abc,,,d,\n"
+                  "5,146.5200000000001,,,,e,\n",
+         {},
+         {{2, "Receive Frequency \"146.52M\"" + kNotMegahertz},
+          {3, "Receive Frequency \"\" is no frequency: it is empty"},
+          {4, "Transmit Frequency \"0.00000\" is no frequency here: it must be above zero"},
+          {5, "Transmit Frequency \"abc\"" + kNotMegahertz},
+          {6, "Receive Frequency \"146.5200000000001\" is no frequency here: it is finer than a "
+              "microhertz"}},
+         {}},
+        {"offsets",
+         header + "1,146.52,,600 kHz,Up,a,\n2,146.52,,,Plus,b,\n3,146.52,,600,Minus,c,\n"
+                  "4,146.52,,-600 kHz,Minus,d,\n5,146.52,,600 mHz,Plus,e,\n"
+                  "6,146.52,,600 kHz,,f,\n7,146.52,,200 MHz,Minus,g,\n8,146.52,,.6 MHz,Plus,h,\n"
+                  "9,146.52,,600 k Hz,Plus,i,\n10,146.52,,600 kHz,Simplex,j,\n",
+         {},
+         {{2, "Offset Direction \"Up\" is unknown: write Plus, Minus or Simplex, or leave it "
+              "empty"},
+          {3, "Offset Direction \"Plus\" needs an Offset Frequency"},
+          {4, "Offset Frequency \"600\"" + kNoUnit},
+          {5, "Offset Frequency \"-600 kHz\"" + kNoUnit},
+          {6, "Offset Frequency \"600 mHz\" is no frequency: m is milli to some tools and mega "
+              "to others; write M for mega"},
+          {7, "Offset Frequency \"600 kHz\" needs an Offset Direction: Plus, Minus or Simplex"},
+          {8, "the transmit frequency would be -53.48 MHz, not above zero"},
+          {9, "Offset Frequency \".6 MHz\" is no frequency: write a digit before the point, "
+              "such as 0.5"},
+          {10, "Offset Frequency \"600 k Hz\"" + kNoUnit}},
+         {11}},
+        {"a header naming a column twice",
+         ",Receive Frequency,name,Name\n1,146.52,a,b\n",
+         {},
+         {{1, "the header names Name twice"}},
+         {}},
+        {"a shift with a receive/transmit CSV",
+         header + "1,146.52,,,,a,\n",
+         {0, Frequency{600 * kkHz}},
+         {{0, "a shift applies to plain lists; a receive/transmit CSV gives each channel's "
+              "transmit frequency in its Transmit Frequency, Offset Direction and Offset "
+              "Frequency columns"}},
+         {2}},
+    };
+    for (const BadList& c : cases) {
+        expectProblems(c);
+    }
+}
+
+TEST(ChannelList, AHeaderOfNeitherLayoutNamesItsColumnsAndWhatIsNeeded) {
+    const struct {
+        std::string text;
+        std::string found;
+    } cases[] = {
+        {"Location,Name\n", "\"Location\", \"Name\""},
+        // A misspelt frequency column; the unnamed first and last columns name nothing.
+        {",Recieve Frequency,Transmit Frequency,Name,\n1,146.52,146.52,a,\n",
+         "\"Recieve Frequency\", \"Transmit Frequency\", \"Name\""},
+        {"\"Name, long\", Freq ,Duplex\n", "\"Name, long\", \"Freq\", \"Duplex\""},
+        // Past eight columns the rest are counted.
+        {"Name,A,B,C,D,E,F,G,H,I\n",
+         "\"Name\", \"A\", \"B\", \"C\", \"D\", \"E\", \"F\", \"G\" and 2 more"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ChannelList list = readChannelList("list", c.text, {});
+        EXPECT_EQ(list.problems,
+                  (std::vector<ListProblem>{{1, "the header names no Frequency column: it names " +
+                                                    c.found + kLayoutsNeed}}));
+        EXPECT_TRUE(list.runs.empty());
     }
 }
 
@@ -334,21 +503,66 @@ TEST(ChannelList, TheFormatIsKnownFromTheFirstLineThatIsNotEmpty) {
     const struct {
         const char* text;
         ListFormat format;
+        bool numbersItsChannels;
     } cases[] = {
-        {"Location,Frequency\n1,146.52\n", ListFormat::MemoryCsv},
-        {"\xEF\xBB\xBF\r\n\r\nname,frequency\r\nx,146.52\r\n", ListFormat::MemoryCsv},
-        {",,,\nFrequency\n146.52\n", ListFormat::MemoryCsv},
-        {"Comment,Name\n", ListFormat::MemoryCsv},
+        {"Location,Frequency\n1,146.52\n", ListFormat::MemoryCsv, true},
+        {"\xEF\xBB\xBF\r\n\r\nname,frequency\r\nx,146.52\r\n", ListFormat::MemoryCsv, false},
+        {",,,\nFrequency\n146.52\n", ListFormat::MemoryCsv, false},
+        {"Comment,Name\n", ListFormat::MemoryCsv, false},
+        {",Receive Frequency,Name,\n1,146.52,a,\n", ListFormat::ReceiveTransmitCsv, true},
+        {"Receive Frequency,Name\n146.52,a\n", ListFormat::ReceiveTransmitCsv, false},
+        {"Offset Direction,Location\n", ListFormat::MemoryCsv, false},
+        // A header that does not read numbers nothing.
+        {"Location,\"Frequency\n", ListFormat::MemoryCsv, false},
         // A channel named like a column, a commented header, and no column named at all.
-        {"146.52M,Name\n", ListFormat::Plain},
-        {"# Location,Frequency\n146.52M\n", ListFormat::Plain},
-        {"Freq,Nome\n146.52M\n", ListFormat::Plain},
-        {"\n\n145M\n", ListFormat::Plain},
-        {"", ListFormat::Plain},
+        {"146.52M,Name\n", ListFormat::Plain, false},
+        {"# Location,Frequency\n146.52M\n", ListFormat::Plain, false},
+        {"Freq,Nome\n146.52M\n", ListFormat::Plain, false},
+        {"\n\n145M\n", ListFormat::Plain, false},
+        {"", ListFormat::Plain, false},
+        // Plain lines that come near a memory CSV's record without its header.
+        {"145.5M, Name\n", ListFormat::Plain, false},
+        {"145.5M\n", ListFormat::Plain, false},
+        {"5000 five kHz, 146.520000,,,\n", ListFormat::Plain, false},
+        {"1,Name,146.520000,-\n", ListFormat::Plain, false},
+        {"146.52,Name,146.520000,,\n", ListFormat::Plain, false},
+        {"1,Name,146,,\n", ListFormat::Plain, false},
+        {"1,Name,146.52M,,\n", ListFormat::Plain, false},
+        {"1k,Name,146.520000,,\n", ListFormat::Plain, false},
+        {"# 1,Name,146.520000,,\n145M\n", ListFormat::Plain, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(readChannelList("list", c.text, {}).format, c.format);
+        const ChannelList list = readChannelList("list", c.text, {});
+        EXPECT_EQ(list.format, c.format);
+        EXPECT_EQ(list.numbersItsChannels, c.numbersItsChannels);
+    }
+}
+
+TEST(ChannelList, AMemoryCsvWithoutItsHeaderIsRefusedOnItsFirstLine) {
+    const std::string records = kMemoryCsv.substr(kMemoryCsv.find('\n') + 1);
+    const struct {
+        const char* name;
+        std::string text;
+        ListOptions options;
+        std::int64_t line;
+    } cases[] = {
+        {"an export's records", records, {}, 1},
+        {"after a byte order mark and blank lines", "\xEF\xBB\xBF\n\r\n" + records, {}, 3},
+        {"the columns read and no more, with a shift",
+         "7,a,145.6,-,0.6\n",
+         {0, Frequency{kMHz}},
+         1},
+        {"a quoted name and padded cells", " 12 ,\"Rptr, North\", 442.125 ,+,5\n", {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChannelList list = readChannelList("radio.csv", c.text, c.options);
+        EXPECT_EQ(problemReport(list), "radio.csv:" + std::to_string(c.line) +
+                                           ": this looks like a memory CSV without its header line "
+                                           "(Location,Name,Frequency,Duplex,Offset,\u2026)\n");
+        EXPECT_TRUE(list.runs.empty());
+        EXPECT_FALSE(list.numbersItsChannels);
     }
 }
 
