@@ -92,8 +92,10 @@ int run(const Parsed& parsed) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // A closed pipe shows up as a failed write, so that it can end the program quietly.
+    // A closed pipe shows up as a failed write, so that it can end the program quietly; so does a
+    // file size limit, so that the file being written is removed and the one there kept.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::span<char*> all(argv, static_cast<std::size_t>(argc));
     const std::vector<const char*> args(all.begin() + 1, all.end());
     return run(parseCommandLine(args));

@@ -124,6 +124,11 @@ std::optional<Failure> readOperands(const Words& words, Request& request,
         failure = words.operands.empty()
                       ? readListFile(*file, request, standardInput)
                       : usage("give channel frequencies or --channels FILE, not both");
+        // A list that numbers its channels keeps its numbers: a first channel would be ignored.
+        if (!failure && request.channels.numbersItsChannels && words.has("--first-channel")) {
+            failure = usage("--first-channel numbers the channels of arguments and plain lists; " +
+                            std::string(*file) + " numbers its own");
+        }
     } else {
         failure = readArguments(words, request);
     }

@@ -9,6 +9,12 @@
 namespace corvell::cli::detail {
 
 int openBeside(const std::string& path, std::string& temporary) {
+    struct stat existing {};
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode)) {
+        temporary.clear();
+        return ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    }
     temporary = path + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -16,9 +22,8 @@ int openBeside(const std::string& path, std::string& temporary) {
     }
     // mkostemp makes the file for its owner alone; the output gets the permissions it would have
     // had written in place.
-    struct stat existing {};
     mode_t mode = 0;
-    if (::stat(path.c_str(), &existing) == 0) {
+    if (exists) {
         mode = existing.st_mode & 07777U;
     } else {
         const mode_t mask = ::umask(0);
@@ -37,6 +42,9 @@ int openBeside(const std::string& path, std::string& temporary) {
 
 int putInPlace(int fd, const std::string& temporary, const std::string& path, int writeError) {
     int error = writeError;
+    if (temporary.empty()) {
+        return ::close(fd) != 0 && error == 0 ? errno : error;
+    }
     if (error == 0 && ::fsync(fd) != 0) {
         error = errno;
     }

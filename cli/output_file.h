@@ -1,5 +1,7 @@
 // The --output file: written whole to a new file beside it, then renamed over it, so that a reader
-// never sees it half written and a failed write leaves the file that was there as it was.
+// never sees it half written and a failed write leaves the file that was there as it was. What is
+// no regular file (a device such as /dev/null, a pipe) is written as it is: renaming over it would
+// put a file in its place.
 #pragma once
 
 #include "output_buffer.h"
@@ -13,10 +15,12 @@ struct OutputFile {
 };
 
 namespace detail {
-// A new file beside path for its bytes, with path's permissions when it exists (else those a new
-// file gets); -1 and errno when it cannot be made.
+// Where path's bytes go: a new file beside it, with path's permissions when it exists (else those
+// a new file gets), or path itself when it is no regular file (temporary left empty); -1 and errno
+// when it cannot be opened.
 int openBeside(const std::string& path, std::string& temporary);
-// The temporary file synced, closed and renamed over path; else removed. 0, or the errno.
+// The temporary file synced, closed and renamed over path; else removed. Without a temporary
+// file, path itself closed. 0, or the errno.
 int putInPlace(int fd, const std::string& temporary, const std::string& path, int writeError);
 } // namespace detail
 

@@ -42,13 +42,20 @@ TEST(ChannelLists, AMemoryCsvGivesTheChannelChart) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(
         run.out,
-        "Channel  Name          Receive Hz   RX N  Transmit Hz   TX N  RX error Hz  TX error Hz\n"
-        "      0  GB3WE          145725000  10802    145125000  11610            0            0\n"
-        "      1  Calling, S20   145500000  10784    145500000  11640            0            0\n"
-        "      2  RV58 rev       145125000  10754    145725000  11658            0            0\n"
-        "      3  ISS voice      145800000  10808    145200000  11616            0            0\n"
-        "      4  Beacon         144425000  10698            -      -            0            -\n"
-        "      5  S21            145525000  10786    145525000  11642            0            0\n");
+        "Channel  Name          Receive Hz   RX N  Transmit Hz   TX N  RX error Hz  TX error Hz  "
+        "RX J1-J16            TX J1-J16\n"
+        "      0  GB3WE          145725000  10802    145125000  11610            0            0  "
+        "LHLH HLLL LLLL LLHL  LHLH HLHL LLLL LLLH\n"
+        "      1  Calling, S20   145500000  10784    145500000  11640            0            0  "
+        "LHLH LHLL HLLH HHLL  LHLH LLLL LHLL LLLH\n"
+        "      2  RV58 rev       145125000  10754    145725000  11658            0            0  "
+        "LHLH HHHL HHHL HHLL  LHLH HLLH LHLL LLLH\n"
+        "      3  ISS voice      145800000  10808    145200000  11616            0            0  "
+        "LHLH LLHL LLLL LLHL  LHLH LLLH LLLL LLLH\n"
+        "      4  Beacon         144425000  10698            -      -            0            -  "
+        "LHLH HLLH LLHL HHLL  -\n"
+        "      5  S21            145525000  10786    145525000  11642            0            0  "
+        "LHLH HHLL HLLH HHLL  LHLH HLLL LHLL LLLH\n");
 }
 
 TEST(ChannelLists, CsvAndJsonNameEachRowAndItsDirection) {
@@ -215,14 +222,17 @@ TEST(ChannelLists, BadListsAreNamedLineByLineAndNothingIsWritten) {
          2,
          "corvell-jam: --channels goes with channel frequencies, not with --from-n; try "
          "'corvell-jam --help'\n"},
-        // What the chip cannot take is refused where the list gives it, with the modes that would
-        // take every channel when a mode's limit is the reason.
+        // What the chip cannot take is refused where the list gives it, every channel of it, with
+        // the modes that would take every channel and the prescaler that would take this one
+        // when a mode's limit is the reason.
         {"a mode's limit",
          "145.5M\n146M\n",
          {"--mode", "10"},
          1,
          "<list>:1: channel 0 (145.5 MHz) refused: N 10784: mode 10 takes N up to 9999; modes 2, 4 "
-         "and 8 take every channel\n"},
+         "and 8 take every channel; --prescaler 2 takes it\n"
+         "<list>:2: channel 1 (146 MHz) refused: N 10824: mode 10 takes N up to 9999; modes 2, 4 "
+         "and 8 take every channel; --prescaler 2 takes it\n"},
         {"a transmit between two N",
          kCsvHeader + "7,A,145.6,-,0.6\r\n",
          {"--tx-offset", "1k"},
