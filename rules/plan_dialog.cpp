@@ -58,7 +58,8 @@ std::optional<std::string> readFields(const PlanDialogView& view, Mode mode, Pla
                              plan::problemNamed(plan::settingRow(setting).caption, *problem))
                        : std::nullopt;
     };
-    read(plan::Setting::Mode, std::to_string(mode));
+    // The window's mode is always one the chip has.
+    plan::readSetting(plan::Setting::Mode, std::to_string(mode), request);
     request.format = plan::Format::Csv;
     for (std::size_t c = 0; c < kPlanChoices && output == PlanOutput::Image; ++c) {
         const PlanChoiceItem& item = planChoiceItems(static_cast<PlanChoice>(c))[view.choices[c]];

@@ -193,7 +193,7 @@ private slots:
         const QStringList rows = rowsShown(inPlan<QTableView>("grdPlan"));
         QCOMPARE(rows.size(), 5);
         QCOMPARE(rows[1], "1|<b>Calling</b>|145.5 MHz|10784|0 Hz|145.5 MHz|11640|0 Hz");
-        QVERIFY2(inPlan<QLabel>("lblResult")->text().contains("--tx-line 4 is the lowest"),
+        QVERIFY2(inPlan<QLabel>("lblResult")->text().contains("Transmit line 4 is the lowest"),
                  qPrintable(inPlan<QLabel>("lblResult")->text()));
 
         const QString plain = file("plain.txt");
