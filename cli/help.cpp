@@ -30,9 +30,13 @@ A frequency is a decimal number, then k or K, M or G if wanted, then Hz if wante
 
 --channels reads a radio's channel list: a memory CSV as programming tools export
 it (a header line; Frequency in MHz, and Location, Name, Duplex +, -, split or off
-and Offset where given) or a plain list (a frequency or FROM:TO:STEP a line, then a
-name if wanted; # starts a comment). Every bad line is named as FILE:LINE: reason
-(the first 20, then how many more), nothing is written, and the exit status is 2.
+and Offset where given), the receive/transmit CSV other tools export (a first
+column of channel numbers without a name, Receive Frequency, Transmit Frequency,
+Offset Frequency, Offset Direction Plus, Minus or Simplex, Name) or a plain list (a
+frequency or FROM:TO:STEP a line, then a name if wanted; # starts a comment). A
+memory CSV that lost its header line is refused. Every bad line is named as
+FILE:LINE: reason (the first 20, then how many more), nothing is written, and the
+exit status is 2.
 A channel that transmits (--shift, or a Duplex) gets a transmit row after its
 receive one, its N worked out with --tx-offset. Every channel the chip cannot take
 is named the same way, with what would take it; --skip-unfit writes the others.

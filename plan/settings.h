@@ -120,8 +120,9 @@ inline constexpr std::array<SettingRow, 22> kSettings{{
      "(the VCO on the transmit frequency)",
      "txtTxOffset", QT_TRANSLATE_NOOP("Layout", "Transmit offset"), "0"},
     {Setting::Channels, "--channels", SettingKind::Value, SettingNeeds::Ref, "FILE",
-     "with --ref: the channels of a channel list (a memory CSV or a\n"
-     "plain list; - for standard input) instead of arguments",
+     "with --ref: the channels of a channel list (a memory CSV, a\n"
+     "receive/transmit CSV or a plain list; - for standard input)\n"
+     "instead of arguments",
      "txtChannels", QT_TRANSLATE_NOOP("Layout", "Channels")},
     {Setting::Nearest, "--nearest", SettingKind::Flag, SettingNeeds::Ref, "",
      "with --ref: a channel between two N takes the nearer (of two\n"

@@ -143,6 +143,17 @@ TEST(ChannelLists, AreReadAsTheyCome) {
     EXPECT_EQ(rows[4].substr(0, 20), "2,GB3WE,tx,145125000");
 }
 
+// A channel chart's hex rows say whose word each is, as its CSV rows do.
+TEST(ChannelLists, HexRowsSayTheirChannelAndDirection) {
+    const Finished run = jam({"--ref", "12.5k", "--offset", "-10.7M", "--format", "hex",
+                              "--channels", CORVELL_CLI_TEST_DATA "/two_metre.csv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = test::linesOf(run.out);
+    ASSERT_GE(rows.size(), 2U);
+    EXPECT_EQ(rows[0], "0 rx 10802 401A");
+    EXPECT_EQ(rows[1], "0 tx 11610 805A");
+}
+
 TEST(ChannelFates, TheFirstTwentyAreNamedThenCounted) {
     const std::string many = written("many.txt", "450M:451M:12.5k\n");
     const Finished run = jam(plan(many, {}));
