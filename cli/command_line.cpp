@@ -55,7 +55,8 @@ Failure usage(const std::string& what) {
 std::string refusalReport(const plan::PlanCheck& check, const Request& request) {
     std::string report;
     for (const plan::Refusal& refusal : check.refusals) {
-        report += reportLine(request, refusal.line, plan::refusalLine(refusal, request, optionNamed));
+        report +=
+            reportLine(request, refusal.line, plan::refusalLine(refusal, request, optionNamed));
     }
     if (const auto more = check.refused - static_cast<std::int64_t>(check.refusals.size());
         more > 0) {

@@ -1,9 +1,9 @@
 // corvell-jam: the chip's wiring for one N or whole tables of N, for scripts, spreadsheets and
 // EPROM programmers. The same calculation as the window, with the same refusals.
+#include "command_line.h"
 #include "help.h"
 #include "output_buffer.h"
 #include "output_file.h"
-#include "command_line.h"
 #include "table.h"
 
 #include <cerrno>
@@ -42,9 +42,8 @@ int finish(corvell::plan::OutputBuffer& out) {
 // The plan to standard output, or to the --output file through a file beside it.
 int write(const Command& command) {
     if (command.output && *command.output != "-") {
-        const OutputFile written = writeOutputFile(*command.output, [&](auto& out) {
-            corvell::plan::writeTable(command.request, out);
-        });
+        const OutputFile written = writeOutputFile(
+            *command.output, [&](auto& out) { corvell::plan::writeTable(command.request, out); });
         if (written.error != 0) {
             complain("cannot write " + *command.output + ": " + std::strerror(written.error));
             return kExitWriteError;

@@ -23,8 +23,8 @@ std::variant<int, Failure> readN(std::string_view text, const Request& request) 
     const std::int64_t n = divisorOf(text);
     const CalcOutcome outcome = jamSettingsOfN(n, kCodeOf(request.k), request.mode).outcome;
     if (outcome != CalcOutcome::Settings) {
-        return Failure{kExitRefused,
-                       "N " + quoted(text) + " refused: " + plan::nRefusalReason(text, outcome, request)};
+        return Failure{kExitRefused, "N " + quoted(text) + " refused: " +
+                                         plan::nRefusalReason(text, outcome, request)};
     }
     return static_cast<int>(n);
 }

@@ -58,7 +58,8 @@ std::optional<Failure> goesWith(const Words& words, SettingNeeds needs, bool pre
 std::optional<Failure> readOption(const Words& words, Setting setting, Request& request) {
     const SettingRow& row = plan::settingRow(setting);
     const std::string_view text = words.value(row.option).value_or(row.empty);
-    if (const std::optional<plan::ValueProblem> problem = plan::readSetting(setting, text, request)) {
+    if (const std::optional<plan::ValueProblem> problem =
+            plan::readSetting(setting, text, request)) {
         return usage(plan::problemNamed(row.option, *problem));
     }
     return std::nullopt;
@@ -105,9 +106,9 @@ std::optional<Failure> readLoop(const Words& words, Request& request) {
         }
     }
     // The loop's figures take their defaults when not given; a shift is there only when given.
-    for (const Setting setting : {Setting::Reference, Setting::Offset, Setting::TxOffset,
-                                  Setting::Shift, Setting::Prescaler, Setting::Nearest,
-                                  Setting::SkipUnfit}) {
+    for (const Setting setting :
+         {Setting::Reference, Setting::Offset, Setting::TxOffset, Setting::Shift,
+          Setting::Prescaler, Setting::Nearest, Setting::SkipUnfit}) {
         const bool given = words.has(plan::settingRow(setting).option);
         const bool optional = setting == Setting::Shift || setting == Setting::Nearest ||
                               setting == Setting::SkipUnfit;

@@ -13,6 +13,7 @@ int openBeside(const std::string& path, std::string& temporary) {
     const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) {
         temporary.clear();
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the system's call to open a device
         return ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     }
     temporary = path + ".XXXXXX";

@@ -23,11 +23,12 @@ struct Extent {
 
 // A row's address refused as the row's own.
 Refusal addressRefusal(Cause cause, const Row& row, std::uint64_t address) {
-    Refusal refusal{.cause = cause,
-                    .direction = row.direction,
-                    .channel = row.channel,
-                    .line = row.line,
-                    .address = address};
+    Refusal refusal;
+    refusal.cause = cause;
+    refusal.direction = row.direction;
+    refusal.channel = row.channel;
+    refusal.line = row.line;
+    refusal.address = address;
     if (row.tuned) {
         refusal.wanted = row.wanted;
     }
@@ -63,9 +64,10 @@ std::optional<Refusal> placeChannel(const Row& receive, const Row* transmit, con
     std::optional<Refusal> transmitRefusal =
         transmit != nullptr ? placeRow(*transmit, image, transmitEnd) : std::nullopt;
     if (!refusal) {
-        refusal = std::move(transmitRefusal);
+        refusal = transmitRefusal;
     }
-    const bool inImage = receiveEnd > 0 && (transmit == nullptr || transmitEnd > 0 || !image.txLine);
+    const bool inImage =
+        receiveEnd > 0 && (transmit == nullptr || transmitEnd > 0 || !image.txLine);
     if (inImage) {
         neededEnd = std::max({neededEnd, receiveEnd, transmitEnd});
     }
@@ -82,20 +84,22 @@ std::optional<Refusal> placeChannel(const Row& receive, const Row* transmit, con
 
 // The transmit bank checked, once every receive address is known.
 std::optional<Refusal> transmitBankRefusal(const Image& image, const Extent& extent) {
-    const unsigned lowest = lowestTransmitLine(extent.receiveEnd);
+    Refusal refusal;
+    refusal.lowestLine = lowestTransmitLine(extent.receiveEnd);
     if (!image.txLine) {
         if (!extent.transmits) {
             return std::nullopt;
         }
-        return Refusal{.cause = Cause::TransmitNeedsLine, .lowestLine = lowest};
+        refusal.cause = Cause::TransmitNeedsLine;
+        return refusal;
     }
-    if (extent.receiveEnd > transmitBank(image)) {
-        return Refusal{.cause = Cause::TransmitLineLow,
-                       .channel = extent.highestReceive.channel,
-                       .address = extent.highestReceive.address,
-                       .lowestLine = lowest};
+    if (extent.receiveEnd <= transmitBank(image)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    refusal.cause = Cause::TransmitLineLow;
+    refusal.channel = extent.highestReceive.channel;
+    refusal.address = extent.highestReceive.address;
+    return refusal;
 }
 
 } // namespace
@@ -109,31 +113,30 @@ PlanCheck checkPlan(Request& request) {
         return check; // every N was checked as it was read
     }
     if (image) {
-        std::stable_sort(request.channels.runs.begin(), request.channels.runs.end(),
-                         [](const ChannelRun& a, const ChannelRun& b) {
-                             return a.firstNumber < b.firstNumber;
-                         });
+        std::stable_sort(
+            request.channels.runs.begin(), request.channels.runs.end(),
+            [](const ChannelRun& a, const ChannelRun& b) { return a.firstNumber < b.firstNumber; });
     }
     Extent extent;
     std::uint64_t neededEnd = 0;
     std::vector<std::int64_t> refusedPlaces;
-    forEachChannelOutcome(request, [&](const Row& receive, const Row* transmit,
-                                       const Refusal* rowRefusal) {
-        std::optional<Refusal> refusal;
-        if (rowRefusal != nullptr) {
-            refusal = *rowRefusal;
-        } else if (image) {
-            refusal = placeChannel(receive, transmit, request.image, extent, neededEnd);
-        }
-        if (refusal) {
-            refusedPlaces.push_back(check.channels);
-            if (check.refusals.size() < kRefusalsKept) {
-                check.refusals.push_back(std::move(*refusal));
+    forEachChannelOutcome(
+        request, [&](const Row& receive, const Row* transmit, const Refusal* rowRefusal) {
+            std::optional<Refusal> refusal;
+            if (rowRefusal != nullptr) {
+                refusal = *rowRefusal;
+            } else if (image) {
+                refusal = placeChannel(receive, transmit, request.image, extent, neededEnd);
             }
-        }
-        ++check.channels;
-        return true;
-    });
+            if (refusal) {
+                refusedPlaces.push_back(check.channels);
+                if (check.refusals.size() < kRefusalsKept) {
+                    check.refusals.push_back(*refusal);
+                }
+            }
+            ++check.channels;
+            return true;
+        });
     check.refused = static_cast<std::int64_t>(refusedPlaces.size());
     for (Refusal& refusal : check.refusals) {
         if (refusal.cause == Cause::PastMemory) {
@@ -148,8 +151,8 @@ PlanCheck checkPlan(Request& request) {
         check.planRefusal = transmitBankRefusal(settings, extent);
     }
     if (image && !settings.sizeGiven) {
-        settings.size = settings.txLine ? transmitBank(settings) + extent.receiveEnd
-                                        : extent.receiveEnd;
+        settings.size =
+            settings.txLine ? transmitBank(settings) + extent.receiveEnd : extent.receiveEnd;
     }
     return check;
 }

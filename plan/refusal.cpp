@@ -39,8 +39,8 @@ std::string betweenReason(const Refusal& refusal, const Request& request, Settin
     const Tuning& nearer = nearestTuning(refusal.plan);
     if (nearer.check != CalcOutcome::Settings) {
         const std::string n = std::to_string(nearer.n);
-        return why + "; the nearer N, " + n + ", is no use either: " +
-               nRefusalReason(n, nearer.check, request);
+        return why + "; the nearer N, " + n +
+               ", is no use either: " + nRefusalReason(n, nearer.check, request);
     }
     if (const std::string nearest = named(names, Setting::Nearest, "");
         advice && !nearest.empty()) {

@@ -36,11 +36,11 @@ struct Refusal {
     Cause cause = Cause::NoN;
     Direction direction = Direction::Receive;
     std::int64_t channel = 0;
-    std::int64_t line = 0;            // where the list gives the channel; 0 for an argument
-    std::optional<Frequency> wanted;  // the frequency asked for; none for an N
-    std::optional<Channel> source;    // the channel as asked for, both ways; none for an N
-    ChannelPlan plan;                 // NoN, BetweenN, ModeCannot
-    std::int64_t n = 0;               // ModeCannot, PastFrequency
+    std::int64_t line = 0;           // where the list gives the channel; 0 for an argument
+    std::optional<Frequency> wanted; // the frequency asked for; none for an N
+    std::optional<Channel> source;   // the channel as asked for, both ways; none for an N
+    ChannelPlan plan;                // NoN, BetweenN, ModeCannot
+    std::int64_t n = 0;              // ModeCannot, PastFrequency
     CalcOutcome check = CalcOutcome::Settings; // ModeCannot
     // PastImage, PastMemory: the channel's address; TransmitLineLow: the highest receive one,
     // channel's.

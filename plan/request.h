@@ -54,9 +54,9 @@ struct Request {
     Format format = Format::Text;
     Image image;
     std::int64_t firstChannel = 0;
-    std::optional<Loop> loop; // channel frequencies go through it
-    bool nearest = false;     // a channel between two N takes the nearer
-    bool skipUnfit = false;   // the channels the chip cannot take are left out, not the plan
+    std::optional<Loop> loop;       // channel frequencies go through it
+    bool nearest = false;           // a channel between two N takes the nearer
+    bool skipUnfit = false;         // the channels the chip cannot take are left out, not the plan
     std::optional<Frequency> shift; // every channel transmits this far away
     Frequency transmitOffset;       // VCO minus the transmit frequency
     // N and ranges, without a loop or with each N's channel worked out from it.

@@ -7,18 +7,21 @@
 namespace corvell::plan {
 
 std::optional<Refusal> sideRefusal(const ChannelPlan& plan, const Request& request) {
-    if (plan.status == PlanStatus::BetweenN && !request.nearest) {
-        return Refusal{.cause = Cause::BetweenN, .plan = plan};
-    }
-    if (plan.status != PlanStatus::Whole && plan.status != PlanStatus::BetweenN) {
-        return Refusal{.cause = Cause::NoN, .plan = plan};
-    }
+    Refusal refusal;
+    refusal.plan = plan;
     const Tuning& tuning = nearestTuning(plan);
-    if (tuning.check != CalcOutcome::Settings) {
-        return Refusal{.cause = Cause::ModeCannot, .plan = plan, .n = tuning.n,
-                       .check = tuning.check};
+    if (plan.status == PlanStatus::BetweenN && !request.nearest) {
+        refusal.cause = Cause::BetweenN;
+    } else if (plan.status != PlanStatus::Whole && plan.status != PlanStatus::BetweenN) {
+        refusal.cause = Cause::NoN;
+    } else if (tuning.check != CalcOutcome::Settings) {
+        refusal.cause = Cause::ModeCannot;
+        refusal.n = tuning.n;
+        refusal.check = tuning.check;
+    } else {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return refusal;
 }
 
 namespace {
@@ -55,7 +58,11 @@ std::optional<Refusal> setRowOfN(Row& row, int n, const Request& request) {
     }
     const ChannelOfN given = channelOfN(n, *request.loop);
     if (given.status != PlanStatus::Whole) {
-        return Refusal{.cause = Cause::PastFrequency, .channel = row.channel, .n = n};
+        Refusal refusal;
+        refusal.cause = Cause::PastFrequency;
+        refusal.channel = row.channel;
+        refusal.n = n;
+        return refusal;
     }
     row.wanted = given.channel;
     row.tuning = {n, given.channel, given.vco, {}, {}, CalcOutcome::Settings};

@@ -81,8 +81,8 @@ struct SettingRow {
     std::string_view option;
     SettingKind kind;
     SettingNeeds needs;
-    std::string_view value; // what --help calls the value; empty for an option given alone
-    std::string_view help;  // what it does, a line of --help each, after the name
+    std::string_view value;        // what --help calls the value; empty for an option given alone
+    std::string_view help;         // what it does, a line of --help each, after the name
     const char* control = nullptr; // the plan window's control; none for the console's own
     const char* caption = nullptr; // how the window's messages name it
     const char* empty = "";        // what an empty field or a missing option means

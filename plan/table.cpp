@@ -415,7 +415,7 @@ void addChartLine(OutputBuffer& out, const ChartWidths& widths,
 }
 
 std::array<std::string, kChartColumns.size()> chartCells(const Row& receive, const Row* transmit,
-                                                        const Request& request) {
+                                                         const Request& request) {
     std::array<std::string, kChartColumns.size()> cells;
     for (std::size_t c = 0; c < kChartColumns.size(); ++c) {
         cells[c] = kChartColumns[c].value(receive, transmit, request);

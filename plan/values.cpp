@@ -135,8 +135,7 @@ std::optional<ValueProblem> readFrequencySetting(Setting setting, std::string_vi
     return std::nullopt;
 }
 
-std::optional<ValueProblem> readImageSetting(Setting setting, std::string_view text,
-                                             Image& image) {
+std::optional<ValueProblem> readImageSetting(Setting setting, std::string_view text, Image& image) {
     switch (setting) {
     case Setting::Byte:
         if (const std::optional<ByteLane> lane = named(text, kLaneNames)) {

@@ -54,9 +54,9 @@ std::optional<std::string> readFields(const PlanDialogView& view, Mode mode, Pla
     const auto read = [&](plan::Setting setting,
                           std::string_view text) -> std::optional<std::string> {
         const std::optional<plan::ValueProblem> problem = plan::readSetting(setting, text, request);
-        return problem ? std::optional(
-                             plan::problemNamed(plan::settingRow(setting).caption, *problem))
-                       : std::nullopt;
+        return problem
+                   ? std::optional(plan::problemNamed(plan::settingRow(setting).caption, *problem))
+                   : std::nullopt;
     };
     // The window's mode is always one the chip has.
     plan::readSetting(plan::Setting::Mode, std::to_string(mode), request);
@@ -88,10 +88,9 @@ std::optional<std::string> readFields(const PlanDialogView& view, Mode mode, Pla
 // The list's text read into the request, numbered and shifted as the fields say.
 void readList(std::string_view text, plan::Request& request) {
     request.channels = readChannelList("", text, {request.firstChannel, request.shift});
-    request.chart = std::any_of(request.channels.runs.begin(), request.channels.runs.end(),
-                                [](const ChannelRun& run) {
-                                    return !run.name.empty() || run.shift.has_value();
-                                });
+    request.chart = std::any_of(
+        request.channels.runs.begin(), request.channels.runs.end(),
+        [](const ChannelRun& run) { return !run.name.empty() || run.shift.has_value(); });
 }
 
 // The first line of what keeps the plan from a save, with how many lines of the list do not
@@ -278,7 +277,8 @@ std::string_view PlanDialog::suffix(PlanOutput output) const {
     if (output == PlanOutput::Table) {
         return "csv";
     }
-    return planChoiceItems(PlanChoice::Format)[view_.choices[static_cast<std::size_t>(PlanChoice::Format)]]
+    return planChoiceItems(
+               PlanChoice::Format)[view_.choices[static_cast<std::size_t>(PlanChoice::Format)]]
         .suffix;
 }
 
@@ -298,8 +298,7 @@ void PlanDialog::update() {
         return;
     }
     plan::Request request;
-    if (std::optional<std::string> problem =
-            readFields(view_, mode_, PlanOutput::Image, request)) {
+    if (std::optional<std::string> problem = readFields(view_, mode_, PlanOutput::Image, request)) {
         view_.rows.clear();
         view_.result = *problem;
         return;

@@ -50,7 +50,8 @@ inline constexpr std::array<plan::Setting, kPlanChoices> kPlanChoiceSettings{
 
 // The layout's controls of a list of settings, as the settings table names them.
 template <std::size_t Size>
-constexpr std::array<const char*, Size> controlsOf(const std::array<plan::Setting, Size>& settings) {
+constexpr std::array<const char*, Size>
+controlsOf(const std::array<plan::Setting, Size>& settings) {
     std::array<const char*, Size> controls{};
     for (std::size_t i = 0; i < Size; ++i) {
         controls[i] = plan::settingRow(settings[i]).control;

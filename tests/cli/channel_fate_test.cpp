@@ -76,13 +76,10 @@ TEST(ChannelFates, EveryRefusedChannelIsNamedWhereTheListGivesIt) {
     } cases[] = {
         {"every channel refused, with what would take it", plan(list, {}), 1, kRefused},
         {"an image past the memory: the smallest size that holds the plan",
-         plan(list, {"--format", "ihex", "--size", "8"}),
-         1,
+         plan(list, {"--format", "ihex", "--size", "8"}), 1,
          kRefused + "<list>:7: channel 6 (146 MHz) refused: its address 0xC is past the memory's "
                     "last one, 0x7; --size 14 holds the plan\n"},
-        {"left out with --skip-unfit and counted",
-         plan(list, {"--skip-unfit"}),
-         4,
+        {"left out with --skip-unfit and counted", plan(list, {"--skip-unfit"}), 4,
          kRefused + "corvell-jam: 2 of 6 channels written; 4 skipped\n"},
         {"--skip-unfit with nothing to skip", plan(written("fit.csv", kFitting), {"--skip-unfit"}),
          0, ""},
@@ -117,8 +114,8 @@ TEST(ChannelLists, AreReadAsTheyCome) {
                     "(Location,Name,Frequency,Duplex,Offset,\u2026)\n"},
         {"the receive/transmit layout, its priority channel named", plan(otherLayout, {}), 2,
          otherLayout + ":4: channel \"P1\" is not a whole number\n"},
-        {"a first channel for a list that numbers its own", plan(memories, {"--first-channel", "5"}),
-         2,
+        {"a first channel for a list that numbers its own",
+         plan(memories, {"--first-channel", "5"}), 2,
          "corvell-jam: --first-channel numbers the channels of arguments and plain lists; " +
              memories + " numbers its own; try 'corvell-jam --help'\n"},
     };
@@ -131,10 +128,10 @@ TEST(ChannelLists, AreReadAsTheyCome) {
     }
     // Without its bad line the other layout is a channel chart, both ways.
     const Finished chart = jam(plan(written("layout2.csv", ",Receive Frequency,Transmit "
-                                                          "Frequency,Offset Frequency,Offset "
-                                                          "Direction,Name,\n"
-                                                          "1,145.50000,145.50000,,Simplex,S20,\n"
-                                                          "2,145.72500,,600 kHz,Minus,GB3WE,\n"),
+                                                           "Frequency,Offset Frequency,Offset "
+                                                           "Direction,Name,\n"
+                                                           "1,145.50000,145.50000,,Simplex,S20,\n"
+                                                           "2,145.72500,,600 kHz,Minus,GB3WE,\n"),
                                     {"--format", "csv"}));
     ASSERT_EQ(chart.status, 0) << chart.err;
     const auto rows = test::linesOf(chart.out);
@@ -206,7 +203,8 @@ TEST(ChannelFates, AdviceWorksWhenTried) {
             }
             const Finished tried_run = jam(again);
             EXPECT_EQ(tried_run.err.find("channel " + found[1].str() + " ("), std::string::npos)
-                << line << "\ntried:" << shown(again) << "\n" << tried_run.err;
+                << line << "\ntried:" << shown(again) << "\n"
+                << tried_run.err;
             ++tried;
         }
     }
@@ -234,9 +232,9 @@ TEST(OutputFile, IsReplacedOnlyWhenEveryByteIsWritten) {
     // A write that fails for want of room leaves it too: a file size limit stands in for a full
     // disk (its error message still fits), and /dev/full is written as the device it is.
     const std::string fitting = written("fit.csv", kFitting);
-    const Finished full = test::runProgram(
-        "/usr/bin/prlimit", Args{"--fsize=256", CORVELL_JAM, "--ref", "12.5k", "--format", "ihex",
-                                 "144M:146M:12.5k", "-o", out});
+    const Finished full = test::runProgram("/usr/bin/prlimit",
+                                           Args{"--fsize=256", CORVELL_JAM, "--ref", "12.5k",
+                                                "--format", "ihex", "144M:146M:12.5k", "-o", out});
     EXPECT_EQ(full.status, 3);
     EXPECT_EQ(full.err, "corvell-jam: cannot write " + out + ": File too large\n");
     EXPECT_TRUE(folderHoldsOnly("the old image\n"));

@@ -333,7 +333,8 @@ TEST(ChannelImages, TransmitBanksThatCannotBeAreRefused) {
          "\"32\"; try 'corvell-jam --help'\n"},
         {{"--tx-line", "4", "--size", "24"},
          1,
-         CORVELL_CLI_TEST_DATA "/two_metre.csv:7: channel 5 (transmit 145.525 MHz) refused: its address 0x1A is past the "
+         CORVELL_CLI_TEST_DATA
+         "/two_metre.csv:7: channel 5 (transmit 145.525 MHz) refused: its address 0x1A is past the "
          "memory's last one, 0x17; --size 28 holds the plan\n"},
     };
     for (const auto& c : cases) {
