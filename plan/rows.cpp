@@ -7,19 +7,22 @@
 namespace corvell::plan {
 
 std::optional<Refusal> sideRefusal(const ChannelPlan& plan, const Request& request) {
+    const bool between = plan.status == PlanStatus::BetweenN;
+    const bool hasN = plan.status == PlanStatus::Whole || between;
+    const Tuning& tuning = nearestTuning(plan);
+    if (hasN && (!between || request.nearest) && tuning.check == CalcOutcome::Settings) {
+        return std::nullopt; // the plan uses this side's N
+    }
     Refusal refusal;
     refusal.plan = plan;
-    const Tuning& tuning = nearestTuning(plan);
-    if (plan.status == PlanStatus::BetweenN && !request.nearest) {
-        refusal.cause = Cause::BetweenN;
-    } else if (plan.status != PlanStatus::Whole && plan.status != PlanStatus::BetweenN) {
+    if (!hasN) {
         refusal.cause = Cause::NoN;
-    } else if (tuning.check != CalcOutcome::Settings) {
+    } else if (between && !request.nearest) {
+        refusal.cause = Cause::BetweenN;
+    } else {
         refusal.cause = Cause::ModeCannot;
         refusal.n = tuning.n;
         refusal.check = tuning.check;
-    } else {
-        return std::nullopt;
     }
     return refusal;
 }
