@@ -66,14 +66,28 @@ Args plan(const std::string& list, const Args& more) {
     return args;
 }
 
+// A run of corvell-jam and what it ends with: its status, and standard error with <list> for the
+// list's path; a refused run writes nothing, a run that writes has something to write.
+struct Ending {
+    const char* what;
+    Args args;
+    int status;
+    std::string err;
+};
+
+void expectEndings(std::initializer_list<Ending> endings) {
+    for (const Ending& c : endings) {
+        SCOPED_TRACE(std::string(c.what) + shown(c.args));
+        const Finished run = jam(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, placed(c.err, c.args[3]));
+        EXPECT_EQ(run.out.empty(), c.status == 1 || c.status == 2);
+    }
+}
+
 TEST(ChannelFates, EveryRefusedChannelIsNamedWhereTheListGivesIt) {
     const std::string list = written("fates.csv", kMemories);
-    const struct {
-        const char* what;
-        Args args;
-        int status;
-        std::string err;
-    } cases[] = {
+    expectEndings({
         {"every channel refused, with what would take it", plan(list, {}), 1, kRefused},
         {"an image past the memory: the smallest size that holds the plan",
          plan(list, {"--format", "ihex", "--size", "8"}), 1,
@@ -83,14 +97,7 @@ TEST(ChannelFates, EveryRefusedChannelIsNamedWhereTheListGivesIt) {
          kRefused + "corvell-jam: 2 of 6 channels written; 4 skipped\n"},
         {"--skip-unfit with nothing to skip", plan(written("fit.csv", kFitting), {"--skip-unfit"}),
          0, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.what) + shown(c.args));
-        const Finished run = jam(c.args);
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.err, placed(c.err, c.args[3]));
-        EXPECT_EQ(run.out.empty(), c.status == 1);
-    }
+    });
 }
 
 // Lists as programming tools export them, and what a list that numbers its channels refuses.
@@ -103,29 +110,17 @@ TEST(ChannelLists, AreReadAsTheyCome) {
                               "2,145.72500,,600 kHz,Minus,GB3WE,\n"
                               "P1,145.80000,,,,ISS,\n");
     const std::string memories = written("fates.csv", kMemories);
-    const struct {
-        const char* what;
-        Args args;
-        int status;
-        std::string err;
-    } cases[] = {
+    expectEndings({
         {"a memory CSV that lost its header", plan(headless, {}), 2,
-         headless + ":1: this looks like a memory CSV without its header line "
-                    "(Location,Name,Frequency,Duplex,Offset,\u2026)\n"},
+         "<list>:1: this looks like a memory CSV without its header line "
+         "(Location,Name,Frequency,Duplex,Offset,\u2026)\n"},
         {"the receive/transmit layout, its priority channel named", plan(otherLayout, {}), 2,
-         otherLayout + ":4: channel \"P1\" is not a whole number\n"},
+         "<list>:4: channel \"P1\" is not a whole number\n"},
         {"a first channel for a list that numbers its own",
          plan(memories, {"--first-channel", "5"}), 2,
-         "corvell-jam: --first-channel numbers the channels of arguments and plain lists; " +
-             memories + " numbers its own; try 'corvell-jam --help'\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Finished run = jam(c.args);
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.err, c.err);
-        EXPECT_EQ(run.out, "");
-    }
+         "corvell-jam: --first-channel numbers the channels of arguments and plain lists; <list> "
+         "numbers its own; try 'corvell-jam --help'\n"},
+    });
     // Without its bad line the other layout is a channel chart, both ways.
     const Finished chart = jam(plan(written("layout2.csv", ",Receive Frequency,Transmit "
                                                            "Frequency,Offset Frequency,Offset "
