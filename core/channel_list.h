@@ -32,9 +32,9 @@
 //   decimals and more fields) says the memory CSV lost its header line: the list is refused on
 //   that line alone rather than read as 1 Hz channels.
 //
-// LF or CRLF end lines, and a UTF-8 byte order mark before the text is skipped. Every line that
-// does not read is named with its reason, and takes no channel number; the lines that read are
-// kept. Pure; no exceptions.
+// LF or CRLF end lines, and a UTF-8 byte order mark before the text is skipped. A name is kept as
+// the list writes it, and must be UTF-8 text. Every line that does not read is named with its
+// reason, and takes no channel number; the lines that read are kept. Pure; no exceptions.
 #pragma once
 
 #include "band.h"

@@ -1,6 +1,7 @@
 #include "frequency.h"
 
 #include "checked_math.h"
+#include "utf8_text.h"
 
 #include <array>
 #include <charconv>
@@ -167,8 +168,14 @@ FrequencyReading readFrequency(std::string_view text, FrequencyKind kind) {
 
 std::string quoted(std::string_view text) {
     std::string out = "\"";
-    for (const char c : text) {
-        out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+    while (!text.empty()) {
+        const Utf8Char c = firstUtf8Char(text);
+        if (c.valid && !isControlCharacter(c.codePoint)) {
+            out += text.substr(0, c.size);
+        } else {
+            out += '?';
+        }
+        text.remove_prefix(c.size);
     }
     return out + '"';
 }

@@ -57,8 +57,9 @@ struct FrequencyReading {
 // frequency may start with + or -.
 FrequencyReading readFrequency(std::string_view text, FrequencyKind kind);
 
-// The text between double quotes, with control characters shown as '?', so that it stays on the
-// line of the message quoting it.
+// The text between double quotes, with each control character (utf8_text.h) and each byte that is
+// no UTF-8 shown as '?', so that it stays on the line of the message quoting it and the message
+// stays text.
 std::string quoted(std::string_view text);
 
 // Why text is no frequency, in one line that quotes it (no end of line); empty for Ok.

@@ -39,6 +39,10 @@ private:
     std::optional<std::int64_t> nextNumber_;
 };
 
+// A name is kept as the list writes it, and every output writes it as text: one that is no UTF-8
+// refuses its line, as no format could write it without changing it.
+inline constexpr std::string_view kNameNotUtf8 = "the name is not UTF-8 text";
+
 // Without the spaces and tabs around it.
 std::string_view trimmed(std::string_view text);
 

@@ -2,6 +2,7 @@
 // the header, then one channel per record.
 #include "list_reading.h"
 #include "transmit.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <array>
@@ -356,6 +357,9 @@ Record readRecord(const Layout& layout, const Cells& cells) {
         readDuplex(cells, record);
     } else {
         readTransmitFrequency(cells, record);
+    }
+    if (record.problem.empty() && !isUtf8(cells.raw(NameColumn))) {
+        record.problem = kNameNotUtf8;
     }
     return record;
 }

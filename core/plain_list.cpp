@@ -1,6 +1,7 @@
 // The plain list reader: one frequency or band per line, optionally followed by a name.
 #include "list_reading.h"
 #include "transmit.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -46,6 +47,10 @@ void readLine(std::int64_t line, std::string_view text, ListReading& reading) {
     if (std::string problem = shift ? bandTransmitProblem(band.band, *shift) : std::string();
         !problem.empty()) {
         reading.refuse(line, std::move(problem));
+        return;
+    }
+    if (!isUtf8(parts.name)) {
+        reading.refuse(line, std::string(kNameNotUtf8));
         return;
     }
     if (const std::optional<std::int64_t> first = reading.takeNumbers(line, band.band.count)) {

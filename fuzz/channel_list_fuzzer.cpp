@@ -1,18 +1,25 @@
 // Arbitrary bytes as a channel list, read with a first channel and a shift chosen by the first
 // byte: the reader must always answer, every channel it keeps must have a number and frequencies
-// that fit, and every line it names must be one of the text's.
+// that fit, and every line it names must be one of the text's. A small list that reads is then
+// written as corvell-jam writes it, and what a person or another program reads of it must be text.
 #include "band.h"
 #include "channel_list.h"
+#include "check.h"
 #include "modes_taking.h"
+#include "output_buffer.h"
+#include "table.h"
 #include "transmit.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -92,6 +99,61 @@ void planFirst(const ChannelList& list) {
     });
 }
 
+// A list of more channels is not written: its bands only repeat the names and figures.
+constexpr std::int64_t kMostChannelsWritten = 64;
+
+bool smallList(const ChannelList& list) {
+    std::int64_t channels = 0;
+    for (const ChannelRun& run : list.runs) {
+        if (run.receive.count > kMostChannelsWritten - channels) {
+            return false;
+        }
+        channels += run.receive.count;
+    }
+    return true;
+}
+
+std::string written(plan::Request& request, plan::Format format) {
+    request.format = format;
+    std::string bytes;
+    plan::OutputBuffer out(bytes);
+    plan::writeTable(request, out);
+    out.flush();
+    return bytes;
+}
+
+// The list's channels that the chip takes on a 2 m loop (the rest skipped), as the chart, CSV and
+// JSON with every name: each is UTF-8, the chart holds no control character but its line ends,
+// and every JSON line parses.
+void writeChart(const ChannelList& list) {
+    plan::Request request;
+    request.loop = Loop{{12'500'000'000}, 1, {-10'700'000'000'000}, 2};
+    request.nearest = true;
+    request.skipUnfit = true;
+    request.chart = true;
+    request.channels = list;
+    if (!plan::checkPlan(request).writable()) {
+        return;
+    }
+    for (const plan::Format format : {plan::Format::Text, plan::Format::Csv, plan::Format::Json}) {
+        const std::string bytes = written(request, format);
+        check(isUtf8(bytes));
+        if (format == plan::Format::Text) {
+            for (std::string_view text = bytes; !text.empty();) {
+                const Utf8Char c = firstUtf8Char(text);
+                check(c.codePoint == '\n' || !isControlCharacter(c.codePoint));
+                text.remove_prefix(c.size);
+            }
+        }
+        for (std::size_t start = 0; format == plan::Format::Json && start < bytes.size();) {
+            const std::size_t end = bytes.find('\n', start);
+            check(end != std::string::npos &&
+                  nlohmann::json::accept(std::string_view(bytes).substr(start, end - start)));
+            start = end + 1;
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -116,6 +178,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkNumbers(list, options.firstChannel);
     planFirst(list);
+    if (list.problems.empty() && smallList(list)) {
+        writeChart(list);
+    }
     const std::string report = problemReport(list);
     check(std::count(report.begin(), report.end(), '\n') <=
           static_cast<std::ptrdiff_t>(kProblemsNamed) + 1);

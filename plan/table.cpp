@@ -6,6 +6,7 @@
 #include "jam_settings.h"
 #include "rows.h"
 #include "srecord.h"
+#include "utf8_text.h"
 #include "wiring_text.h"
 
 #include <algorithm>
@@ -71,19 +72,26 @@ void addCsvField(OutputBuffer& out, std::string_view text) {
     out.add('"');
 }
 
-// A JSON string; the name's bytes as the list gave them, control characters escaped.
+// A JSON string; the name's characters as the list gave them, each control character escaped
+// (DEL and C1 too, which JSON would let through raw, as a reader may print them). The reader
+// refuses a name that is no UTF-8; a byte that is none would still be written as U+FFFD, so that
+// the line stays JSON.
 void addJsonString(OutputBuffer& out, std::string_view text) {
     out.add('"');
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
+    while (!text.empty()) {
+        const Utf8Char c = firstUtf8Char(text);
+        if (!c.valid) {
+            out.add("\\ufffd");
+        } else if (c.codePoint == '"' || c.codePoint == '\\') {
             out.add('\\');
-            out.add(c);
-        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out.add(text.front());
+        } else if (isControlCharacter(c.codePoint)) {
             out.add("\\u00");
-            out.addHex(static_cast<unsigned char>(c), 2);
+            out.addHex(c.codePoint, 2);
         } else {
-            out.add(c);
+            out.add(text.substr(0, c.size));
         }
+        text.remove_prefix(c.size);
     }
     out.add('"');
 }
@@ -356,7 +364,9 @@ std::string levelGroups(int n, const Request& request) {
 
 // The channel chart: one line per channel with its name, the frequency and N each way and their
 // errors, then each way's wiring, "-" where the channel does not transmit. The name stands
-// left-aligned, every other column right-aligned, each as wide as its widest value.
+// left-aligned, every other column right-aligned, each as wide as its widest value. The name is
+// shown as a person is shown it, so that a list cannot steer the terminal it is printed on, and
+// its escapes count as wide as they stand.
 struct ChartColumn {
     std::string_view title;
     bool left;
@@ -366,7 +376,7 @@ constexpr std::string_view kNoTransmit = "-";
 constexpr std::array<ChartColumn, 10> kChartColumns{{
     {"Channel", false,
      [](const Row& rx, const Row*, const Request&) { return std::to_string(rx.channel); }},
-    {"Name", true, [](const Row& rx, const Row*, const Request&) { return std::string(rx.name); }},
+    {"Name", true, [](const Row& rx, const Row*, const Request&) { return shownText(rx.name); }},
     {"Receive Hz", false,
      [](const Row& rx, const Row*, const Request&) { return formatHz(rx.wanted); }},
     {"RX N", false, [](const Row& rx, const Row*, const Request&) { return std::to_string(rx.n); }},

@@ -10,6 +10,7 @@
 #include "table.h"
 #include "translatable.h"
 #include "transmit.h"
+#include "utf8_text.h"
 #include "values.h"
 
 #include <algorithm>
@@ -147,7 +148,9 @@ PlanRow channelRow(const Channel& channel, const plan::Request& request) {
     PlanRow row;
     auto& c = row.cells;
     c[0] = std::to_string(channel.number);
-    c[1] = channel.name;
+    // Shown once here for the window and the page alike: a name from a file is text, its control
+    // characters visible rather than acting on the table.
+    c[1] = shownText(channel.name);
     c[2] = formatWithUnit(channel.receive);
     setSide(plans.receive, request, c[3], c[4], row.receiveN);
     if (plans.transmit) {

@@ -73,7 +73,8 @@ inline constexpr std::size_t kPlanColumns = 8;
 std::span<const char* const> planColumnTitles();
 
 // One row of grdPlan: a channel, or a line of the list that does not read ("Line 7" and why, in
-// the first two cells). The N are those a choice of the row puts in the window's entry.
+// the first two cells). The N are those a choice of the row puts in the window's entry. The name
+// is in the form a person is shown it (shownText), ready to show as plain text.
 struct PlanRow {
     std::array<std::string, kPlanColumns> cells;
     std::optional<int> receiveN;

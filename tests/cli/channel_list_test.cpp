@@ -1,8 +1,10 @@
 // corvell-jam reading a radio's channel list with --channels, run for real: an exported memory
 // CSV (tests/cli/two_metre.csv: +, -, split, off, a quoted name with a comma, CRLF) as the chart,
-// CSV and JSON; standard input; plain lists against the same channels as arguments; and bad
-// lists named line by line with nothing written.
+// CSV and JSON; standard input; plain lists against the same channels as arguments; names a
+// terminal would obey, shown as text and kept as data; and bad lists named line by line with
+// nothing written.
 #include "cli_support.h"
+#include "utf8_text.h"
 
 #include <cstdint>
 #include <fstream>
@@ -208,6 +210,11 @@ TEST(ChannelLists, BadListsAreNamedLineByLineAndNothingIsWritten) {
          2,
          "<list>: a shift applies to plain lists; a memory CSV gives each channel's transmit "
          "frequency in its Duplex and Offset columns\n"},
+        {"names that are no UTF-8",
+         kCsvHeader + "0,\xFF\xFE,145.6,,\r\n1,ok,145.5,,\r\n2,\xED\xA0\x80,145.5,,\r\n",
+         {"--format", "json"},
+         2,
+         "<list>:2: the name is not UTF-8 text\n<list>:4: the name is not UTF-8 text\n"},
         {"no channel", "# nothing yet\n\n", {}, 2, "<list>: the list holds no channel\n"},
         {"no file", "", {}, 2, "<list>: cannot be read: No such file or directory\n"},
         {"arguments as well",
@@ -255,6 +262,97 @@ TEST(ChannelLists, BadListsAreNamedLineByLineAndNothingIsWritten) {
         EXPECT_EQ(run.status, c.status) << shown(args);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, err);
+    }
+}
+
+// Where text holds a byte a terminal would obey: C0 but the line end, DEL, or C1 as UTF-8 writes
+// it (C2 80 to C2 9F); npos for none.
+std::size_t rawControl(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c1 = byte == 0xc2 && i + 1 < text.size() &&
+                        (static_cast<unsigned char>(text[i + 1]) & 0xe0U) == 0x80U;
+        if ((byte < 0x20 && byte != '\n') || byte == 0x7f || c1) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+// The column a terminal shows text[at] in: the UTF-8 characters before it.
+std::size_t shownColumn(const std::string& text, std::size_t at) {
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < at; ++i) {
+        column += (static_cast<unsigned char>(text[i]) & 0xc0U) != 0x80U ? 1 : 0;
+    }
+    return column;
+}
+
+// One channel named name, on 145.5 MHz, as a memory CSV; the name's cell as it stands in it.
+std::string listNaming(const std::string& nameCell) {
+    return "Location,Name,Frequency\n0," + nameCell + ",145.5\n";
+}
+
+std::string csvQuoted(const std::string& text) {
+    std::string cell = "\"";
+    for (const char c : text) {
+        cell += c == '"' ? "\"\"" : std::string(1, c);
+    }
+    return cell + '"';
+}
+
+// A name from anywhere: the chart shows it with nothing in it acting on the terminal, its escapes
+// as wide as they stand; JSON keeps it, escaped to stay one line of valid JSON; CSV keeps it byte
+// for byte, so that the table's name cell, read back with --channels, writes the same table.
+TEST(ChannelLists, NamesAreShownAsTextAndKeptAsData) {
+    const struct {
+        const char* what;
+        std::string name;
+        std::string shown; // in the chart
+    } cases[] = {
+        {"a colour and its end", "\x1b[31mRED\x1b[0m", R"(\x1b[31mRED\x1b[0m)"},
+        {"the screen cleared", "\x1b[2J\x1b[H", R"(\x1b[2J\x1b[H)"},
+        {"the window's title set", "\x1b]0;owned\x07", R"(\x1b]0;owned\x07)"},
+        {"a bell", "Ring\x07", R"(Ring\x07)"},
+        {"DEL", "Del\x7f", R"(Del\x7f)"},
+        {"C1's CSI and next line", "\xC2\x9Bm\xC2\x85", R"(\x9bm\x85)"},
+        {"a right-to-left override", "xyz\xE2\x80\xAEzyx", R"(xyz\u202ezyx)"},
+        {"a backslash of its own", R"(C:\x1b)", R"(C:\\x1b)"},
+        {"a comma, quotes and a line end", "a,\"b\"\r\nc", R"(a,"b"\x0d\x0ac)"},
+        {"spaces around it", " pad ", " pad "},
+        {"letters beyond ASCII", "Citt\xC3\xA0", "Citt\xC3\xA0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string list = written("names.csv", listNaming(csvQuoted(c.name)));
+        const Finished chart = jam(rig({"--channels", list}));
+        ASSERT_EQ(chart.status, 0) << chart.err;
+        EXPECT_EQ(rawControl(chart.out), std::string::npos) << chart.out;
+        EXPECT_TRUE(isUtf8(chart.out)) << chart.out;
+        const std::vector<std::string> lines = linesOf(chart.out);
+        ASSERT_EQ(lines.size(), 2U) << chart.out;
+        EXPECT_EQ(lines[1].find("      0  " + c.shown + " "), 0U) << lines[1];
+        // The receive frequency stands under its title, however the name is shown.
+        const std::size_t title = lines[0].find("Receive Hz") + std::string("Receive Hz").size();
+        const std::size_t hz = lines[1].find("145500000", 9 + c.shown.size()) + 9;
+        EXPECT_EQ(shownColumn(lines[1], hz), shownColumn(lines[0], title)) << chart.out;
+
+        const Finished json = jam(rig({"--format", "json", "--channels", list}));
+        ASSERT_EQ(json.status, 0) << json.err;
+        EXPECT_EQ(rawControl(json.out), std::string::npos) << json.out;
+        ASSERT_EQ(linesOf(json.out).size(), 1U) << json.out;
+        const nlohmann::json row = nlohmann::json::parse(json.out); // strict: UTF-8 or it throws
+        EXPECT_EQ(row["name"], c.name) << json.out;
+
+        const Finished csv = jam(rig({"--format", "csv", "--channels", list}));
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        const std::string rows = csv.out.substr(csv.out.find('\n') + 1);
+        ASSERT_EQ(rows.rfind("0,", 0), 0U) << csv.out;
+        const std::string nameCell = rows.substr(2, rows.rfind(",rx,") - 2);
+        const Finished again =
+            jam(rig({"--format", "csv", "--channels", written("again.csv", listNaming(nameCell))}));
+        ASSERT_EQ(again.status, 0) << again.err << "\nfrom the name cell " << nameCell;
+        EXPECT_EQ(again.out, csv.out);
     }
 }
 

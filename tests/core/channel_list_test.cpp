@@ -146,6 +146,7 @@ void expectProblems(const BadList& c) {
 const std::string kNotMegahertz =
     " is no frequency: write megahertz as a decimal number, such as 146.52";
 const std::string kNoUnit = " is no frequency: write it with its unit, such as 600 kHz or 5 MHz";
+const std::string kNotUtf8 = "the name is not UTF-8 text";
 const std::string kNumberedPast = "the channels would be numbered past 9223372036854775807";
 const std::string kLayoutsNeed =
     "; a memory CSV needs Frequency (with Location, Name, Duplex, Offset), a receive/transmit CSV "
@@ -246,6 +247,13 @@ TEST(MemoryCsv, BadLinesAreNamedWithTheirReasons) {
          {},
          {{0, "the list holds no channel"}},
          {}},
+        {"names that are no UTF-8, beside a column not read that is none either",
+         "Location,Name,Frequency,Comment\n1,\xFF\xFE,146.52,\n2,ok,146.52,\xFF\n"
+         "3,\"\xC0\xAF\",146.52,\n4,a\xED\xA0\x80,146.52,\n5,\xF4\x90\x80\x80,146.52,\n"
+         "6,\xC2\x9B\xE2\x80\xAE,146.52,\n",
+         {},
+         {{2, kNotUtf8}, {4, kNotUtf8}, {5, kNotUtf8}, {6, kNotUtf8}},
+         {3, 7}},
         {"a shift with a memory CSV",
          "Frequency\nabc\n1\n",
          {0, Frequency{600 * kkHz}},
@@ -370,6 +378,11 @@ TEST(ReceiveTransmitCsv, BadLinesAreNamedWithTheirReasons) {
               "such as 0.5"},
           {10, "Offset Frequency \"600 k Hz\"" + kNoUnit}},
          {11}},
+        {"a name that is no UTF-8",
+         header + "1,146.52,,,,\xFF,\n2,146.52,,,,\xE2\x82\xAC,\n",
+         {},
+         {{2, kNotUtf8}},
+         {3}},
         {"a header naming a column twice",
          ",Receive Frequency,name,Name\n1,146.52,a,b\n",
          {},
@@ -478,6 +491,11 @@ TEST(PlainList, BadLinesAreNamedWithTheirReasons) {
          "1M:1.002M:1k\n2M\n3M\n4M\n5M:6M:1M\n",
          {kLargest - 1, std::nullopt},
          {{1, kNumberedPast}, {4, kNumberedPast}, {5, kNumberedPast}},
+         {2, 3}},
+        {"names that are no UTF-8, and a comment that need not be",
+         "146.52M \xFF\xFE\n146.52M, Citt\xC3\xA0\n146.52M # \xFF\n144M:144.1M:25k \xE0\x80\xAF\n",
+         {},
+         {{1, kNotUtf8}, {4, kNotUtf8}},
          {2, 3}},
         {"nothing but comments",
          "\n  \n# only comments\r\n\t# and more\n",

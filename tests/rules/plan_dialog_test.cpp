@@ -34,6 +34,13 @@ const std::string kRigCsv = "Location,Name,Frequency,Duplex,Offset\n"
                             "4,Beacon,144.425000,off,0.000000\n";
 const std::string kPlain = "145.5M Calling\n145.525M S21\n# the end\n";
 const std::string kBadLine = "145.5M\n145.5\n145.55M\n";
+// Names a terminal or a table would obey: a colour, a tab, C1's next line and a backslash, a
+// right-to-left override.
+const std::string kControlNames = "Location,Name,Frequency\n"
+                                  "0,\x1b[31mRED,145.5\n"
+                                  "1,\"a\tb\",145.5\n"
+                                  "2,\xC2\x85\\,145.5\n"
+                                  "3,R\xE2\x80\xAEL,145.5\n";
 
 // corvell-jam's arguments for the plan's fields, each field's option as the settings table names
 // it, the list on standard input.
@@ -161,6 +168,19 @@ TEST(PlanDialog, ShowsEveryChannelAndWhyAPlanCannotBeSaved) {
          false,
          {"0 ", "Line 2 \"145.5\" has a fraction but no unit: write 145.5M, 145.5k or 145.5Hz",
           "1 "}},
+        {"names shown as text, their controls visible",
+         2,
+         with(kRigLoop, {{PlanField::Channels, kControlNames}}),
+         "4 channels; the image covers 8 bytes",
+         true,
+         {R"(0 \x1b[31mRED)", R"(1 a\x09b)", R"(2 \x85\\)", R"(3 R\u202eL)"}},
+        {"a name that is no UTF-8",
+         2,
+         with(kRigLoop, {{PlanField::Channels, "Location,Name,Frequency\n0,\xFF\xFE,145.5\n"
+                                               "1,ok,145.5\n"}}),
+         "Line 2: the name is not UTF-8 text",
+         false,
+         {"Line 2 the name is not UTF-8 text", "1 ok"}},
         {"a reference that does not read",
          2,
          {{PlanField::Reference, "12.5q"}, {PlanField::Channels, kPlain}},
@@ -275,6 +295,8 @@ TEST(PlanDialog, SavesExactlyWhatCorvellJamWrites) {
                                                {PlanField::TxLine, "10"},
                                                {PlanField::Size, "2K"},
                                                {PlanField::Fill, "0"}})},
+        // The table keeps each name as the list wrote it, as a CSV is data for another program.
+        {"names a terminal would obey", with(kRigLoop, {{PlanField::Channels, kControlNames}})},
         {"a band with a prescaler",
          {{PlanField::Reference, "2.5k"},
           {PlanField::Prescaler, "2"},
