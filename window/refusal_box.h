@@ -2,6 +2,7 @@
 
 #include "closes_after_last_frame.h"
 
+#include <QDialogButtonBox>
 #include <QMessageBox>
 
 namespace corvell {
@@ -12,6 +13,18 @@ public:
     RefusalBox(const QString& title, const QString& text, QWidget* parent)
         : ClosesAfterLastFrame(QMessageBox::Warning, title, text, QMessageBox::Ok, parent) {
         setTextFormat(Qt::PlainText);
+        answerThroughDone();
+    }
+
+private:
+    // Qt 6.4's message box closes itself when its button is clicked (or pressed by Return or
+    // Escape) without going through done(), where the box waits for its last frame; so the
+    // click reaches done() instead.
+    void answerThroughDone() {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        disconnect(buttons, &QDialogButtonBox::clicked, this, nullptr);
+        connect(buttons, &QDialogButtonBox::clicked, this,
+                [this](QAbstractButton* button) { done(standardButton(button)); });
     }
 };
 

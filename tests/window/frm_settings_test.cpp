@@ -1,6 +1,7 @@
 #include "counter_modes.h"
 #include "frm_settings.h"
 #include "jam_settings.h"
+#include "last_frame.h"
 #include "layout.h"
 
 #include <QAbstractButton>
@@ -338,7 +339,13 @@ private slots:
         QTRY_VERIFY(window->isActiveWindow());
     }
 
+    // The window is hidden as the program's own dialogs are, once the compositor has taken its
+    // last frame, and only deleted then: on Wayland, Qt 6.4 could otherwise destroy the callback
+    // for a frame still pending from the test's last action on two threads at once.
     void cleanup() {
+        FrmSettings* shown = window.get();
+        hideAfterLastFrame(shown, [shown] { shown->hide(); });
+        QTRY_VERIFY2(shown->isHidden(), "the compositor never took the window's last frame");
         window.reset();
         boxes.reset();
     }
