@@ -72,7 +72,10 @@ std::optional<std::string> readFields(const PlanDialogView& view, Mode mode, Pla
     for (std::size_t f = 0; f < kPlanFields; ++f) {
         const plan::Setting setting = kPlanFieldSettings[f];
         const std::string& text = view.fields[f];
-        const std::string_view value = text.empty() ? plan::settingRow(setting).empty : text;
+        // Both sides a view: a ternary of a string and a text would make a temporary string.
+        const std::string_view value = text.empty()
+                                           ? std::string_view(plan::settingRow(setting).empty)
+                                           : std::string_view(text);
         const bool imageOnly = plan::settingRow(setting).needs == plan::SettingNeeds::Image;
         if (setting == plan::Setting::Channels || value.empty() ||
             (imageOnly && output == PlanOutput::Table)) {
