@@ -108,13 +108,6 @@ std::optional<Failure> readArguments(const Words& words, Request& request) {
     return std::nullopt;
 }
 
-// Names, or a channel that transmits, make the tables a radio's channel chart.
-bool hasNamesOrTransmit(const ChannelList& list) {
-    return std::any_of(list.runs.begin(), list.runs.end(), [](const ChannelRun& run) {
-        return !run.name.empty() || run.shift.has_value();
-    });
-}
-
 } // namespace
 
 std::optional<Failure> readOperands(const Words& words, Request& request,
@@ -132,7 +125,7 @@ std::optional<Failure> readOperands(const Words& words, Request& request,
     } else {
         failure = readArguments(words, request);
     }
-    request.chart = hasNamesOrTransmit(request.channels);
+    request.chart = plan::isChart(request.channels);
     return failure;
 }
 

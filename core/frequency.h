@@ -57,8 +57,8 @@ struct FrequencyReading {
 // frequency may start with + or -.
 FrequencyReading readFrequency(std::string_view text, FrequencyKind kind);
 
-// The text between double quotes, with each control character (utf8_text.h) and each byte that is
-// no UTF-8 shown as '?', so that it stays on the line of the message quoting it and the message
+// The text in quotation marks ("..."), with each control character (utf8_text.h) and each byte that
+// is no UTF-8 shown as '?', so that it stays on the line of the message quoting it and the message
 // stays text.
 std::string quoted(std::string_view text);
 

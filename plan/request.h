@@ -48,6 +48,16 @@ struct Span {
     int last = 0;
 };
 
+// Names, or a channel that transmits, make a plan's tables a radio's channel chart.
+inline bool isChart(const ChannelList& list) {
+    for (const ChannelRun& run : list.runs) {
+        if (!run.name.empty() || run.shift.has_value()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct Request {
     Mode mode = 2;
     KLevels k;

@@ -92,9 +92,7 @@ std::optional<std::string> readFields(const PlanDialogView& view, Mode mode, Pla
 // The list's text read into the request, numbered and shifted as the fields say.
 void readList(std::string_view text, plan::Request& request) {
     request.channels = readChannelList("", text, {request.firstChannel, request.shift});
-    request.chart = std::any_of(
-        request.channels.runs.begin(), request.channels.runs.end(),
-        [](const ChannelRun& run) { return !run.name.empty() || run.shift.has_value(); });
+    request.chart = plan::isChart(request.channels);
 }
 
 // The first line of what keeps the plan from a save, with how many lines of the list do not

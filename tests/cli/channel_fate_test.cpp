@@ -17,7 +17,9 @@ namespace {
 using test::Args;
 using test::Finished;
 using test::jam;
+using test::placed;
 using test::shown;
+using test::written;
 
 // A rig's memories on a 12.5 kHz loop in mode 2: two channels the chip takes and, between them,
 // one over the mode's limit that a prescaler would bring in, one between two N whose nearer N
@@ -46,19 +48,6 @@ const std::string kRefused =
     "nearer N, 36001, is no use either: mode 2 takes N up to 15999\n"
     "<list>:6: channel 5 (450 MHz) refused: N 36000: mode 2 takes N up to 15999; no mode takes "
     "every channel; no prescaler up to 1000000 takes it\n";
-
-std::string written(const std::string& name, const std::string& text) {
-    const std::string path = test::scratchPath(name);
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
-
-std::string placed(std::string text, const std::string& path) {
-    for (std::size_t at = 0; (at = text.find("<list>", at)) != std::string::npos;) {
-        text.replace(at, 6, path);
-    }
-    return text;
-}
 
 Args plan(const std::string& list, const Args& more) {
     Args args{"--ref", "12.5k", "--channels", list};

@@ -21,6 +21,7 @@ using test::Finished;
 using test::jam;
 using test::linesOf;
 using test::shown;
+using test::written;
 
 const std::string kTwoMetre = CORVELL_CLI_TEST_DATA "/two_metre.csv";
 
@@ -30,12 +31,6 @@ Args rig(const Args& more) {
     Args args{"--ref", "12.5k", "--offset", "-10.7M"};
     args.insert(args.end(), more.begin(), more.end());
     return args;
-}
-
-std::string written(const std::string& name, const std::string& text) {
-    const std::string path = test::scratchPath(name);
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
 }
 
 TEST(ChannelLists, AMemoryCsvGivesTheChannelChart) {
@@ -255,13 +250,9 @@ TEST(ChannelLists, BadListsAreNamedLineByLineAndNothingIsWritten) {
         Args args = rig({"--channels", path});
         args.insert(args.end(), c.more.begin(), c.more.end());
         const Finished run = jam(args);
-        std::string err = c.err;
-        for (std::size_t at = 0; (at = err.find("<list>", at)) != std::string::npos;) {
-            err.replace(at, 6, path);
-        }
         EXPECT_EQ(run.status, c.status) << shown(args);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, err);
+        EXPECT_EQ(run.err, test::placed(c.err, path));
     }
 }
 

@@ -65,4 +65,17 @@ std::string srecordBytes(const std::string& path, const std::string& format, std
     return readFile(binPath);
 }
 
+std::string written(const std::string& name, const std::string& text) {
+    const std::string path = scratchPath(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+std::string placed(std::string text, const std::string& path) {
+    for (std::size_t at = 0; (at = text.find("<list>", at)) != std::string::npos;) {
+        text.replace(at, 6, path);
+    }
+    return text;
+}
+
 } // namespace corvell::test

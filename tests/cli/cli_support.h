@@ -29,6 +29,12 @@ std::string readFile(const std::string& path);
 // A file name of this test process's own in the temporary folder, which other test runs share.
 std::string scratchPath(const std::string& name);
 
+// text written to the scratch file of that name; its path.
+std::string written(const std::string& name, const std::string& text);
+
+// An expected message with its list's path where it says <list>.
+std::string placed(std::string text, const std::string& path);
+
 // The image in the named file read by srec_cat (format -Intel, -Motorola or -Binary) and written
 // out as raw bytes from address 0; what the test reports when srec_cat fails is in the string
 // failure, else it is empty.
