@@ -1,8 +1,11 @@
 #include "command_line.h"
 
+#include "image_command.h"
+#include "image_list.h"
 #include "operands.h"
 #include "options.h"
 #include "refusal.h"
+#include "table.h"
 #include "values.h"
 
 #include <string>
@@ -32,6 +35,34 @@ std::string reportLine(const Request& request, std::int64_t line, const std::str
     return "corvell-jam: " + text + '\n';
 }
 
+// The checked plan's refused channels, as the console tool reports them: the first twenty named
+// where they are ("FILE:LINE: channel 7 (145 MHz) refused: ..."), the rest counted, each line
+// ended; empty when none was refused.
+std::string refusalReport(const plan::PlanCheck& check, const Request& request) {
+    std::string report;
+    for (const plan::Refusal& refusal : check.refusals) {
+        report +=
+            reportLine(request, refusal.line, plan::refusalLine(refusal, request, optionNamed));
+    }
+    if (const auto more = check.refused - static_cast<std::int64_t>(check.refusals.size());
+        more > 0) {
+        const std::string what = more == 1 ? " more channel refused" : " more channels refused";
+        report += request.channels.source.empty()
+                      ? reportLine(request, 0, "and " + std::to_string(more) + what)
+                      : request.channels.source + ": and " + std::to_string(more) + what + '\n';
+    }
+    return report;
+}
+
+// The last line of a plan whose unfit channels were left out: "58 of 60 channels written; 2
+// skipped", ended.
+std::string skippedLine(const plan::PlanCheck& check) {
+    const std::int64_t written = check.channels - check.refused;
+    return "corvell-jam: " + std::to_string(written) + " of " + std::to_string(check.channels) +
+           (check.channels == 1 ? " channel" : " channels") + " written; " +
+           std::to_string(check.refused) + " skipped\n";
+}
+
 // The checked plan refused whole: its channels, then what keeps the plan as a whole from an image.
 Failure planFailure(const plan::PlanCheck& check, const Request& request) {
     std::string message = refusalReport(check, request);
@@ -52,27 +83,12 @@ Failure usage(const std::string& what) {
     return {kExitUsage, what + std::string(kUsageHint)};
 }
 
-std::string refusalReport(const plan::PlanCheck& check, const Request& request) {
-    std::string report;
-    for (const plan::Refusal& refusal : check.refusals) {
-        report +=
-            reportLine(request, refusal.line, plan::refusalLine(refusal, request, optionNamed));
+void writeCommand(const Command& command, plan::OutputBuffer& out) {
+    if (command.image && command.writesImageList) {
+        plan::writeImageList(*command.image, command.request.loop.has_value(), out);
+    } else {
+        plan::writeTable(command.request, out);
     }
-    if (const auto more = check.refused - static_cast<std::int64_t>(check.refusals.size());
-        more > 0) {
-        const std::string what = more == 1 ? " more channel refused" : " more channels refused";
-        report += request.channels.source.empty()
-                      ? reportLine(request, 0, "and " + std::to_string(more) + what)
-                      : request.channels.source + ": and " + std::to_string(more) + what + '\n';
-    }
-    return report;
-}
-
-std::string skippedLine(const plan::PlanCheck& check) {
-    const std::int64_t written = check.channels - check.refused;
-    return "corvell-jam: " + std::to_string(written) + " of " + std::to_string(check.channels) +
-           (check.channels == 1 ? " channel" : " channels") + " written; " +
-           std::to_string(check.refused) + " skipped\n";
 }
 
 Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListText> standardInput) {
@@ -85,9 +101,14 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
     }
     const Words& words = std::get<Words>(sorted);
     Command command;
-    std::optional<Failure> failure = readOptions(words, command.request);
-    if (!failure) {
-        failure = readOperands(words, command.request, standardInput);
+    std::optional<Failure> failure;
+    if (words.has(kFromImage)) {
+        failure = readImageCommand(words, command, standardInput);
+    } else {
+        failure = readOptions(words, command.request);
+        if (!failure) {
+            failure = readOperands(words, command.request, standardInput);
+        }
     }
     if (failure) {
         return std::move(*failure);
@@ -95,6 +116,10 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
     command.check = plan::checkPlan(command.request);
     if (!command.check.writable()) {
         return planFailure(command.check, command.request);
+    }
+    if (command.check.refused > 0) {
+        command.skippedReport = refusalReport(command.check, command.request);
+        command.skippedSummary = skippedLine(command.check);
     }
     if (const std::optional<std::string_view> output = words.value("--output")) {
         command.output = std::string(*output);

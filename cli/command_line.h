@@ -4,7 +4,8 @@
 #pragma once
 
 #include "check.h"
-#include "command_line.h"
+#include "image_reading.h"
+#include "output_buffer.h"
 
 #include <optional>
 #include <span>
@@ -39,6 +40,13 @@ struct Command {
     Request request;
     plan::PlanCheck check;
     std::optional<std::string> output; // --output: the file, replaced once written whole
+    // Read back from an image: its channels, written as a list unless --format asks for a table.
+    std::optional<plan::ImageCells> image;
+    bool writesImageList = false;
+    // What --skip-unfit left out: the lines for standard error before the output, and the count
+    // after it; both empty when nothing was left out.
+    std::string skippedReport;
+    std::string skippedSummary;
 };
 
 using Parsed = std::variant<Command, Info, Failure>;
@@ -61,13 +69,7 @@ Failure usage(const std::string& what);
 Parsed parseCommandLine(std::span<const char* const> args,
                         std::optional<ListText> standardInput = std::nullopt);
 
-// The checked plan's refused channels, as the console tool reports them: the first twenty named
-// where they are ("FILE:LINE: channel 7 (145 MHz) refused: ..."), the rest counted, each line
-// ended; empty when none was refused.
-std::string refusalReport(const plan::PlanCheck& check, const Request& request);
-
-// The last line of a plan whose unfit channels were left out: "58 of 60 channels written; 2
-// skipped", ended.
-std::string skippedLine(const plan::PlanCheck& check);
+// The command's output: the plan's table or image, or the list an image holds.
+void writeCommand(const Command& command, plan::OutputBuffer& out);
 
 } // namespace corvell::cli

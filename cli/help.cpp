@@ -14,6 +14,7 @@ constexpr std::string_view kUsage =
                    [--tx-offset F] [OPTIONS] F|FROM:TO:STEP ...
        corvell-jam --ref F --channels FILE [OPTIONS]
        corvell-jam --ref F --from-n [OPTIONS] N|FROM-TO ...
+       corvell-jam --from-image IMAGE [--ref F ...] [OPTIONS]
 
 Prints how to wire a five-section divide-by-N counter chip so that it divides by N:
 the levels of Ka, Kb and Kc, the preset, the remainder, the digit each section holds,
@@ -40,6 +41,16 @@ exit status is 2.
 A channel that transmits (--shift, or a Duplex) gets a transmit row after its
 receive one, its N worked out with --tx-offset. Every channel the chip cannot take
 is named the same way, with what would take it; --skip-unfit writes the others.
+
+--from-image reads an image back: each cell's jam word gives its N in the mode,
+and with --ref each N its channel frequency, exactly. Give the mode and the image
+options the image was written with. A cell that holds only the fill byte holds no
+channel; a channel whose transmit cell does holds none only receives. Out comes a
+memory CSV that --channels reads back into the same image (without --ref, each
+channel's N each way), or with --format text, csv, json or hex the plan's table.
+A cell that holds no setting of the mode is named as IMAGE: 0xADDRESS: reason,
+a record that does not read as IMAGE:LINE: reason, and the exit status is 2;
+--skip-unfit names such cells and leaves their channels out.
 
 )";
 
@@ -71,7 +82,7 @@ constexpr std::string_view kFormats =
 
 Exit status: 0 done, also when the reader stops early (as with | head);
 1 an N, a channel or a Ka Kb Kc combination the chip cannot take; 2 a wrong command
-line or a bad channel list; 3 the output could not be written; 4 done with
+line, a bad channel list or a bad image; 3 the output could not be written; 4 done with
 --skip-unfit, which left channels out.
 )";
 
@@ -116,7 +127,7 @@ std::string helpText() {
     std::string text(kUsage);
     text += "Options:\n";
     addOptions(text, false);
-    text += "\nEPROM image options (ihex, srec, bin):\n";
+    text += "\nEPROM image options (ihex, srec, bin, and --from-image):\n";
     addOptions(text, true);
     text += '\n';
     text += kFormats;

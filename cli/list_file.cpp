@@ -1,41 +1,11 @@
 #include "list_file.h"
 
-#include <array>
-#include <cerrno>
-#include <cstdio>
+#include "file_text.h"
+
 #include <cstring>
 #include <string>
 
 namespace corvell::cli {
-namespace {
-
-// Reads file to its end onto text; 0, or the errno of the read that failed.
-int readAll(std::FILE* file, std::string& text) {
-    std::array<char, 65536> block{};
-    for (;;) {
-        const std::size_t got = std::fread(block.data(), 1, block.size(), file);
-        text.append(block.data(), got);
-        if (got < block.size()) {
-            return std::ferror(file) != 0 ? errno : 0;
-        }
-    }
-}
-
-// The file's whole text onto text; 0, or the errno of what failed.
-int readFileText(const std::string& path, std::string& text) {
-    if (path == "-") {
-        return readAll(stdin, text);
-    }
-    std::FILE* file = std::fopen(path.c_str(), "rbe");
-    if (file == nullptr) {
-        return errno;
-    }
-    const int error = readAll(file, text);
-    std::fclose(file);
-    return error;
-}
-
-} // namespace
 
 std::optional<Failure> readListFile(std::string_view path, Request& request,
                                     std::optional<ListText> standardInput) {

@@ -4,7 +4,6 @@
 #include "help.h"
 #include "output_buffer.h"
 #include "output_file.h"
-#include "table.h"
 
 #include <cerrno>
 #include <csignal>
@@ -42,8 +41,8 @@ int finish(corvell::plan::OutputBuffer& out) {
 // The plan to standard output, or to the --output file through a file beside it.
 int write(const Command& command) {
     if (command.output && *command.output != "-") {
-        const OutputFile written = writeOutputFile(
-            *command.output, [&](auto& out) { corvell::plan::writeTable(command.request, out); });
+        const OutputFile written =
+            writeOutputFile(*command.output, [&](auto& out) { writeCommand(command, out); });
         if (written.error != 0) {
             complain("cannot write " + *command.output + ": " + std::strerror(written.error));
             return kExitWriteError;
@@ -57,21 +56,20 @@ int write(const Command& command) {
         return kExitUsage;
     }
     corvell::plan::OutputBuffer out(STDOUT_FILENO);
-    corvell::plan::writeTable(command.request, out);
+    writeCommand(command, out);
     return finish(out);
 }
 
-// The channels --skip-unfit left out are named before the rest is written, and counted after.
+// What --skip-unfit left out is named before the rest is written, and counted after.
 int writePlan(const Command& command) {
-    const corvell::plan::PlanCheck& check = command.check;
-    if (check.refused == 0) {
+    if (command.skippedReport.empty()) {
         return write(command);
     }
-    toStandardError(refusalReport(check, command.request));
+    toStandardError(command.skippedReport);
     if (const int status = write(command); status != 0) {
         return status;
     }
-    toStandardError(skippedLine(check));
+    toStandardError(command.skippedSummary);
     return kExitSkipped;
 }
 

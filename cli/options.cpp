@@ -54,7 +54,8 @@ std::optional<Failure> goesWith(const Words& words, SettingNeeds needs, bool pre
     return std::nullopt;
 }
 
-// The option's value, or the text its absence stands for, read into the request.
+} // namespace
+
 std::optional<Failure> readOption(const Words& words, Setting setting, Request& request) {
     const SettingRow& row = plan::settingRow(setting);
     const std::string_view text = words.value(row.option).value_or(row.empty);
@@ -72,15 +73,7 @@ std::optional<Failure> readMode(const Words& words, Request& request) {
     return readOption(words, words.has("--k") ? Setting::K : Setting::Mode, request);
 }
 
-std::optional<Failure> readFormat(const Words& words, Request& request) {
-    if (std::optional<Failure> failure = readOption(words, Setting::Format, request)) {
-        return failure;
-    }
-    return goesWith(words, SettingNeeds::Image, plan::isImage(request.format),
-                    "--format ihex, srec or bin");
-}
-
-std::optional<Failure> readImage(const Words& words, Request& request) {
+std::optional<Failure> readImageOptions(const Words& words, Request& request) {
     for (const SettingRow& row : kSettings) {
         if (row.needs == SettingNeeds::Image && words.has(row.option)) {
             if (std::optional<Failure> failure = readOption(words, row.setting, request)) {
@@ -89,6 +82,16 @@ std::optional<Failure> readImage(const Words& words, Request& request) {
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+std::optional<Failure> readFormat(const Words& words, Request& request) {
+    if (std::optional<Failure> failure = readOption(words, Setting::Format, request)) {
+        return failure;
+    }
+    return goesWith(words, SettingNeeds::Image, plan::isImage(request.format),
+                    "--format ihex, srec or bin");
 }
 
 std::optional<Failure> readLoop(const Words& words, Request& request) {
@@ -165,19 +168,20 @@ std::variant<Words, Info, Failure> sortArguments(std::span<const char* const> ar
                 return usage("option " + std::string(name) + " takes no value");
             }
             words.flags.insert(name);
-        } else if (equals != std::string_view::npos) {
-            words.values[name] = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            words.values[name] = args[++i];
-        } else {
+        } else if (equals == std::string_view::npos && i + 1 == args.size()) {
             return usage("option " + std::string(name) + " needs a value");
+        } else {
+            const std::string_view value =
+                equals != std::string_view::npos ? arg.substr(equals + 1) : args[++i];
+            words.values[name] = value;
+            words.every[name].push_back(value);
         }
     }
     return words;
 }
 
 std::optional<Failure> readOptions(const Words& words, Request& request) {
-    for (const auto read : {readMode, readFormat, readImage, readLoop, readFirstChannel}) {
+    for (const auto read : {readMode, readFormat, readImageOptions, readLoop, readFirstChannel}) {
         if (std::optional<Failure> failure = read(words, request)) {
             return failure;
         }

@@ -27,6 +27,7 @@ enum class Setting : std::size_t {
     Shift,
     TxOffset,
     Channels,
+    FromImage,
     Nearest,
     FromN,
     FirstChannel,
@@ -91,7 +92,7 @@ struct SettingRow {
 
 // In the order --help lists them.
 // clang-format off
-inline constexpr std::array<SettingRow, 22> kSettings{{
+inline constexpr std::array<SettingRow, 23> kSettings{{
     {Setting::Mode, "--mode", SettingKind::Value, SettingNeeds::Nothing, "M",
      "the first section's mode: 2 (the default), 4, 5, 8 or 10", nullptr, nullptr, "2"},
     {Setting::K, "--k", SettingKind::Value, SettingNeeds::Nothing, "LLL",
@@ -124,6 +125,11 @@ inline constexpr std::array<SettingRow, 22> kSettings{{
      "receive/transmit CSV or a plain list; - for standard input)\n"
      "instead of arguments",
      "txtChannels", QT_TRANSLATE_NOOP("Layout", "Channels")},
+    {Setting::FromImage, "--from-image", SettingKind::Value, SettingNeeds::Nothing, "IMAGE",
+     "read back the channels an EPROM image holds (Intel HEX, S-records\n"
+     "or binary; - for standard input), with the mode and the image\n"
+     "options it was written with; with --ref as a memory CSV, else each\n"
+     "channel's N. Given twice: the --byte low image, then the high one"},
     {Setting::Nearest, "--nearest", SettingKind::Flag, SettingNeeds::Ref, "",
      "with --ref: a channel between two N takes the nearer (of two\n"
      "equally near, the lower), with its error; without it, refused"},

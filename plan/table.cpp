@@ -4,6 +4,7 @@
 #include "image_placement.h"
 #include "intel_hex.h"
 #include "jam_settings.h"
+#include "jam_word.h"
 #include "rows.h"
 #include "srecord.h"
 #include "utf8_text.h"
@@ -94,15 +95,6 @@ void addJsonString(OutputBuffer& out, std::string_view text) {
         text.remove_prefix(c.size);
     }
     out.add('"');
-}
-
-// J1 is bit 0, J16 bit 15.
-std::uint16_t jamWord(const JamSettings& settings) {
-    unsigned word = 0;
-    for (std::size_t j = 0; j < settings.jams.size(); ++j) {
-        word |= static_cast<unsigned>(settings.jams[j] != 0) << j;
-    }
-    return static_cast<std::uint16_t>(word);
 }
 
 void addLevels(OutputBuffer& out, const JamSettings& settings, char separator) {

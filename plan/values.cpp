@@ -235,6 +235,7 @@ std::optional<ValueProblem> readSetting(Setting setting, std::string_view text, 
     case Setting::TxLine:
         return readImageSetting(setting, text, request.image);
     case Setting::Channels:
+    case Setting::FromImage:
     case Setting::FromN:
     case Setting::Output:
     case Setting::Help:

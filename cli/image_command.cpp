@@ -1,0 +1,218 @@
+#include "image_command.h"
+
+#include "file_text.h"
+#include "image_bytes.h"
+#include "image_reading.h"
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace corvell::cli {
+namespace {
+
+using plan::Setting;
+
+// The channels come from the image, so nothing may give them another way.
+std::optional<Failure> refuseChannelsGiven(const Words& words) {
+    if (!words.operands.empty()) {
+        return usage("--from-image reads the channels from the image: give no channel "
+                     "frequency or N beside it");
+    }
+    for (const std::string_view option :
+         {"--channels", "--from-n", "--shift", "--nearest", "--first-channel"}) {
+        if (words.has(option)) {
+            return usage(std::string(option) + " does not go with --from-image");
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> readTableFormat(const Words& words, Request& request) {
+    if (!words.has("--format")) {
+        return std::nullopt;
+    }
+    if (std::optional<Failure> failure = readOption(words, Setting::Format, request)) {
+        return failure;
+    }
+    if (plan::isImage(request.format)) {
+        return usage("--from-image writes a channel list or the plan's table: --format text, "
+                     "csv, json or hex");
+    }
+    return std::nullopt;
+}
+
+// The loop each N's frequency comes through, with --ref.
+std::optional<Failure> readImageLoop(const Words& words, Request& request) {
+    if (!words.has("--ref")) {
+        for (const Setting setting : {Setting::Prescaler, Setting::Offset, Setting::TxOffset}) {
+            if (const std::string_view option = plan::settingRow(setting).option;
+                words.has(option)) {
+                return usage(std::string(option) + " goes with --ref");
+            }
+        }
+        return std::nullopt;
+    }
+    for (const Setting setting :
+         {Setting::Reference, Setting::Offset, Setting::TxOffset, Setting::Prescaler}) {
+        if (std::optional<Failure> failure = readOption(words, setting, request)) {
+            return failure;
+        }
+    }
+    request.loop->mode = request.mode;
+    return std::nullopt;
+}
+
+std::optional<Failure> readImageRequest(const Words& words, Request& request) {
+    if (std::optional<Failure> failure = refuseChannelsGiven(words)) {
+        return failure;
+    }
+    using Read = std::optional<Failure> (*)(const Words&, Request&);
+    for (const Read read :
+         {Read{readMode}, Read{readTableFormat}, Read{readImageOptions}, Read{readImageLoop}}) {
+        if (std::optional<Failure> failure = read(words, request)) {
+            return failure;
+        }
+    }
+    if (words.has("--skip-unfit")) {
+        return readOption(words, Setting::SkipUnfit, request);
+    }
+    return std::nullopt;
+}
+
+// One image of whole words, or the two halves of --byte low and high images, J1-J8 first: then
+// each cell is one byte of each.
+std::optional<Failure> checkHalves(const Words& words, std::span<const std::string_view> paths,
+                                   plan::Image& image) {
+    if (paths.size() > 2) {
+        return usage("--from-image comes once for an image of whole jam words, or twice for "
+                     "the --byte low image and then the --byte high one");
+    }
+    if (paths.size() == 2) {
+        if (words.has("--byte")) {
+            return usage("two images are the --byte low image and then the --byte high one: "
+                         "leave out --byte");
+        }
+        if (paths[0] == "-" && paths[1] == "-") {
+            return usage("only one image can come from standard input");
+        }
+        image.lane = plan::ByteLane::Low;
+    } else if (image.lane != plan::ByteLane::Word) {
+        return usage(std::string("a --byte ") +
+                     (image.lane == plan::ByteLane::Low ? "low" : "high") +
+                     " image holds half of each jam word: give both halves, --from-image LOW "
+                     "--from-image HIGH");
+    }
+    return std::nullopt;
+}
+
+// Every record of every image that does not read, the first twenty of each named.
+std::optional<Failure> readImages(std::span<const std::string_view> paths,
+                                  std::optional<ListText> standardInput,
+                                  std::vector<plan::ImageBytes>& images) {
+    std::string report;
+    for (const std::string_view path : paths) {
+        const std::string name(path);
+        std::string content;
+        if (name == "-" && standardInput) {
+            content = standardInput->text;
+        } else if (const int error = readFileText(name, content); error != 0) {
+            return Failure{
+                kExitUsage,
+                problemLine(name, {0, std::string("cannot be read: ") + std::strerror(error)}),
+                true};
+        }
+        images.push_back(plan::readImageBytes(content));
+        ChannelList bad;
+        bad.source = name;
+        bad.problems = std::move(images.back().problems);
+        report += problemReport(bad);
+    }
+    if (report.empty()) {
+        return std::nullopt;
+    }
+    report.pop_back(); // the line end the program adds to every message
+    return Failure{kExitUsage, std::move(report), true};
+}
+
+// "IMAGE: 0x0012: reason" for the first twenty cells refused, then how many more.
+std::string cellReport(const plan::ImageCells& cells, const std::string& source) {
+    std::string report;
+    for (const plan::CellRefusal& refusal : cells.refusals) {
+        report += source + ": " + plan::hexAddress(refusal.address) + ": " + refusal.reason + '\n';
+    }
+    if (const auto more = cells.refused - static_cast<std::int64_t>(cells.refusals.size());
+        more > 0) {
+        report += source + ": and " + std::to_string(more) +
+                  (more == 1 ? " more cell refused\n" : " more cells refused\n");
+    }
+    return report;
+}
+
+std::string count(std::int64_t n, const char* one, const char* many) {
+    return std::to_string(n) + ' ' + (n == 1 ? one : many);
+}
+
+// The channels read: the request's list through the loop, or each N in the order of the cells.
+void takeChannels(const plan::ImageCells& cells, const std::string& source, Request& request) {
+    if (request.loop) {
+        request.channels = plan::channelListOf(cells, source);
+        request.chart = plan::isChart(request.channels);
+        return;
+    }
+    for (const plan::ImageChannel& channel : cells.channels) {
+        request.spans.push_back({channel.receiveN, channel.receiveN});
+        if (channel.transmitN) {
+            request.spans.push_back({*channel.transmitN, *channel.transmitN});
+        }
+    }
+}
+
+} // namespace
+
+std::optional<Failure> readImageCommand(const Words& words, Command& command,
+                                        std::optional<ListText> standardInput) {
+    Request& request = command.request;
+    if (std::optional<Failure> failure = readImageRequest(words, request)) {
+        return failure;
+    }
+    const std::vector<std::string_view>& paths = words.every.at(kFromImage);
+    if (std::optional<Failure> failure = checkHalves(words, paths, request.image)) {
+        return failure;
+    }
+    std::vector<plan::ImageBytes> images;
+    if (std::optional<Failure> failure = readImages(paths, standardInput, images)) {
+        return failure;
+    }
+    const std::string source = paths.size() == 2
+                                   ? std::string(paths[0]) + " with " + std::string(paths[1])
+                                   : std::string(paths[0]);
+    plan::ImageCells cells = plan::readImageCells(images, request);
+    std::string report = cellReport(cells, source);
+    if (cells.refused > 0 && !request.skipUnfit) {
+        report.pop_back();
+        return Failure{kExitUsage, std::move(report), true};
+    }
+    if (cells.channels.empty()) {
+        return Failure{kExitUsage,
+                       report + source + ": holds no channel" +
+                           (cells.refused > 0
+                                ? " the mode can take"
+                                : ": every byte is the fill, " + plan::hexByte(request.image.fill)),
+                       true};
+    }
+    if (cells.refused > 0) {
+        command.skippedReport = std::move(report);
+        command.skippedSummary =
+            "corvell-jam: " +
+            count(static_cast<std::int64_t>(cells.channels.size()), "channel", "channels") +
+            " read; " + count(cells.refused, "cell", "cells") + " skipped\n";
+    }
+    takeChannels(cells, source, request);
+    command.writesImageList = !words.has("--format");
+    command.image = std::move(cells);
+    return std::nullopt;
+}
+
+} // namespace corvell::cli

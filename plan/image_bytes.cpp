@@ -1,0 +1,309 @@
+#include "image_bytes.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace corvell::plan {
+namespace {
+
+// A record's bytes from its hexadecimal digits, or why they are none.
+struct RecordBytes {
+    std::vector<std::uint8_t> bytes;
+    std::string problem;
+};
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+RecordBytes recordBytes(std::string_view digits) {
+    RecordBytes record;
+    for (const char c : digits) {
+        if (hexDigit(c) < 0) {
+            record.problem = "'" + std::string(1, c) + "' is no hexadecimal digit";
+            return record;
+        }
+    }
+    if (digits.size() % 2 != 0) {
+        record.problem = "an odd number of hexadecimal digits: a byte is cut short";
+        return record;
+    }
+    record.bytes.reserve(digits.size() / 2);
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        record.bytes.push_back(
+            static_cast<std::uint8_t>(hexDigit(digits[i]) * 16 + hexDigit(digits[i + 1])));
+    }
+    return record;
+}
+
+unsigned sumOf(std::span<const std::uint8_t> bytes) {
+    unsigned sum = 0;
+    for (const std::uint8_t byte : bytes) {
+        sum += byte;
+    }
+    return sum & 0xffU;
+}
+
+// The lines of a text image with their numbers from 1, a line end's CR left out, blank lines
+// passed over.
+template <class Visit> void forEachLine(std::string_view text, Visit visit) {
+    std::int64_t number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        if (!line.empty()) {
+            visit(number, line);
+        }
+    }
+}
+
+// Data records run on from where the last one ended, so a block grows while they do.
+void addData(ImageBytes& image, std::uint64_t address, std::span<const std::uint8_t> data,
+             std::int64_t line) {
+    if (data.empty()) {
+        return;
+    }
+    if (image.blocks.empty() || image.blocks.back().end() != address) {
+        image.blocks.push_back({address, {}, line});
+    }
+    image.blocks.back().bytes.insert(image.blocks.back().bytes.end(), data.begin(), data.end());
+}
+
+// A record's length byte against the bytes the line holds: "says 16 data bytes, holds 12".
+std::optional<std::string> lengthProblem(std::size_t said, std::size_t held, const char* what) {
+    if (said == held) {
+        return std::nullopt;
+    }
+    return "the record says " + std::to_string(said) + " " + what + ", and holds " +
+           std::to_string(held);
+}
+
+struct IntelHexReader {
+    ImageBytes& image;
+    std::uint64_t base = 0; // from the last extended address record
+    bool ended = false;
+
+    explicit IntelHexReader(ImageBytes& into) : image(into) {}
+
+    // The reason a line does not read, or empty.
+    std::string read(std::int64_t number, std::string_view line) {
+        if (ended) {
+            return "a record after the end-of-file record";
+        }
+        if (line.front() != ':') {
+            return "an Intel HEX record starts with ':'";
+        }
+        RecordBytes record = recordBytes(line.substr(1));
+        if (!record.problem.empty()) {
+            return record.problem;
+        }
+        const std::vector<std::uint8_t>& bytes = record.bytes;
+        if (bytes.size() < 5) {
+            return "too short for a record: length, address, type and checksum take 5 bytes";
+        }
+        if (auto problem = lengthProblem(bytes[0], bytes.size() - 5, "data bytes")) {
+            return *problem;
+        }
+        if (const unsigned sum = sumOf(bytes); sum != 0) {
+            return "checksum " + hexByte(bytes.back()) + " does not match the record (its bytes " +
+                   "sum to " + hexByte(sum) + ", not 0x00)";
+        }
+        const auto offset = static_cast<std::uint64_t>(bytes[1] << 8U | bytes[2]);
+        const std::span<const std::uint8_t> data = std::span(bytes).subspan(4, bytes[0]);
+        switch (bytes[3]) {
+        case 0x00:
+            addData(image, base + offset, data, number);
+            return {};
+        case 0x01:
+            ended = true;
+            return {};
+        case 0x02:
+        case 0x04: {
+            if (data.size() != 2) {
+                return "an extended address record holds 2 data bytes, not " +
+                       std::to_string(data.size());
+            }
+            const auto value = static_cast<std::uint64_t>(data[0] << 8U | data[1]);
+            base = bytes[3] == 0x02 ? value << 4U : value << 16U;
+            return {};
+        }
+        case 0x03:
+        case 0x05:
+            return {}; // where a processor would start: nothing of an EPROM's contents
+        default:
+            return "record type " + hexByte(bytes[3]) + " is unknown";
+        }
+    }
+};
+
+// How many address bytes each S-record type has; 0 for a type there is none of.
+constexpr std::array<std::size_t, 10> kSrecordAddressBytes{2, 2, 3, 4, 0, 2, 3, 4, 3, 2};
+
+struct SrecordReader {
+    ImageBytes& image;
+    std::uint64_t dataRecords = 0;
+    std::uint64_t countSaid = 0; // from an S5 or S6 record, when there is one
+    bool counted = false;
+    bool ended = false;
+
+    explicit SrecordReader(ImageBytes& into) : image(into) {}
+
+    std::string read(std::int64_t number, std::string_view line) {
+        if (ended) {
+            return "a record after the end record";
+        }
+        if (line.size() < 2 || line[0] != 'S' || line[1] < '0' || line[1] > '9' ||
+            kSrecordAddressBytes[static_cast<std::size_t>(line[1] - '0')] == 0) {
+            return "an S-record starts with S0, S1, S2, S3, S5, S6, S7, S8 or S9";
+        }
+        const auto type = static_cast<std::size_t>(line[1] - '0');
+        RecordBytes record = recordBytes(line.substr(2));
+        if (!record.problem.empty()) {
+            return record.problem;
+        }
+        const std::vector<std::uint8_t>& bytes = record.bytes;
+        const std::size_t addressBytes = kSrecordAddressBytes[type];
+        if (bytes.size() < addressBytes + 2) {
+            return "too short for an S" + std::to_string(type) + " record";
+        }
+        if (auto problem = lengthProblem(bytes[0], bytes.size() - 1, "bytes follow its count")) {
+            return *problem;
+        }
+        if (const unsigned sum = sumOf(bytes); sum != 0xffU) {
+            return "checksum " + hexByte(bytes.back()) + " does not match the record (its bytes " +
+                   "sum to " + hexByte(sum) + ", not 0xFF)";
+        }
+        std::uint64_t address = 0;
+        for (std::size_t i = 1; i <= addressBytes; ++i) {
+            address = address << 8U | bytes[i];
+        }
+        const std::span<const std::uint8_t> data =
+            std::span(bytes).subspan(1 + addressBytes, bytes.size() - 2 - addressBytes);
+        if (type >= 1 && type <= 3) {
+            addData(image, address, data, number);
+            ++dataRecords;
+        } else if (type == 5 || type == 6) {
+            countSaid = address;
+            counted = true;
+        } else if (type >= 7) {
+            ended = true;
+        }
+        return {};
+    }
+};
+
+bool isText(std::string_view content) {
+    return std::all_of(content.begin(), content.end(),
+                       [](char c) { return c == '\n' || c == '\r' || (c >= ' ' && c <= '~'); });
+}
+
+ImageKind kindOf(std::string_view content) {
+    if (!content.empty() && isText(content)) {
+        if (content.front() == ':') {
+            return ImageKind::IntelHex;
+        }
+        if (content.size() >= 2 && content[0] == 'S' && content[1] >= '0' && content[1] <= '9') {
+            return ImageKind::Srecord;
+        }
+    }
+    return ImageKind::Binary;
+}
+
+template <class Reader> void readRecords(std::string_view content, Reader& reader) {
+    forEachLine(content, [&](std::int64_t number, std::string_view line) {
+        if (std::string problem = reader.read(number, line); !problem.empty()) {
+            reader.image.problems.push_back({number, std::move(problem)});
+        }
+    });
+}
+
+// Records may come in any order; an address given twice is refused, as one of the two bytes
+// would be lost.
+void sortBlocks(ImageBytes& image) {
+    std::stable_sort(
+        image.blocks.begin(), image.blocks.end(),
+        [](const ImageBlock& a, const ImageBlock& b) { return a.address < b.address; });
+    for (std::size_t i = 1; i < image.blocks.size(); ++i) {
+        const ImageBlock& before = image.blocks[i - 1];
+        const ImageBlock& block = image.blocks[i];
+        if (block.address < before.end()) {
+            image.problems.push_back({std::max(block.line, before.line),
+                                      "address " + hexAddress(block.address) +
+                                          " is given again (first on line " +
+                                          std::to_string(std::min(block.line, before.line)) + ")"});
+        }
+    }
+    std::stable_sort(image.problems.begin(), image.problems.end(),
+                     [](const ListProblem& a, const ListProblem& b) { return a.line < b.line; });
+}
+
+} // namespace
+
+std::string hexByte(unsigned value) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    return std::string("0x") + kDigits[(value >> 4U) & 0xfU] + kDigits[value & 0xfU];
+}
+
+std::string hexAddress(std::uint64_t address) {
+    std::string digits;
+    for (; address > 0 || digits.size() < 4; address >>= 4U) {
+        digits.insert(digits.begin(), "0123456789ABCDEF"[address & 0xfU]);
+    }
+    return "0x" + digits;
+}
+
+ImageBytes readImageBytes(std::string_view content) {
+    ImageBytes image;
+    image.kind = kindOf(content);
+    switch (image.kind) {
+    case ImageKind::Binary:
+        addData(image, 0,
+                std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()),
+                0);
+        return image;
+    case ImageKind::IntelHex: {
+        IntelHexReader reader(image);
+        readRecords(content, reader);
+        if (!reader.ended) {
+            image.problems.push_back(
+                {0, "no end-of-file record (:00000001FF): the image may be cut short"});
+        }
+        break;
+    }
+    case ImageKind::Srecord: {
+        SrecordReader reader(image);
+        readRecords(content, reader);
+        if (!reader.ended) {
+            image.problems.push_back(
+                {0, "no end record (S7, S8 or S9): the image may be cut short"});
+        } else if (reader.counted && reader.countSaid != reader.dataRecords) {
+            image.problems.push_back({0, "the count record says " +
+                                             std::to_string(reader.countSaid) +
+                                             " data records, and the image holds " +
+                                             std::to_string(reader.dataRecords)});
+        }
+        break;
+    }
+    }
+    sortBlocks(image);
+    return image;
+}
+
+} // namespace corvell::plan

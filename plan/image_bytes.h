@@ -1,0 +1,44 @@
+// An EPROM image as a programmer saves it, read back into the bytes at each address: Intel HEX,
+// S-records or raw binary, told apart by their content. A record that does not read (a bad
+// checksum, a length it does not hold, a character that is no hexadecimal digit) is named by its
+// line, every one of them, and none of a bad image's bytes is used.
+#pragma once
+
+#include "channel_list.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvell::plan {
+
+enum class ImageKind { IntelHex, Srecord, Binary };
+
+// Bytes given one after another from address on.
+struct ImageBlock {
+    std::uint64_t address = 0;
+    std::vector<std::uint8_t> bytes;
+    std::int64_t line = 0; // where the block's first record stands; 0 in a binary image
+
+    [[nodiscard]] std::uint64_t end() const { return address + bytes.size(); }
+};
+
+struct ImageBytes {
+    ImageKind kind = ImageKind::Binary;
+    std::vector<ImageBlock> blocks; // in address order, none overlapping another
+    // By line; line 0 for the image as a whole. With any, no block is meant to be used.
+    std::vector<ListProblem> problems;
+};
+
+// A byte as the messages write it: "0xFF".
+std::string hexByte(unsigned value);
+
+// An address as the messages write it: "0x0012", at least four hexadecimal digits.
+std::string hexAddress(std::uint64_t address);
+
+// A text of ":" records is Intel HEX, of "S" records S-records; anything else is raw bytes from
+// address 0.
+ImageBytes readImageBytes(std::string_view content);
+
+} // namespace corvell::plan

@@ -1,0 +1,79 @@
+#include "image_list.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace corvell::plan {
+namespace {
+
+// A frequency in MHz, as programming tools write one: at least six decimals, more where the
+// frequency has them, down to the microhertz.
+void addMegahertz(OutputBuffer& out, Frequency f) {
+    constexpr std::int64_t kMicrohertzPerMegahertz = 1'000'000'000'000;
+    const std::int64_t whole = f.microhertz / kMicrohertzPerMegahertz;
+    std::string decimals = std::to_string(f.microhertz % kMicrohertzPerMegahertz);
+    decimals.insert(0, 12 - decimals.size(), '0');
+    while (decimals.size() > 6 && decimals.back() == '0') {
+        decimals.pop_back();
+    }
+    out.addNumber(whole);
+    out.add('.');
+    out.add(decimals);
+}
+
+// Duplex and Offset: empty and 0 for simplex, + or - and the distance, off for receive only.
+void addDuplex(OutputBuffer& out, const ImageChannel& channel) {
+    if (!channel.transmit) {
+        out.add("off,0.000000");
+        return;
+    }
+    const std::int64_t shift = channel.transmit->microhertz - channel.receive.microhertz;
+    out.add(shift > 0 ? "+," : shift < 0 ? "-," : ",");
+    addMegahertz(out, {std::llabs(shift)});
+}
+
+void writeMemoryCsv(const ImageCells& cells, OutputBuffer& out) {
+    out.add("Location,Name,Frequency,Duplex,Offset\n");
+    for (const ImageChannel& channel : cells.channels) {
+        out.addNumber(channel.channel);
+        out.add(",,");
+        addMegahertz(out, channel.receive);
+        out.add(',');
+        addDuplex(out, channel);
+        out.add('\n');
+        out.flushIfFull();
+        if (out.failed()) {
+            return;
+        }
+    }
+}
+
+void writeNList(const ImageCells& cells, OutputBuffer& out) {
+    out.add("Location,Receive N,Transmit N\n");
+    for (const ImageChannel& channel : cells.channels) {
+        out.addNumber(channel.channel);
+        out.add(',');
+        out.addNumber(channel.receiveN);
+        out.add(',');
+        if (channel.transmitN) {
+            out.addNumber(*channel.transmitN);
+        }
+        out.add('\n');
+        out.flushIfFull();
+        if (out.failed()) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void writeImageList(const ImageCells& cells, bool tuned, OutputBuffer& out) {
+    if (tuned) {
+        writeMemoryCsv(cells, out);
+    } else {
+        writeNList(cells, out);
+    }
+}
+
+} // namespace corvell::plan

@@ -1,0 +1,227 @@
+#include "image_reading.h"
+
+#include "check.h"
+#include "image_placement.h"
+#include "jam_word.h"
+#include "loop_plan.h"
+#include "transmit.h"
+
+#include <algorithm>
+#include <set>
+
+namespace corvell::plan {
+namespace {
+
+// The byte at an address, or nothing where the image gives none.
+std::optional<std::uint8_t> byteAt(const ImageBytes& image, std::uint64_t address) {
+    const auto after = std::upper_bound(
+        image.blocks.begin(), image.blocks.end(), address,
+        [](std::uint64_t a, const ImageBlock& block) { return a < block.address; });
+    if (after == image.blocks.begin()) {
+        return std::nullopt;
+    }
+    const ImageBlock& block = *(after - 1);
+    return address < block.end() ? std::optional(block.bytes[address - block.address])
+                                 : std::nullopt;
+}
+
+// The cells with a byte other than the fill in any image, in address order.
+std::vector<std::uint64_t> cellsWithData(std::span<const ImageBytes> images, std::uint64_t width,
+                                         std::uint8_t fill) {
+    std::vector<std::uint64_t> cells;
+    for (const ImageBytes& image : images) {
+        for (const ImageBlock& block : image.blocks) {
+            for (std::size_t i = 0; i < block.bytes.size(); ++i) {
+                const std::uint64_t cell = (block.address + i) / width;
+                if (block.bytes[i] != fill && (cells.empty() || cells.back() != cell)) {
+                    cells.push_back(cell);
+                }
+            }
+        }
+    }
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return cells;
+}
+
+// The channel number of a receive cell, or nothing where BCD addressing has none: a hexadecimal
+// digit over 9.
+std::optional<std::int64_t> channelAt(std::uint64_t cell, Addressing addressing) {
+    if (addressing == Addressing::Binary) {
+        return static_cast<std::int64_t>(cell);
+    }
+    std::int64_t number = 0;
+    std::int64_t place = 1;
+    for (; cell > 0; cell >>= 4U, place *= 10) {
+        if ((cell & 0xfU) > 9) {
+            return std::nullopt;
+        }
+        number += static_cast<std::int64_t>(cell & 0xfU) * place;
+    }
+    return number;
+}
+
+// The channel frequency N gives, or why it gives none.
+struct Tuned {
+    Frequency channel;
+    std::string problem;
+};
+
+Tuned frequencyOfN(int n, const Loop& loop) {
+    const ChannelOfN of = channelOfN(n, loop);
+    if (of.status != PlanStatus::Whole) {
+        return {{}, "N " + std::to_string(n) + " gives a frequency past " + largestFrequencyText()};
+    }
+    if (of.channel.microhertz <= 0) {
+        return {{},
+                "N " + std::to_string(n) + " gives " + formatWithUnit(of.channel) +
+                    ", no channel above zero"};
+    }
+    return {of.channel, {}};
+}
+
+class CellReader {
+public:
+    CellReader(std::span<const ImageBytes> images, const Request& request)
+        : images_(images), request_(request), image_(request.image),
+          width_(images.size() == 2 ? 1 : bytesPerRow(image_.lane)) {}
+
+    ImageCells read() {
+        for (const std::uint64_t cell : cellsWithData(images_, width_, image_.fill)) {
+            readCell(cell * width_);
+        }
+        std::erase_if(cells_.channels, [&](const ImageChannel& channel) {
+            return dropped_.contains(channel.channel);
+        });
+        return std::move(cells_);
+    }
+
+private:
+    std::uint16_t wordAt(std::uint64_t address) const {
+        const auto byte = [&](std::size_t image, std::uint64_t at) {
+            return byteAt(images_[image], at).value_or(image_.fill);
+        };
+        const unsigned low = byte(0, address);
+        const unsigned high = images_.size() == 2 ? byte(1, address) : byte(0, address + 1);
+        return static_cast<std::uint16_t>((high << 8U | low) ^ (image_.invert ? 0xffffU : 0U));
+    }
+
+    void refuse(std::uint64_t address, std::string reason) {
+        if (cells_.refusals.size() < kRefusalsKept) {
+            cells_.refusals.push_back({address, std::move(reason)});
+        }
+        ++cells_.refused;
+    }
+
+    void readCell(std::uint64_t address) {
+        if (image_.sizeGiven && address + width_ > image_.size) {
+            refuse(address,
+                   "data past the end of the memory, " + hexAddress(image_.size) + " bytes");
+            return;
+        }
+        std::uint64_t receiveAddress = address;
+        bool transmit = false;
+        if (image_.txLine) {
+            const std::uint64_t bank = transmitBank(image_);
+            if (address >= 2 * bank) {
+                refuse(address,
+                       "data past the transmit bank, which ends at " + hexAddress(2 * bank - 1));
+                return;
+            }
+            transmit = address >= bank;
+            receiveAddress -= transmit ? bank : 0;
+        }
+        const std::optional<std::int64_t> channel =
+            channelAt(receiveAddress / width_, image_.addressing);
+        if (!channel) {
+            refuse(address, "data where no channel's cell stands: with BCD addressing each "
+                            "hexadecimal digit of a channel's address is 0 to 9");
+            return;
+        }
+        const std::uint16_t word = wordAt(address);
+        const WordReading reading = nOfJamWord(word, request_.mode);
+        if (!reading.problem.empty()) {
+            refuseChannel(address, *channel,
+                          "jam word " + hexAddress(word) + ": " + reading.problem);
+            return;
+        }
+        if (transmit) {
+            addTransmit(address, *channel, reading.n);
+        } else {
+            addReceive(address, *channel, reading.n);
+        }
+    }
+
+    // A refused cell takes its channel's other cell with it.
+    void refuseChannel(std::uint64_t address, std::int64_t channel, std::string reason) {
+        refuse(address, std::move(reason));
+        dropped_.insert(channel);
+    }
+
+    void addReceive(std::uint64_t address, std::int64_t channel, int n) {
+        ImageChannel read{channel, n, {}, {}, {}};
+        if (request_.loop) {
+            const Tuned tuned = frequencyOfN(n, *request_.loop);
+            if (!tuned.problem.empty()) {
+                refuseChannel(address, channel, tuned.problem);
+                return;
+            }
+            read.receive = tuned.channel;
+        }
+        cells_.channels.push_back(read);
+    }
+
+    void addTransmit(std::uint64_t address, std::int64_t channel, int n) {
+        const auto found = std::lower_bound(
+            cells_.channels.begin(), cells_.channels.end(), channel,
+            [](const ImageChannel& c, std::int64_t number) { return c.channel < number; });
+        if (found == cells_.channels.end() || found->channel != channel) {
+            if (!dropped_.contains(channel)) {
+                refuse(address, "a transmit cell without its receive cell at " +
+                                    hexAddress(address - transmitBank(image_)));
+            }
+            return;
+        }
+        if (request_.loop) {
+            const Tuned tuned =
+                frequencyOfN(n, transmitLoop(*request_.loop, request_.transmitOffset));
+            if (!tuned.problem.empty()) {
+                refuseChannel(address, channel, tuned.problem);
+                return;
+            }
+            found->transmit = tuned.channel;
+        }
+        found->transmitN = n;
+    }
+
+    std::span<const ImageBytes> images_;
+    const Request& request_;
+    const Image& image_;
+    std::uint64_t width_; // the bytes of one cell in each image
+    ImageCells cells_;
+    std::set<std::int64_t> dropped_;
+};
+
+} // namespace
+
+ImageCells readImageCells(std::span<const ImageBytes> images, const Request& request) {
+    return CellReader(images, request).read();
+}
+
+ChannelList channelListOf(const ImageCells& cells, std::string source) {
+    ChannelList list;
+    list.source = std::move(source);
+    list.format = ListFormat::MemoryCsv;
+    list.numbersItsChannels = true;
+    list.runs.reserve(cells.channels.size());
+    for (const ImageChannel& channel : cells.channels) {
+        const std::optional<Frequency> shift =
+            channel.transmit ? std::optional(Frequency{channel.transmit->microhertz -
+                                                       channel.receive.microhertz})
+                             : std::nullopt;
+        list.runs.push_back({0, channel.channel, {}, {channel.receive, channel.receive, 1}, shift});
+    }
+    return list;
+}
+
+} // namespace corvell::plan

@@ -1,0 +1,47 @@
+// The channels an EPROM image holds, read back cell by cell with the options it was written
+// with: each cell's jam word gives its N in the mode, and through the loop each N its channel
+// frequency, exactly. A cell of nothing but the fill holds no channel; a channel whose transmit
+// cell holds nothing only receives.
+#pragma once
+
+#include "channel_list.h"
+#include "frequency.h"
+#include "image_bytes.h"
+#include "request.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace corvell::plan {
+
+struct ImageChannel {
+    std::int64_t channel = 0;
+    int receiveN = 0;
+    std::optional<int> transmitN; // none: the channel only receives
+    Frequency receive;            // through the loop, when the request has one
+    std::optional<Frequency> transmit;
+};
+
+// A cell that holds no setting of the mode, or stands where no channel's cell does.
+struct CellRefusal {
+    std::uint64_t address = 0;
+    std::string reason;
+};
+
+struct ImageCells {
+    std::vector<ImageChannel> channels; // in the order of their numbers
+    std::vector<CellRefusal> refusals;  // the first kRefusalsKept, in address order
+    std::int64_t refused = 0;           // every cell refused; a channel with one is left out
+};
+
+// One image of whole jam words, or two of one byte a cell: the J1-J8 half, then the J9-J16 half.
+// The request gives the mode, the image's options and, for frequencies, the loop.
+ImageCells readImageCells(std::span<const ImageBytes> images, const Request& request);
+
+// The channels as a list the plan reads, each at its own number, without names.
+ChannelList channelListOf(const ImageCells& cells, std::string source);
+
+} // namespace corvell::plan
