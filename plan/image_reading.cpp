@@ -116,7 +116,8 @@ private:
     void readCell(std::uint64_t address) {
         if (image_.sizeGiven && address + width_ > image_.size) {
             refuse(address,
-                   "data past the end of the memory, " + hexAddress(image_.size) + " bytes");
+                   "data past the end of the memory, which holds " + std::to_string(image_.size) +
+                       " bytes");
             return;
         }
         std::uint64_t receiveAddress = address;

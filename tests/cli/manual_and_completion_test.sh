@@ -56,7 +56,7 @@ zcat -f "$manual" | grep -q "from 1 (the default) to $largest\.\$" ||
     { echo "the manual page does not give $largest as the largest prescaler"; exit 1; }
 
 offers '--' --mode --k --format --byte --ref --prescaler --offset --shift --tx-offset --channels \
-    --nearest --from-n --first-channel --skip-unfit --output --address --invert --fill --size \
+    --from-image --nearest --from-n --first-channel --skip-unfit --output --address --invert --fill --size \
     --tx-line --help --version
 offers '--mode ' 2 4 5 8 10
 offers '--mode 1' 10
@@ -64,7 +64,7 @@ offers '--k 1' 111 101 110
 offers '--format ' text csv json hex ihex srec bin
 offers '--format ihex --byte h' high
 offers '--format srec --address ' binary bcd
-offers '--f' --format --from-n --first-channel --fill
+offers '--f' --format --from-image --from-n --first-channel --fill
 offers '--ref ' ''
 offers '--ref 50k --offset -' ''
 offers '--ref 50k --n' --nearest

@@ -247,7 +247,7 @@ TEST(CommandLine, EveryOptionIsReadAsTheTableSays) {
 // under their own heading; the manual page and the completion are checked against this list.
 TEST(Help, ListsEveryOptionOfTheTable) {
     const std::string help = helpText();
-    const std::size_t images = help.find("\nEPROM image options (ihex, srec, bin):\n");
+    const std::size_t images = help.find("\nEPROM image options (ihex, srec, bin, and --from-image):\n");
     ASSERT_NE(images, std::string::npos);
     std::size_t last = 0;
     for (const plan::SettingRow& option : plan::kSettings) {
