@@ -3,8 +3,9 @@
 # /dev/null, five processes each way, the median of RUNS batches taken in turns: the whole table
 # (every N each mode takes, in all five modes) in each table format, then a 1,000-channel plan in
 # every format, images included, a radio's 1,000 memories with shifts as both banks in one Intel
-# HEX image, and the start-up alone. Then the peak memory of one row and of
-# a whole mode's table, which should not differ.
+# HEX image, and the start-up alone; then a full 64 KiB channel EPROM with both banks read back
+# to its list, against cat of the image itself. Then the peak memory of one row and of a whole
+# mode's table, which should not differ.
 # Usage: bench/jam_table.sh [CORVELL_JAM]   (without it, builds the release tree in build-bench)
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 need_packages time
@@ -77,18 +78,23 @@ time_batch() { # batch, arguments function, format: prints the batch's time in m
     echo $(($(us_now) - start))
 }
 # Alternating the two keeps a busy machine's ups and downs from favouring either side.
-time_both() { # arguments function, format: prints the median batch times of corvell-jam and cat
+time_both() { # arguments function, format[, cat's batch]: the median batch times of both
     local jam_times="" cat_times=""
     for _ in $(seq "$RUNS"); do
         jam_times+="$(time_batch jam_batch "$1" "$2")"$'\n'
-        cat_times+="$(time_batch cat_batch "$1" "$2")"$'\n'
+        cat_times+="$(time_batch "${3:-cat_batch}" "$1" "$2")"$'\n'
     done
     echo "$(median <<<"$jam_times") $(median <<<"$cat_times")"
+}
+report_header() { printf '%-6s %10s %14s %10s %7s\n' format bytes corvell-jam cat ratio; }
+report_row() { # format, bytes, corvell-jam's ms, cat's ms
+    printf '%-6s %10s %11s ms %7s ms %6.2fx\n' "$1" "$2" "$3" "$4" \
+        "$(awk -v a="$3" -v b="$4" 'BEGIN {print a / b}')"
 }
 compare() { # arguments function, formats ...
     local args=$1 format run bytes jam_ms cat_ms
     shift
-    printf '%-6s %10s %14s %10s %7s\n' format bytes corvell-jam cat ratio
+    report_header
     for format in "$@"; do
         # shellcheck disable=SC2046
         for run in 0 1 2 3 4; do "$jam" $("$args" "$run" "$format") >"$files/$args.$format.$run"; done
@@ -96,8 +102,7 @@ compare() { # arguments function, formats ...
         cat_batch "$args" "$format" # the files into the page cache before anything is timed
         prepare_batch "$args" "$format"
         read -r jam_ms cat_ms < <(time_both "$args" "$format")
-        printf '%-6s %10s %11s ms %7s ms %6.2fx\n' "$format" "$bytes" "$jam_ms" "$cat_ms" \
-            "$(awk -v a="$jam_ms" -v b="$cat_ms" 'BEGIN {print a / b}')"
+        report_row "$format" "$bytes" "$jam_ms" "$cat_ms"
     done
 }
 
@@ -111,6 +116,38 @@ echo "== corvell-jam writing a radio's 1,000 memories with shifts as both banks 
 compare radio_args ihex
 echo "== corvell-jam starting and writing one line, against cat (what any run above costs at least)"
 compare start_args version
+
+# A full 64 KiB memory: 16,384 channels of a 2 m rig, the transmit words from 0x8000, read back
+# from each image format to its memory CSV, five times, against cat of the image read.
+awk 'BEGIN {
+    print "Location,Name,Frequency,Duplex,Offset"
+    for (i = 0; i < 16384; i++) {
+        hz = 125000000 + (i % 4000) * 12500
+        printf "%d,,%d.%06d,-,0.600000\n", i, hz / 1000000, hz % 1000000
+    }
+}' >"$files/full.csv"
+full=(--ref 12.5k --offset -10.7M --tx-line 15 --size 64K)
+for format in ihex srec bin; do
+    "$jam" "${full[@]}" --channels "$files/full.csv" --format "$format" -o "$files/full.$format"
+done
+read_back_args() { # run, format
+    echo "${full[@]}" --from-image "$files/full.$2"
+}
+# What cat reads here is the image, not what corvell-jam writes.
+image_batch() { # arguments function, format
+    local run
+    for run in 0 1 2 3 4; do cat "$files/full.$2" >/dev/null; done
+}
+echo "== corvell-jam reading a full 64 KiB image with both banks back to its list, against cat of the image"
+report_header
+for format in ihex srec bin; do
+    # shellcheck disable=SC2046 # the arguments are words without spaces
+    "$jam" $(read_back_args 0 "$format") | cmp -s - "$files/full.csv" ||
+        { echo "the $format image does not read back to its list"; exit 1; }
+    prepare_batch read_back_args "$format"
+    read -r jam_ms cat_ms < <(time_both read_back_args "$format" image_batch)
+    report_row "$format" "$(wc -c <"$files/full.$format")" "$jam_ms" "$cat_ms"
+done
 
 peak_kb() { /usr/bin/time -f %M "$jam" "$@" 2>&1 >/dev/null; }
 echo "peak memory: one row $(peak_kb --format csv 1) kB, 15999 rows $(peak_kb --format csv 1-15999) kB"

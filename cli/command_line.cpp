@@ -77,6 +77,11 @@ Failure planFailure(const plan::PlanCheck& check, const Request& request) {
     return {status, std::move(message), true};
 }
 
+std::optional<std::string> outputOf(const Words& words) {
+    const std::optional<std::string_view> output = words.value("--output");
+    return output ? std::optional<std::string>(*output) : std::nullopt;
+}
+
 } // namespace
 
 Failure usage(const std::string& what) {
@@ -113,6 +118,11 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
     if (failure) {
         return std::move(*failure);
     }
+    // The list an image holds is written as it was read: no plan to check.
+    if (command.writesImageList) {
+        command.output = outputOf(words);
+        return command;
+    }
     command.check = plan::checkPlan(command.request);
     if (!command.check.writable()) {
         return planFailure(command.check, command.request);
@@ -121,9 +131,7 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
         command.skippedReport = refusalReport(command.check, command.request);
         command.skippedSummary = skippedLine(command.check);
     }
-    if (const std::optional<std::string_view> output = words.value("--output")) {
-        command.output = std::string(*output);
-    }
+    command.output = outputOf(words);
     return command;
 }
 

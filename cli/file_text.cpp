@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace corvell::cli {
 namespace {
@@ -28,6 +29,11 @@ int readFileText(const std::string& path, std::string& text) {
     std::FILE* file = std::fopen(path.c_str(), "rbe");
     if (file == nullptr) {
         return errno;
+    }
+    // A file's size, where it has one, is read in one piece rather than grown into.
+    struct stat status {};
+    if (::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
+        text.reserve(static_cast<std::size_t>(status.st_size) + 1);
     }
     const int error = readAll(file, text);
     std::fclose(file);

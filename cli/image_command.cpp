@@ -209,8 +209,10 @@ std::optional<Failure> readImageCommand(const Words& words, Command& command,
             count(static_cast<std::int64_t>(cells.channels.size()), "channel", "channels") +
             " read; " + count(cells.refused, "cell", "cells") + " skipped\n";
     }
-    takeChannels(cells, source, request);
     command.writesImageList = !words.has("--format");
+    if (!command.writesImageList) {
+        takeChannels(cells, source, request);
+    }
     command.image = std::move(cells);
     return std::nullopt;
 }

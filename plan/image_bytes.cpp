@@ -9,12 +9,6 @@
 namespace corvell::plan {
 namespace {
 
-// A record's bytes from its hexadecimal digits, or why they are none.
-struct RecordBytes {
-    std::vector<std::uint8_t> bytes;
-    std::string problem;
-};
-
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
@@ -28,24 +22,40 @@ int hexDigit(char c) {
     return -1;
 }
 
-RecordBytes recordBytes(std::string_view digits) {
-    RecordBytes record;
-    for (const char c : digits) {
-        if (hexDigit(c) < 0) {
-            record.problem = "'" + std::string(1, c) + "' is no hexadecimal digit";
-            return record;
+// A record's bytes from its hexadecimal digits, or why they are none. A record's length byte
+// bounds it, so it is held in place: an image of a full memory has thousands of records.
+struct RecordBytes {
+    std::array<std::uint8_t, 512> held{};
+    std::size_t size = 0;
+    std::string problem;
+
+    [[nodiscard]] std::span<const std::uint8_t> bytes() const {
+        return std::span(held).first(size);
+    }
+};
+
+void readRecordBytes(std::string_view digits, RecordBytes& record) {
+    record.size = 0;
+    record.problem.clear();
+    if (digits.size() > 2 * record.held.size()) {
+        record.problem = "longer than any record";
+        return;
+    }
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        const int high = hexDigit(digits[i]);
+        const int low = i + 1 < digits.size() ? hexDigit(digits[i + 1]) : 0;
+        if (high < 0 || low < 0) {
+            record.problem =
+                "'" + std::string(1, digits[high < 0 ? i : i + 1]) + "' is no hexadecimal digit";
+            return;
         }
+        record.held[i / 2] = static_cast<std::uint8_t>(high * 16 + low);
     }
     if (digits.size() % 2 != 0) {
         record.problem = "an odd number of hexadecimal digits: a byte is cut short";
-        return record;
+        return;
     }
-    record.bytes.reserve(digits.size() / 2);
-    for (std::size_t i = 0; i < digits.size(); i += 2) {
-        record.bytes.push_back(
-            static_cast<std::uint8_t>(hexDigit(digits[i]) * 16 + hexDigit(digits[i + 1])));
-    }
-    return record;
+    record.size = digits.size() / 2;
 }
 
 unsigned sumOf(std::span<const std::uint8_t> bytes) {
@@ -100,6 +110,8 @@ struct IntelHexReader {
     std::uint64_t base = 0; // from the last extended address record
     bool ended = false;
 
+    RecordBytes record; // each line's in turn
+
     explicit IntelHexReader(ImageBytes& into) : image(into) {}
 
     // The reason a line does not read, or empty.
@@ -110,11 +122,11 @@ struct IntelHexReader {
         if (line.front() != ':') {
             return "an Intel HEX record starts with ':'";
         }
-        RecordBytes record = recordBytes(line.substr(1));
+        readRecordBytes(line.substr(1), record);
         if (!record.problem.empty()) {
-            return record.problem;
+            return std::move(record.problem);
         }
-        const std::vector<std::uint8_t>& bytes = record.bytes;
+        const std::span<const std::uint8_t> bytes = record.bytes();
         if (bytes.size() < 5) {
             return "too short for a record: length, address, type and checksum take 5 bytes";
         }
@@ -126,7 +138,7 @@ struct IntelHexReader {
                    "sum to " + hexByte(sum) + ", not 0x00)";
         }
         const auto offset = static_cast<std::uint64_t>(bytes[1] << 8U | bytes[2]);
-        const std::span<const std::uint8_t> data = std::span(bytes).subspan(4, bytes[0]);
+        const std::span<const std::uint8_t> data = bytes.subspan(4, bytes[0]);
         switch (bytes[3]) {
         case 0x00:
             addData(image, base + offset, data, number);
@@ -163,6 +175,8 @@ struct SrecordReader {
     bool counted = false;
     bool ended = false;
 
+    RecordBytes record; // each line's in turn
+
     explicit SrecordReader(ImageBytes& into) : image(into) {}
 
     std::string read(std::int64_t number, std::string_view line) {
@@ -174,11 +188,11 @@ struct SrecordReader {
             return "an S-record starts with S0, S1, S2, S3, S5, S6, S7, S8 or S9";
         }
         const auto type = static_cast<std::size_t>(line[1] - '0');
-        RecordBytes record = recordBytes(line.substr(2));
+        readRecordBytes(line.substr(2), record);
         if (!record.problem.empty()) {
-            return record.problem;
+            return std::move(record.problem);
         }
-        const std::vector<std::uint8_t>& bytes = record.bytes;
+        const std::span<const std::uint8_t> bytes = record.bytes();
         const std::size_t addressBytes = kSrecordAddressBytes[type];
         if (bytes.size() < addressBytes + 2) {
             return "too short for an S" + std::to_string(type) + " record";
@@ -195,7 +209,7 @@ struct SrecordReader {
             address = address << 8U | bytes[i];
         }
         const std::span<const std::uint8_t> data =
-            std::span(bytes).subspan(1 + addressBytes, bytes.size() - 2 - addressBytes);
+            bytes.subspan(1 + addressBytes, bytes.size() - 2 - addressBytes);
         if (type >= 1 && type <= 3) {
             addData(image, address, data, number);
             ++dataRecords;

@@ -1,7 +1,9 @@
 #include "image_list.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdlib>
-#include <string>
 
 namespace corvell::plan {
 namespace {
@@ -9,16 +11,23 @@ namespace {
 // A frequency in MHz, as programming tools write one: at least six decimals, more where the
 // frequency has them, down to the microhertz.
 void addMegahertz(OutputBuffer& out, Frequency f) {
+    constexpr std::size_t kDecimals = 12; // microhertz in a megahertz
+    constexpr std::size_t kLeast = 6;
     constexpr std::int64_t kMicrohertzPerMegahertz = 1'000'000'000'000;
-    const std::int64_t whole = f.microhertz / kMicrohertzPerMegahertz;
-    std::string decimals = std::to_string(f.microhertz % kMicrohertzPerMegahertz);
-    decimals.insert(0, 12 - decimals.size(), '0');
-    while (decimals.size() > 6 && decimals.back() == '0') {
-        decimals.pop_back();
+    out.addNumber(f.microhertz / kMicrohertzPerMegahertz);
+    std::array<char, kDecimals + 1> text{};
+    text.fill('0');
+    text[0] = '.';
+    std::array<char, kDecimals> digits{};
+    const auto written = static_cast<std::size_t>(
+        std::to_chars(digits.begin(), digits.end(), f.microhertz % kMicrohertzPerMegahertz).ptr -
+        digits.begin());
+    std::copy_n(digits.begin(), written, text.end() - static_cast<std::ptrdiff_t>(written));
+    std::size_t length = text.size();
+    while (length > 1 + kLeast && text[length - 1] == '0') {
+        --length;
     }
-    out.addNumber(whole);
-    out.add('.');
-    out.add(decimals);
+    out.add({text.data(), length});
 }
 
 // Duplex and Offset: empty and 0 for simplex, + or - and the distance, off for receive only.

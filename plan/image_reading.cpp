@@ -29,6 +29,13 @@ std::optional<std::uint8_t> byteAt(const ImageBytes& image, std::uint64_t addres
 std::vector<std::uint64_t> cellsWithData(std::span<const ImageBytes> images, std::uint64_t width,
                                          std::uint8_t fill) {
     std::vector<std::uint64_t> cells;
+    std::uint64_t bytes = 0;
+    for (const ImageBytes& image : images) {
+        for (const ImageBlock& block : image.blocks) {
+            bytes += block.bytes.size();
+        }
+    }
+    cells.reserve(bytes / width + images.size());
     for (const ImageBytes& image : images) {
         for (const ImageBlock& block : image.blocks) {
             for (std::size_t i = 0; i < block.bytes.size(); ++i) {
@@ -39,7 +46,10 @@ std::vector<std::uint64_t> cellsWithData(std::span<const ImageBytes> images, std
             }
         }
     }
-    std::sort(cells.begin(), cells.end());
+    // One image's cells come in order already; two halves' cells are merged.
+    if (!std::is_sorted(cells.begin(), cells.end())) {
+        std::sort(cells.begin(), cells.end());
+    }
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
     return cells;
 }
@@ -87,7 +97,9 @@ public:
           width_(images.size() == 2 ? 1 : bytesPerRow(image_.lane)) {}
 
     ImageCells read() {
-        for (const std::uint64_t cell : cellsWithData(images_, width_, image_.fill)) {
+        const std::vector<std::uint64_t> cells = cellsWithData(images_, width_, image_.fill);
+        cells_.channels.reserve(cells.size());
+        for (const std::uint64_t cell : cells) {
             readCell(cell * width_);
         }
         std::erase_if(cells_.channels, [&](const ImageChannel& channel) {
@@ -115,9 +127,8 @@ private:
 
     void readCell(std::uint64_t address) {
         if (image_.sizeGiven && address + width_ > image_.size) {
-            refuse(address,
-                   "data past the end of the memory, which holds " + std::to_string(image_.size) +
-                       " bytes");
+            refuse(address, "data past the end of the memory, which holds " +
+                                std::to_string(image_.size) + " bytes");
             return;
         }
         std::uint64_t receiveAddress = address;
@@ -172,10 +183,14 @@ private:
         cells_.channels.push_back(read);
     }
 
+    // The transmit bank's cells come in the order of their channels, as the receive bank's did,
+    // so each one's channel is found on from the last one's.
     void addTransmit(std::uint64_t address, std::int64_t channel, int n) {
-        const auto found = std::lower_bound(
-            cells_.channels.begin(), cells_.channels.end(), channel,
-            [](const ImageChannel& c, std::int64_t number) { return c.channel < number; });
+        auto found = cells_.channels.begin() + static_cast<std::ptrdiff_t>(transmitCursor_);
+        while (found != cells_.channels.end() && found->channel < channel) {
+            ++found;
+        }
+        transmitCursor_ = static_cast<std::size_t>(found - cells_.channels.begin());
         if (found == cells_.channels.end() || found->channel != channel) {
             if (!dropped_.contains(channel)) {
                 refuse(address, "a transmit cell without its receive cell at " +
@@ -201,6 +216,7 @@ private:
     std::uint64_t width_; // the bytes of one cell in each image
     ImageCells cells_;
     std::set<std::int64_t> dropped_;
+    std::size_t transmitCursor_ = 0; // the channel the last transmit cell was found at
 };
 
 } // namespace

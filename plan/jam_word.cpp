@@ -20,13 +20,19 @@ std::uint16_t jamWord(const JamSettings& settings) {
 }
 
 WordReading nOfJamWord(std::uint16_t word, Mode mode) {
-    // Each section's digit gathered from the inputs the mode gives it, by section 1 to 5.
-    std::array<int, 6> digits{};
-    for (int j = 1; j <= kJamInputs; ++j) {
-        const JamPlace place = *jamPlace(mode, j);
-        const auto level = static_cast<int>((word >> static_cast<unsigned>(j - 1)) & 1U);
-        digits[static_cast<std::size_t>(place.section)] |= level << place.bit;
-    }
+    // Each section's digit from the inputs the mode gives it, by section 1 to 5: J5 to J16 carry
+    // the second to fourth sections' digits, four inputs each, and J1 to J4 the first section's
+    // count and above it the fifth section's digit, split where the mode splits them. A word is
+    // read for every cell of an image, so the split is worked out from the mode's row rather
+    // than input by input.
+    const int firstJams = findMode(mode)->firstSectionJams;
+    const unsigned shared = word & 0xfU;
+    const std::array<int, 6> digits{0,
+                                    static_cast<int>(shared & ((1U << firstJams) - 1U)),
+                                    static_cast<int>((word >> 4U) & 0xfU),
+                                    static_cast<int>((word >> 8U) & 0xfU),
+                                    static_cast<int>((word >> 12U) & 0xfU),
+                                    static_cast<int>(shared >> firstJams)};
     for (std::size_t section = 2; section < digits.size(); ++section) {
         if (digits[section] > 9) {
             return {0, std::string("the ") + kSectionNames[section] + " section's digit is " +

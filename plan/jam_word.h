@@ -20,7 +20,8 @@ struct WordReading {
     std::string problem;
 };
 
-// The exact inverse of the writer: jamWord of n's settings in the mode gives the word back.
+// The exact inverse of the writer: jamWord of n's settings in the mode gives the word back. For a
+// mode the chip has.
 WordReading nOfJamWord(std::uint16_t word, Mode mode);
 
 } // namespace corvell::plan

@@ -12,8 +12,8 @@ ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$ROOT/build-asan" --output-on-failure -j2
 
 # Each fuzzer for FUZZ_SECONDS from its own seed entries: the calculation, and the channel list
-# reader, whose inputs are whole files.
-echo "== Fuzzing the calculation and the channel lists for ${FUZZ_SECONDS:=30} s each"
+# reader and the image reader, whose inputs are whole files.
+echo "== Fuzzing the calculation, the channel lists and the image reader for ${FUZZ_SECONDS:=30} s each"
 CXX=clang++ BUILD_DIR="$ROOT/build-fuzz" build_tree -DCORVELL_WINDOW=OFF -DCORVELL_TESTS=OFF \
     -DCORVELL_FUZZ=ON
 fuzz() {
@@ -31,6 +31,7 @@ fuzz() {
 }
 fuzz jam_settings_fuzzer corpus 64
 fuzz channel_list_fuzzer channel_list_corpus 4096
+fuzz image_reading_fuzzer image_corpus 4096
 
 echo "== Debian packages"
 bash "$ROOT/tools/check-package.sh"

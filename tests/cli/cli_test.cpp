@@ -366,5 +366,23 @@ TEST(CorvellJam, AFullDiskIsReported) {
     }
 }
 
+// A rig's EPROM read back by the real program from a pipe: the cells the mode cannot hold named
+// on standard error before the list, the count after it, and status 4 with --skip-unfit; without
+// it, nothing on standard output and status 2.
+TEST(CorvellJam, AnImageOnStandardInputIsReadBackAndItsUnfitCellsNamed) {
+    const std::string image = test::scratchPath("rig.bin");
+    std::ofstream(image, std::ios::binary) << std::string("\x2A\x39\xAA\x0F\x3A\x39", 6);
+    const Finished skipped = test::jamReading(image, {"--from-image", "-", "--skip-unfit"});
+    EXPECT_EQ(skipped.status, 4) << skipped.err;
+    EXPECT_EQ(skipped.out, "Location,Receive N,Transmit N\n0,10784,\n2,10786,\n");
+    EXPECT_EQ(skipped.err, "-: 0x0002: jam word 0x0FAA: the second section's digit is 10, over 9\n"
+                           "corvell-jam: 2 channels read; 1 cell skipped\n");
+    const Finished refused = test::jamReading(image, {"--from-image", "-"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "-: 0x0002: jam word 0x0FAA: the second section's digit is 10, over 9\n");
+}
+
 } // namespace
 } // namespace corvell

@@ -123,8 +123,8 @@ TEST(ImageReading, RandomListsComeBackFromTheirImagesWhole) {
                               (options & 8) != 0};
             const Args read = imageOptions(c);
             const std::string list = randomList(random, c.banks);
-            SCOPED_TRACE(std::string(format) + shown(read) + (c.halves ? " in halves" : "") +
-                         "\n" + list);
+            SCOPED_TRACE(std::string(format) + shown(read) + (c.halves ? " in halves" : "") + "\n" +
+                         list);
             const std::string listPath = test::written("read-back.csv", list);
             ASSERT_EQ(output(with(read, writtenImages(listPath, c, read))), list);
         }
@@ -153,51 +153,73 @@ TEST(ImageReading, DamagedImagesAreRefusedWithEveryFaultNamed) {
         Args options;
         const char* says;
     } cases[] = {
-        {":020000002A399C\n:00000001FF\n", {},
+        {":020000002A399C\n:00000001FF\n",
+         {},
          "<list>:1: checksum 0x9C does not match the record (its bytes sum to 0x01, not 0x00)"},
-        {":0400000012\n:020000002A3G9B\n:00000001FF\n", {},
+        {":0400000012\n:020000002A3G9B\n:00000001FF\n",
+         {},
          "<list>:1: the record says 4 data bytes, and holds 0\n"
          "<list>:2: 'G' is no hexadecimal digit"},
-        {":020000002A399B\n:020000002A3", {},
+        {":020000002A399B\n:020000002A3",
+         {},
          "<list>: no end-of-file record (:00000001FF): the image may be cut short\n"
          "<list>:2: an odd number of hexadecimal digits: a byte is cut short"},
-        {":020000002A399B\n:020000002A399B\n:00000001FF\n", {},
+        {":020000002A399B\n:020000002A399B\n:00000001FF\n",
+         {},
          "<list>:2: address 0x0000 is given again (first on line 1)"},
-        {":020000002A399B\n:00000001FF\n:020010002A398B\n", {},
+        {":020000002A399B\n:00000001FF\n:020010002A398B\n",
+         {},
          "<list>:3: a record after the end-of-file record"},
         {":020000072A3994\n:00000001FF\n", {}, "<list>:1: record type 0x07 is unknown"},
-        {"S10500002A3997\nS5030002FA\nS9030000FC\n", {},
+        {"S10500002A3997\nS5030002FA\nS9030000FC\n",
+         {},
          "<list>: the count record says 2 data records, and the image holds 1"},
-        {"S10500002A3998\nS9030000FC\n", {},
+        {"S10500002A3998\nS9030000FC\n",
+         {},
          "<list>:1: checksum 0x98 does not match the record (its bytes sum to 0x00, not 0xFF)"},
-        {"S10500002A3997\n", {}, "<list>: no end record (S7, S8 or S9): the image may be cut short"},
-        {bytes({0x2A, 0x39, 0xAA, 0x0F}), {},
+        {"S10500002A3997\n",
+         {},
+         "<list>: no end record (S7, S8 or S9): the image may be cut short"},
+        {bytes({0x2A, 0x39, 0xAA, 0x0F}),
+         {},
          "<list>: 0x0002: jam word 0x0FAA: the second section's digit is 10, over 9"},
-        {bytes({0x05, 0x00}), {"--mode", "5"},
+        {bytes({0x05, 0x00}),
+         {"--mode", "5"},
          "<list>: 0x0000: jam word 0x0005: the first section's count is 5; mode 5 counts 0 to 4"},
-        {bytes({0xFF, 0xFF}), {"--invert", "--fill", "0x00"},
+        {bytes({0xFF, 0xFF}),
+         {"--invert", "--fill", "0x00"},
          "<list>: 0x0000: jam word 0x0000: every section holds 0, which divides by nothing"},
-        {bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x2A, 0x39}), {"--tx-line", "2"},
+        {bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x2A, 0x39}),
+         {"--tx-line", "2"},
          "<list>: 0x0004: a transmit cell without its receive cell at 0x0000"},
-        {bytes({0x2A, 0x39, 0x2A, 0x39, 0x2A, 0x39}), {"--tx-line", "1"},
+        {bytes({0x2A, 0x39, 0x2A, 0x39, 0x2A, 0x39}),
+         {"--tx-line", "1"},
          "<list>: 0x0004: data past the transmit bank, which ends at 0x0003"},
-        {bcdGap + bytes({0x2A, 0x39}), {"--address", "bcd"},
+        {bcdGap + bytes({0x2A, 0x39}),
+         {"--address", "bcd"},
          "<list>: 0x0014: data where no channel's cell stands: with BCD addressing each "
          "hexadecimal digit of a channel's address is 0 to 9"},
-        {bytes({0x2A, 0x39, 0x2A, 0x39}), {"--size", "2"},
+        {bytes({0x2A, 0x39, 0x2A, 0x39}),
+         {"--size", "2"},
          "<list>: 0x0002: data past the end of the memory, which holds 2 bytes"},
-        {twentyOne, {}, "<list>: 0x0026: jam word 0x0FAA: the second section's digit is 10, "
-                        "over 9\n<list>: and 1 more cell refused"},
+        {twentyOne,
+         {},
+         "<list>: 0x0026: jam word 0x0FAA: the second section's digit is 10, "
+         "over 9\n<list>: and 1 more cell refused"},
         {bytes({0xFF, 0xFF}), {}, "<list>: holds no channel: every byte is the fill, 0xFF"},
-        {bytes({0x2A, 0x39}), {"--byte", "high"},
+        {bytes({0x2A, 0x39}),
+         {"--byte", "high"},
          "a --byte high image holds half of each jam word: give both halves, --from-image LOW "
          "--from-image HIGH; try 'corvell-jam --help'"},
-        {bytes({0x2A, 0x39}), {"--format", "srec"},
+        {bytes({0x2A, 0x39}),
+         {"--format", "srec"},
          "--from-image writes a channel list or the plan's table: --format text, csv, json or "
          "hex; try 'corvell-jam --help'"},
-        {bytes({0x2A, 0x39}), {"--nearest"},
+        {bytes({0x2A, 0x39}),
+         {"--nearest"},
          "--nearest does not go with --from-image; try 'corvell-jam --help'"},
-        {bytes({0x2A, 0x39}), {"--offset", "1M"},
+        {bytes({0x2A, 0x39}),
+         {"--offset", "1M"},
          "--offset goes with --ref; try 'corvell-jam --help'"},
     };
     for (const auto& c : cases) {
@@ -209,9 +231,9 @@ TEST(ImageReading, DamagedImagesAreRefusedWithEveryFaultNamed) {
         EXPECT_EQ(failure->status, kExitUsage) << shown(args);
         const std::string message = test::placed(c.says, path);
         if (message.find('\n') != std::string::npos || message.starts_with(path)) {
-            EXPECT_TRUE(failure->message.ends_with(message) ||
-                        failure->message == message)
-                << shown(args) << "\n" << failure->message;
+            EXPECT_TRUE(failure->message.ends_with(message) || failure->message == message)
+                << shown(args) << "\n"
+                << failure->message;
         } else {
             EXPECT_EQ(failure->message, message) << shown(args);
         }
@@ -221,9 +243,9 @@ TEST(ImageReading, DamagedImagesAreRefusedWithEveryFaultNamed) {
 // With --skip-unfit the cells the mode cannot hold are named and their channels left out, a
 // channel whose transmit cell is refused included; the rest is the list.
 TEST(ImageReading, SkipUnfitLeavesOutTheChannelsOfRefusedCells) {
-    const std::string path = test::written(
-        "unfit", bytes({0x2A, 0x39, 0xAA, 0x0F, 0x3A, 0x39, 0x2A, 0x39, 0x0A, 0x80, 0xFF, 0xFF,
-                        0xAA, 0x0F, 0x2A, 0x41}));
+    const std::string path =
+        test::written("unfit", bytes({0x2A, 0x39, 0xAA, 0x0F, 0x3A, 0x39, 0x2A, 0x39, 0x0A, 0x80,
+                                      0xFF, 0xFF, 0xAA, 0x0F, 0x2A, 0x41}));
     const Parsed parsed = parse({"--from-image", path, "--tx-line", "3", "--skip-unfit"});
     const auto* command = std::get_if<Command>(&parsed);
     ASSERT_NE(command, nullptr);

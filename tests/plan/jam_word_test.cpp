@@ -21,8 +21,8 @@ TEST(JamWord, EveryWordReadsBackToTheOneNWhoseWordItIsOrIsRefused) {
             const WordReading reading = nOfJamWord(static_cast<std::uint16_t>(word), row.mode);
             const auto found = nOfWord.find(static_cast<std::uint16_t>(word));
             if (found == nOfWord.end()) {
-                ASSERT_FALSE(reading.problem.empty()) << "word " << word << " read as N "
-                                                      << reading.n;
+                ASSERT_FALSE(reading.problem.empty())
+                    << "word " << word << " read as N " << reading.n;
             } else {
                 ASSERT_EQ(reading.n, found->second) << "word " << word << ": " << reading.problem;
             }
