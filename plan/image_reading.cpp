@@ -109,7 +109,7 @@ public:
     }
 
 private:
-    std::uint16_t wordAt(std::uint64_t address) const {
+    [[nodiscard]] std::uint16_t wordAt(std::uint64_t address) const {
         const auto byte = [&](std::size_t image, std::uint64_t at) {
             return byteAt(images_[image], at).value_or(image_.fill);
         };
