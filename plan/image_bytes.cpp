@@ -105,14 +105,20 @@ std::optional<std::string> lengthProblem(std::size_t said, std::size_t held, con
            std::to_string(held);
 }
 
-struct IntelHexReader {
+// What a reader of either text format keeps from line to line: the image it reads into, each
+// line's record in turn, and whether the end record has come.
+struct RecordReader {
     ImageBytes& image;
-    std::uint64_t base = 0; // from the last extended address record
+    RecordBytes record;
     bool ended = false;
 
-    RecordBytes record; // each line's in turn
+    explicit RecordReader(ImageBytes& into) : image(into) {}
+};
 
-    explicit IntelHexReader(ImageBytes& into) : image(into) {}
+struct IntelHexReader : RecordReader {
+    std::uint64_t base = 0; // from the last extended address record
+
+    using RecordReader::RecordReader;
 
     // The reason a line does not read, or empty.
     std::string read(std::int64_t number, std::string_view line) {
@@ -168,16 +174,12 @@ struct IntelHexReader {
 // How many address bytes each S-record type has; 0 for a type there is none of.
 constexpr std::array<std::size_t, 10> kSrecordAddressBytes{2, 2, 3, 4, 0, 2, 3, 4, 3, 2};
 
-struct SrecordReader {
-    ImageBytes& image;
+struct SrecordReader : RecordReader {
     std::uint64_t dataRecords = 0;
     std::uint64_t countSaid = 0; // from an S5 or S6 record, when there is one
     bool counted = false;
-    bool ended = false;
 
-    RecordBytes record; // each line's in turn
-
-    explicit SrecordReader(ImageBytes& into) : image(into) {}
+    using RecordReader::RecordReader;
 
     std::string read(std::int64_t number, std::string_view line) {
         if (ended) {

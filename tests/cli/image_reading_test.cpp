@@ -3,6 +3,7 @@
 // written again to the very image; and damaged images refused with every fault named where it is.
 #include "cli_support.h"
 #include "command_line.h"
+#include "in_process.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -15,14 +16,6 @@ namespace {
 
 using test::Args;
 using test::shown;
-
-Parsed parse(const Args& args) {
-    std::vector<const char*> pointers;
-    for (const std::string& arg : args) {
-        pointers.push_back(arg.c_str());
-    }
-    return parseCommandLine(pointers);
-}
 
 // What the command writes; the failure's message when it is refused.
 std::string output(const Args& args) {

@@ -4,6 +4,7 @@
 #include "cli_support.h"
 #include "command_line.h"
 #include "help.h"
+#include "in_process.h"
 #include "loop_plan.h"
 #include "options.h"
 #include "settings.h"
@@ -18,14 +19,6 @@ namespace {
 
 using test::Args;
 using test::shown;
-
-Parsed parse(const Args& args) {
-    std::vector<const char*> pointers;
-    for (const std::string& arg : args) {
-        pointers.push_back(arg.c_str());
-    }
-    return parseCommandLine(pointers);
-}
 
 // What a command line is refused with; an empty message and status 0 when it is not refused.
 Failure failureOf(const Args& args) {
@@ -247,7 +240,8 @@ TEST(CommandLine, EveryOptionIsReadAsTheTableSays) {
 // under their own heading; the manual page and the completion are checked against this list.
 TEST(Help, ListsEveryOptionOfTheTable) {
     const std::string help = helpText();
-    const std::size_t images = help.find("\nEPROM image options (ihex, srec, bin, and --from-image):\n");
+    const std::size_t images =
+        help.find("\nEPROM image options (ihex, srec, bin, and --from-image):\n");
     ASSERT_NE(images, std::string::npos);
     std::size_t last = 0;
     for (const plan::SettingRow& option : plan::kSettings) {
