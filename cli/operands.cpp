@@ -58,7 +58,7 @@ bool numberOn(std::int64_t& next, std::int64_t count) {
 
 // "F" or "FROM:TO:STEP", with --shift each channel's transmit frequency that far away.
 std::optional<Failure> readBandOperand(std::string_view arg, Request& request) {
-    const BandReading reading = readBand(arg);
+    const BandReading reading = readBand(arg, BandText::AsTyped);
     if (!reading.problem.empty()) {
         return usage(reading.problem);
     }

@@ -22,16 +22,21 @@ std::vector<std::string_view> colonParts(std::string_view text) {
 
 } // namespace
 
-BandReading readBand(std::string_view text) {
+BandReading readBand(std::string_view text, BandText how) {
     const std::vector<std::string_view> parts = colonParts(text);
     if (parts.size() != 1 && parts.size() != 3) {
         return {{}, "a channel plan is FROM:TO:STEP, such as 144M:146M:12.5k, not " + quoted(text)};
     }
     std::array<Frequency, 3> values{};
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        const FrequencyReading reading = readFrequency(parts[i], FrequencyKind::Positive);
+        const bool typed = how == BandText::AsTyped;
+        const FrequencyReading reading = typed
+                                             ? readTypedFrequency(parts[i], FrequencyKind::Positive)
+                                             : readFrequency(parts[i], FrequencyKind::Positive);
         if (reading.status != FrequencyStatus::Ok) {
-            return {{}, frequencyMessage(reading.status, parts[i])};
+            return {{},
+                    typed ? typedFrequencyMessage(reading.status, parts[i])
+                          : frequencyMessage(reading.status, parts[i])};
         }
         values[i] = reading.value;
     }

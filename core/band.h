@@ -31,7 +31,11 @@ struct BandReading {
     std::string problem; // empty when the text reads
 };
 
+// How a band's frequencies were written: in a list's line, or typed as an argument or a field
+// (typedFrequencyText), where a comma may be a decimal one.
+enum class BandText { AsWritten, AsTyped };
+
 // Every frequency in the band is above zero and written as readFrequency reads a Positive one.
-BandReading readBand(std::string_view text);
+BandReading readBand(std::string_view text, BandText how = BandText::AsWritten);
 
 } // namespace corvell

@@ -3,6 +3,7 @@
 #include "checked_math.h"
 #include "utf8_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -164,6 +165,79 @@ FrequencyReading readFrequency(std::string_view text, FrequencyKind kind) {
         return {FrequencyStatus::Zero, {}};
     }
     return reading;
+}
+
+namespace {
+
+// The spaces a person may type around a value: ASCII ones, the no-break space, the thin space and
+// the narrow no-break space that typesetting puts between a number and its unit.
+constexpr std::array<std::string_view, 5> kSpaces{" ", "\t", "\u00a0", "\u2009", "\u202f"};
+constexpr std::string_view kTypographicMinus = "\u2212";
+
+std::string_view withoutLeadingSpaces(std::string_view text) {
+    for (bool found = true; found;) {
+        found = false;
+        for (const std::string_view space : kSpaces) {
+            if (text.starts_with(space)) {
+                text.remove_prefix(space.size());
+                found = true;
+            }
+        }
+    }
+    return text;
+}
+
+std::string_view withoutTrailingSpaces(std::string_view text) {
+    for (bool found = true; found;) {
+        found = false;
+        for (const std::string_view space : kSpaces) {
+            if (text.ends_with(space)) {
+                text.remove_suffix(space.size());
+                found = true;
+            }
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+std::string typedFrequencyText(std::string_view text) {
+    text = withoutTrailingSpaces(withoutLeadingSpaces(text));
+    std::string typed;
+    if (text.starts_with(kTypographicMinus)) {
+        typed += '-';
+        text.remove_prefix(kTypographicMinus.size());
+    }
+    const std::size_t numberEnd = std::min(text.find_first_not_of("0123456789.,+-"), text.size());
+    std::string number(text.substr(0, numberEnd));
+    if (std::count(number.begin(), number.end(), ',') == 1 &&
+        number.find('.') == std::string::npos) {
+        number[number.find(',')] = '.';
+    }
+    typed += number;
+    // Spaces go only where a unit follows: "1 45M" stays as typed, and is refused as typed.
+    const std::string_view rest = text.substr(numberEnd);
+    const std::string_view unit = withoutLeadingSpaces(rest);
+    const bool unitFollows =
+        !number.empty() && !unit.empty() &&
+        std::string_view("0123456789.,").find(unit[0]) == std::string_view::npos;
+    typed += unitFollows ? unit : rest;
+    return typed;
+}
+
+FrequencyReading readTypedFrequency(std::string_view text, FrequencyKind kind) {
+    return readFrequency(typedFrequencyText(text), kind);
+}
+
+std::string typedFrequencyMessage(FrequencyStatus status, std::string_view text) {
+    const std::string read = typedFrequencyText(text);
+    std::string message = frequencyMessage(status, read);
+    if (read != text) {
+        const std::string readQuoted = quoted(read);
+        message.replace(0, readQuoted.size(), quoted(text) + " (read as " + readQuoted + ")");
+    }
+    return message;
 }
 
 std::string quoted(std::string_view text) {

@@ -57,6 +57,20 @@ struct FrequencyReading {
 // frequency may start with + or -.
 FrequencyReading readFrequency(std::string_view text, FrequencyKind kind);
 
+// A frequency as a person types it into a field, rewritten as readFrequency reads one: the spaces
+// (no-break and thin spaces too) around it and between the number and its unit left out, the
+// typographic minus U+2212 read as -, and a decimal comma, as most of Europe writes one, read as
+// the point where the number has no point and one comma: " 145,5 MHz" gives "145.5MHz". A list's
+// cells are read as written, where a comma separates them.
+std::string typedFrequencyText(std::string_view text);
+
+// readFrequency of the text as typed.
+FrequencyReading readTypedFrequency(std::string_view text, FrequencyKind kind);
+
+// Why typed text is no frequency, saying what it was read as where that differs from what was
+// typed: "\"1,5 \u2212M\" (read as \"1.5\u2212M\") is no frequency: ...".
+std::string typedFrequencyMessage(FrequencyStatus status, std::string_view text);
+
 // The text in quotation marks ("..."), with each control character (utf8_text.h) and each byte that
 // is no UTF-8 shown as '?', so that it stays on the line of the message quoting it and the message
 // stays text.

@@ -113,9 +113,9 @@ std::optional<ValueProblem> readFrequencySetting(Setting setting, std::string_vi
                                                  Request& request) {
     const FrequencyKind kind =
         setting == Setting::Reference ? FrequencyKind::Positive : FrequencyKind::Signed;
-    const FrequencyReading reading = readFrequency(text, kind);
+    const FrequencyReading reading = readTypedFrequency(text, kind);
     if (reading.status != FrequencyStatus::Ok) {
-        return ValueProblem{frequencyMessage(reading.status, text), false};
+        return ValueProblem{typedFrequencyMessage(reading.status, text), false};
     }
     Loop& loop = request.loop ? *request.loop : request.loop.emplace();
     switch (setting) {

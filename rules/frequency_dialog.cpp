@@ -85,14 +85,14 @@ LoopReading readLoop(const std::array<std::string, kFrequencyFields>& fields, Mo
     const auto& reference = fields[static_cast<std::size_t>(FrequencyField::Reference)];
     const auto& prescaler = fields[static_cast<std::size_t>(FrequencyField::Prescaler)];
     const auto& offset = fields[static_cast<std::size_t>(FrequencyField::Offset)];
-    const FrequencyReading ref = readFrequency(reference, FrequencyKind::Positive);
+    const FrequencyReading ref = readTypedFrequency(reference, FrequencyKind::Positive);
     if (ref.status == FrequencyStatus::Empty) {
         r.problem = kTypeReference;
         return r;
     }
     if (ref.status != FrequencyStatus::Ok) {
         r.problem =
-            fieldProblem(FrequencyField::Reference, frequencyMessage(ref.status, reference));
+            fieldProblem(FrequencyField::Reference, typedFrequencyMessage(ref.status, reference));
         return r;
     }
     const std::optional<std::int64_t> p = readPrescaler(prescaler);
@@ -100,9 +100,9 @@ LoopReading readLoop(const std::array<std::string, kFrequencyFields>& fields, Mo
         r.problem = fieldProblem(FrequencyField::Prescaler, prescalerMessage(prescaler));
         return r;
     }
-    const FrequencyReading off = readFrequency(offset, FrequencyKind::Signed);
+    const FrequencyReading off = readTypedFrequency(offset, FrequencyKind::Signed);
     if (off.status != FrequencyStatus::Ok) {
-        r.problem = fieldProblem(FrequencyField::Offset, frequencyMessage(off.status, offset));
+        r.problem = fieldProblem(FrequencyField::Offset, typedFrequencyMessage(off.status, offset));
         return r;
     }
     r.loop.reference = ref.value;
@@ -231,14 +231,14 @@ void FrequencyDialog::update() {
     const LoopReading loop = readLoop(v.fields, mode_);
     v.channelOfN = channelOfNText(nOnScreen_, loop);
     const std::string& channelText = v.fields[static_cast<std::size_t>(FrequencyField::Channel)];
-    const FrequencyReading channel = readFrequency(channelText, FrequencyKind::Positive);
+    const FrequencyReading channel = readTypedFrequency(channelText, FrequencyKind::Positive);
     if (channel.status == FrequencyStatus::Empty) {
         v.result = "Type the channel frequency";
         return;
     }
     if (channel.status != FrequencyStatus::Ok) {
-        v.result =
-            fieldProblem(FrequencyField::Channel, frequencyMessage(channel.status, channelText));
+        v.result = fieldProblem(FrequencyField::Channel,
+                                typedFrequencyMessage(channel.status, channelText));
         return;
     }
     if (!loop.problem.empty()) {

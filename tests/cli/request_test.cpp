@@ -104,7 +104,7 @@ TEST(CommandLine, RefusalsAndUsageErrorsSayWhyOnOneLine) {
         {{"--ref", "50k", "145.M"}, 2, "\"145.M\" is no frequency: write a digit after the point"},
         {{"--ref", "50k", ".5M"}, 2, "\".5M\" is no frequency: write a digit before the point"},
         {{"--ref", "50k", "1e6"}, 2, "\"1e6\" is no frequency: write a decimal number"},
-        {{"--ref", "50k", "145.5 MHz"}, 2, "\"145.5 MHz\" is no frequency"},
+        {{"--ref", "50k", "145,5 mhz"}, 2, "\"145,5 mhz\" (read as \"145.5mhz\") is no frequency"},
         {{"--ref", "50k", ""}, 2, "\"\" is no frequency: it is empty"},
         {{"--ref", "50k", "1.0000001Hz"}, 2, "finer than a microhertz"},
         // A fraction without a unit is a forgotten M or k far more often than hertz.

@@ -107,6 +107,61 @@ TEST(ReadFrequency, RefusalsEachWithTheirOwnMessageQuotingTheText) {
     EXPECT_EQ(frequencyMessage(Ok, "1k"), "");
 }
 
+// Typed into a field as people type: spaces around the value and before the unit, the typographic
+// minus and a decimal comma are read as meant; what is still refused says what it was read as.
+TEST(ReadTypedFrequency, SpacesTheTypographicMinusAndADecimalCommaReadAsMeant) {
+    const struct {
+        const char* text;
+        FrequencyKind kind;
+        std::int64_t microhertz;
+    } read[] = {
+        {"145.5 MHz", kPositive, 145'500'000'000'000},
+        {" 145.5M ", kPositive, 145'500'000'000'000},
+        {"\t145.5 M\t", kPositive, 145'500'000'000'000},
+        {"145,5M", kPositive, 145'500'000'000'000},
+        {"145,5\u00a0MHz", kPositive, 145'500'000'000'000},
+        {"12,5\u202fkHz", kPositive, 12'500'000'000},
+        {"\u221210.7M", kSigned, -10'700'000'000'000},
+        {"\u221210,7 MHz", kSigned, -10'700'000'000'000},
+        {"-10.7M", kSigned, -10'700'000'000'000},
+        {"5000", kPositive, 5'000'000'000},
+        {"5000 Hz", kPositive, 5'000'000'000},
+    };
+    for (const auto& c : read) {
+        const FrequencyReading reading = readTypedFrequency(c.text, c.kind);
+        EXPECT_EQ(reading.status, Ok) << c.text;
+        EXPECT_EQ(reading.value.microhertz, c.microhertz) << c.text;
+    }
+    const struct {
+        const char* text;
+        FrequencyKind kind;
+        const char* says;
+    } refused[] = {
+        // Two commas or a comma beside a point are no decimal comma.
+        {"1,234,5M", kPositive,
+         "\"1,234,5M\" is no frequency: write a decimal number, then k, M or G if wanted, then Hz "
+         "if wanted, such as 145.5M, 12.5kHz or 5000"},
+        {"10,7", kPositive,
+         "\"10,7\" (read as \"10.7\") has a fraction but no unit: write 10.7M, 10.7k or 10.7Hz"},
+        {"\u221210.7M", kPositive,
+         "\"\u221210.7M\" (read as \"-10.7M\") is no frequency here: this one takes no sign"},
+        {" 145.5 mhz", kPositive,
+         "\" 145.5 mhz\" (read as \"145.5mhz\") is no frequency: m is milli to some tools and mega "
+         "to others; write M for mega"},
+        // A space inside the number is no space before a unit.
+        {"1 45M", kPositive,
+         "\"1 45M\" is no frequency: write a decimal number, then k, M or G if wanted, then Hz if "
+         "wanted, such as 145.5M, 12.5kHz or 5000"},
+    };
+    for (const auto& c : refused) {
+        const FrequencyReading reading = readTypedFrequency(c.text, c.kind);
+        EXPECT_NE(reading.status, Ok) << c.text;
+        EXPECT_EQ(typedFrequencyMessage(reading.status, c.text), c.says);
+    }
+    // A list's cells are read as written: there a comma separates them.
+    EXPECT_EQ(readFrequency("145,5M", kPositive).status, NotAFrequency);
+}
+
 TEST(FormatFrequency, ExactDecimalsInHertzAndWithAUnit) {
     const struct {
         std::int64_t microhertz;
