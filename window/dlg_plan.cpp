@@ -233,18 +233,24 @@ void DlgPlan::save(rules::PlanOutput output) {
     }
 }
 
+// The files come first: what the rules then answer depends on them.
 void DlgPlan::openImage() {
-    apply(rules.openImage());
+    rules::PlanEffects effects = rules.openImage();
+    if (effects.front().kind == rules::PlanEffectKind::ChooseImages) {
+        const auto files = chooseImages(effects.front().texts);
+        if (!files) {
+            return;
+        }
+        effects = rules.imagesChosen(*files);
+    }
+    apply(effects);
 }
 
 void DlgPlan::apply(const rules::PlanEffects& effects) {
     for (const rules::PlanEffect& effect : effects) {
         switch (effect.kind) {
         case rules::PlanEffectKind::ChooseImages:
-            if (const auto files = chooseImages(effect.texts)) {
-                apply(rules.imagesChosen(*files));
-            }
-            break;
+            break; // the files are asked for first, by openImage
         case rules::PlanEffectKind::Message: {
             QString text = translated(layout::kLayoutContext, effect.texts.front());
             if (!effect.detail.empty()) {
