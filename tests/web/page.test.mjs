@@ -1531,6 +1531,28 @@ test('the plan: Open image… by the chooser gives back the list of an image it 
     assert.ok(!(await page.evaluate(() => document.getElementById('message').open)), 'no question');
     assert.equal(await page.inputValue('#dlgPlan #txtChannels'), expected.toString());
   });
+
+  await t.test('Byte Low or High: a box names each half before its chooser, the J1–J8 half first', async () => {
+    await fillPlan(page, { txtChannels: TWO_METRES });
+    const halves = [];
+    for (const byte of ['Low', 'High']) {
+      await page.selectOption('#dlgPlan #cboByte', { label: byte });
+      halves.push(await downloaded(page, 'cmdSaveImage'));
+    }
+    await page.click('#dlgPlan #cmdOpenImage');
+    for (const [i, half] of ['J1–J8', 'J9–J16'].entries()) {
+      await page.waitForSelector('dialog#message[open]');
+      assert.equal(await page.textContent('#messageText'), `Open image: the ${half} half`);
+      const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('#message #messageOk')]);
+      await chooser.setFiles({ name: `${half}.hex`, mimeType: 'application/octet-stream', buffer: halves[i].bytes });
+    }
+    await page.waitForFunction(() => document.getElementById('message').open
+      && document.getElementById('messageText').textContent.startsWith('Replace'));
+    await page.click('#message #messageOk');
+    await page.waitForFunction(() => !document.getElementById('message').open);
+    await settled(page);
+    assert.equal(await page.inputValue('#dlgPlan #txtChannels'), expected.toString());
+  });
 });
 
 // A club's 2 m list: the repeater channels, their calls as names, and the simplex calling channel.
