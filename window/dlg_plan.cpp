@@ -246,6 +246,8 @@ void DlgPlan::openImage() {
     apply(effects);
 }
 
+// After a box, the plan takes the keyboard back itself: on a bare X server or a platform without a
+// window manager nothing else would give it back.
 void DlgPlan::apply(const rules::PlanEffects& effects) {
     for (const rules::PlanEffect& effect : effects) {
         switch (effect.kind) {
@@ -258,6 +260,7 @@ void DlgPlan::apply(const rules::PlanEffects& effects) {
             }
             RefusalBox box(windowTitle(), text, this);
             box.exec();
+            activateWindow();
             break;
         }
         case rules::PlanEffectKind::Ask:
@@ -300,7 +303,9 @@ bool DlgPlan::ask(const rules::PlanEffect& question) {
         return translated(layout::kLayoutContext, question.texts.at(i));
     };
     QuestionBox box(windowTitle(), text(0), text(1), text(2), this);
-    return box.exec() == QDialog::Accepted;
+    const bool yes = box.exec() == QDialog::Accepted;
+    activateWindow();
+    return yes;
 }
 
 bool DlgPlan::eventFilter(QObject* watched, QEvent* event) {
