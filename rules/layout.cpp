@@ -208,7 +208,8 @@ constexpr Control kPlanControls[] = {
     {"chkInvert",     Kind::CheckBox, nullptr, 6750, 2760, 1950, 255, QT_TRANSLATE_NOOP("Layout", "Invert (--invert)")},
     {"lblChannels",   Kind::Label,  nullptr, 9000, 285,  2460, 255, QT_TRANSLATE_NOOP("Layout", "Channels (--channels):")},
     {"txtChannels",   Kind::TextArea, nullptr, 9000, 570, 2460, 2250, "", {}, {}, kOutputFont},
-    {"cmdImport",     Kind::Button, nullptr, 9000, 2910, 2460, 375, QT_TRANSLATE_NOOP("Layout", "Import…")},
+    {"cmdImport",     Kind::Button, nullptr, 9000, 2910, 1170, 375, QT_TRANSLATE_NOOP("Layout", "Import…")},
+    {"cmdOpenImage",  Kind::Button, nullptr, 10290, 2910, 1170, 375, QT_TRANSLATE_NOOP("Layout", "Open image…")},
     {"grdPlan",       Kind::Grid,   nullptr, 240,  3420, 11220, 3840},
     {"lblResult",     Kind::Label,  nullptr, 240,  7380, 11220, 495, "", kLegendBand, {}, kBoldFont, Align::Left, kBorder | kWrap},
     {"cmdSaveImage",  Kind::Button, nullptr, 7860, 7980, 1740, 375, QT_TRANSLATE_NOOP("Layout", "Save image…")},
@@ -237,7 +238,7 @@ constexpr AccessibleName kPlanNames[] = {
 constexpr const char* kPlanTabOrder[] = {
     "txtReference", "txtPrescaler", "txtOffset", "txtTxOffset",  "txtShift",    "cboFormat",
     "cboByte",      "cboAddress",   "txtTxLine", "txtFill",      "txtSize",     "chkInvert",
-    "txtChannels",  "cmdImport",    "grdPlan",   "cmdSaveImage", "cmdSaveTable"};
+    "txtChannels",  "cmdImport",    "cmdOpenImage", "grdPlan",   "cmdSaveImage", "cmdSaveTable"};
 
 constexpr Form kPlanDialog{"dlgPlan",     QT_TRANSLATE_NOOP("Layout", "Channel plan"),
                            11700,         8520,

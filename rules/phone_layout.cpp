@@ -106,7 +106,7 @@ constexpr PhonePlace kDialogPlaces[] = {
 };
 
 // The channel plan as the window's columns read in Tab order: the loop with its help, the image,
-// then the list, its import, the table, the result line and the saves. The table scrolls within
+// then the list, its import and the image it may come from, the table, the result line and the saves. The table scrolls within
 // itself, sideways too: its eight columns keep their text at the form's size.
 constexpr PhonePlace kPlanPlaces[] = {
     {"lblReference",  {0,   8,    184, 32}},
@@ -135,7 +135,8 @@ constexpr PhonePlace kPlanPlaces[] = {
     {"chkInvert",     {192, 448,  152, 32}},
     {"lblChannels",   {0,   488,  kColumn, 24}},
     {"txtChannels",   {0,   512,  kColumn, 160}},
-    {"cmdImport",     {192, 680,  152, 32}},
+    {"cmdImport",     {0,   680,  168, 32}},
+    {"cmdOpenImage",  {176, 680,  168, 32}},
     {"grdPlan",       {0,   720,  kColumn, 320}},
     {"lblResult",     {0,   1048, kColumn, 64}},
     {"cmdSaveImage",  {0,   1120, 168, 32}},

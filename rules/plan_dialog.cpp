@@ -3,6 +3,9 @@
 #include "channel_list.h"
 #include "check.h"
 #include "frequency.h"
+#include "image_bytes.h"
+#include "image_list.h"
+#include "image_reading.h"
 #include "loop_plan.h"
 #include "output_buffer.h"
 #include "refusal.h"
@@ -31,6 +34,22 @@ constexpr const char* kColumnTitles[kPlanColumns] = {
 constexpr std::size_t kMostRows = 100'000;
 
 constexpr const char* kTypeChannels = "Type, paste or import the channel list";
+
+// Open image…'s texts.
+constexpr const char* kImageTitle = QT_TRANSLATE_NOOP("Layout", "Open image");
+constexpr const char* kLowHalfTitle = QT_TRANSLATE_NOOP("Layout", "Open image: the J1–J8 half");
+constexpr const char* kHighHalfTitle = QT_TRANSLATE_NOOP("Layout", "Open image: the J9–J16 half");
+constexpr const char* kNeedsReference =
+    QT_TRANSLATE_NOOP("Layout", "Type the Reference first: the channels' frequencies are worked "
+                                "out from the N in the image through the loop.");
+constexpr const char* kFieldDoesNotRead = QT_TRANSLATE_NOOP(
+    "Layout", "The image is read with the plan's fields; this one does not read:");
+constexpr const char* kImageRefused = QT_TRANSLATE_NOOP(
+    "Layout", "The image gives no channel list; the channel list is left as it was.");
+constexpr const char* kReplaceList =
+    QT_TRANSLATE_NOOP("Layout", "Replace the channel list with the channels the image holds?");
+constexpr const char* kReplace = QT_TRANSLATE_NOOP("Layout", "Replace");
+constexpr const char* kCancel = QT_TRANSLATE_NOOP("Layout", "Cancel");
 
 std::size_t index(PlanField field) {
     return static_cast<std::size_t>(field);
@@ -199,6 +218,37 @@ void fillRows(const plan::Request& request, std::vector<PlanRow>& rows) {
     problemsBefore(std::numeric_limits<std::int64_t>::max());
 }
 
+bool blank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+PlanEffect effect(PlanEffectKind kind, std::vector<std::string> texts, std::string detail = {}) {
+    // The last line end is the box's to draw, not the text's.
+    if (!detail.empty() && detail.back() == '\n') {
+        detail.pop_back();
+    }
+    return {kind, std::move(texts), std::move(detail)};
+}
+
+PlanEffects refused(std::string report) {
+    return {effect(PlanEffectKind::Message, {kImageRefused}, std::move(report))};
+}
+
+// "IMAGE: 0x0012: reason" for the cells refused, the first twenty of them, then how many more, as
+// corvell-jam words them.
+std::string cellReport(const plan::ImageCells& cells, const std::string& source) {
+    std::string report;
+    for (const plan::CellRefusal& refusal : cells.refusals) {
+        report += source + ": " + plan::hexAddress(refusal.address) + ": " + refusal.reason + '\n';
+    }
+    if (const auto more = cells.refused - static_cast<std::int64_t>(cells.refusals.size());
+        more > 0) {
+        report += source + ": and " + std::to_string(more) +
+                  (more == 1 ? " more cell refused\n" : " more cells refused\n");
+    }
+    return report;
+}
+
 } // namespace
 
 std::span<const PlanChoiceItem> planChoiceItems(PlanChoice choice) {
@@ -286,6 +336,77 @@ std::string_view PlanDialog::suffix(PlanOutput output) const {
         .suffix;
 }
 
+// The Reference is checked first and on its own: without it no N in the image has a frequency, and
+// its message says so whatever else the fields hold.
+PlanEffects PlanDialog::openImage() const {
+    const std::string& reference = view_.fields[index(PlanField::Reference)];
+    plan::Request request;
+    std::optional<plan::ValueProblem> problem;
+    if (reference.empty() ||
+        (problem = plan::readSetting(plan::Setting::Reference, reference, request))) {
+        return {effect(PlanEffectKind::Message, {kNeedsReference},
+                       problem ? plan::problemNamed(
+                                     plan::settingRow(plan::Setting::Reference).caption, *problem)
+                               : std::string())};
+    }
+    if (std::optional<std::string> field = readFields(view_, mode_, PlanOutput::Image, request)) {
+        return {effect(PlanEffectKind::Message, {kFieldDoesNotRead}, *field)};
+    }
+    if (request.image.lane == plan::ByteLane::Word) {
+        return {effect(PlanEffectKind::ChooseImages, {kImageTitle})};
+    }
+    return {effect(PlanEffectKind::ChooseImages, {kLowHalfTitle, kHighHalfTitle})};
+}
+
+// Read as corvell-jam --from-image reads the same files with the same options, and written as the
+// memory CSV it writes, which the list reads back.
+PlanEffects PlanDialog::imagesChosen(std::span<const PlanImageFile> files) const {
+    PlanEffects asked = openImage();
+    if (asked.front().kind != PlanEffectKind::ChooseImages) {
+        return asked; // the fields changed since
+    }
+    if (files.size() != asked.front().texts.size()) {
+        return {};
+    }
+    plan::Request request;
+    readFields(view_, mode_, PlanOutput::Image, request);
+    if (files.size() == 2) {
+        request.image.lane = plan::ByteLane::Low;
+    }
+    std::vector<plan::ImageBytes> images;
+    std::string report;
+    for (const PlanImageFile& file : files) {
+        images.push_back(plan::readImageBytes(file.content));
+        ChannelList bad;
+        bad.source = file.name;
+        bad.problems = std::move(images.back().problems);
+        report += problemReport(bad);
+    }
+    if (!report.empty()) {
+        return refused(std::move(report));
+    }
+    const std::string source =
+        files.size() == 2 ? files[0].name + " with " + files[1].name : files[0].name;
+    const plan::ImageCells cells = plan::readImageCells(images, request);
+    if (cells.refused > 0) {
+        return refused(cellReport(cells, source));
+    }
+    if (cells.channels.empty()) {
+        return refused(source + ": holds no channel: every byte is the fill, " +
+                       plan::hexByte(request.image.fill));
+    }
+    std::string list;
+    plan::OutputBuffer out(list);
+    plan::writeImageList(cells, true, out);
+    out.flush();
+    PlanEffects effects;
+    if (!blank(view_.fields[index(PlanField::Channels)])) {
+        effects.push_back(effect(PlanEffectKind::Ask, {kReplaceList, kReplace, kCancel}));
+    }
+    effects.push_back({PlanEffectKind::SetList, {}, std::move(list)});
+    return effects;
+}
+
 // The image's request is the one checked: it refuses all the table would and more (a channel
 // past the memory's end, a transmit bank inside the receive one), and both are saved or neither.
 void PlanDialog::update() {
@@ -296,7 +417,7 @@ void PlanDialog::update() {
         return;
     }
     const std::string& list = view_.fields[index(PlanField::Channels)];
-    if (list.find_first_not_of(" \t\r\n") == std::string::npos) {
+    if (blank(list)) {
         view_.rows.clear();
         view_.result = kTypeChannels;
         return;

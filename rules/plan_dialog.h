@@ -95,6 +95,33 @@ struct PlanDialogView {
 // What a save writes.
 enum class PlanOutput { Image, Table };
 
+// What "Open image…" does, in order, as the window rules' effects are carried out: a box is modal,
+// so the effects after it wait until it is closed, and those after a question are carried out only
+// when it is answered Replace.
+enum class PlanEffectKind {
+    // Ask for an image file for each title in `texts`, in order: one image of whole jam words, or
+    // the J1-J8 half and then the J9-J16 half; then hand them to imagesChosen. Cancelled, nothing.
+    ChooseImages,
+    Message, // a warning box: `texts[0]`, then `detail` as it stands (the problems, one a line)
+    Ask,     // a question, `texts[0]`, answered Replace (`texts[1]`) or Cancel (`texts[2]`)
+    SetList, // txtChannels holds `detail` from now on, as if typed
+};
+
+// The texts are marked for translation under the layout's context; `detail` is shown as it is.
+struct PlanEffect {
+    PlanEffectKind kind = PlanEffectKind::Message;
+    std::vector<std::string> texts;
+    std::string detail;
+    friend bool operator==(const PlanEffect&, const PlanEffect&) = default;
+};
+using PlanEffects = std::vector<PlanEffect>;
+
+// An image file as the user chose it: its name, as a message names it, and its bytes.
+struct PlanImageFile {
+    std::string name;
+    std::string content;
+};
+
 class PlanDialog {
 public:
     explicit PlanDialog(SharedLoopFields loopFields = std::make_shared<LoopFields>());
@@ -118,6 +145,13 @@ public:
     [[nodiscard]] std::string bytes(PlanOutput output) const;
     // The file name's suffix for what a save writes: "hex", "srec", "bin" or "csv".
     [[nodiscard]] std::string_view suffix(PlanOutput output) const;
+
+    // cmdOpenImage clicked: the files to ask for, or why the image cannot be read with the fields
+    // as they are (the channels' frequencies come through the loop, so the Reference is needed).
+    [[nodiscard]] PlanEffects openImage() const;
+    // The files asked for, in the order asked: the list they hold in place of txtChannels' text,
+    // after asking when that is not empty; or every problem of theirs, the list left as it was.
+    [[nodiscard]] PlanEffects imagesChosen(std::span<const PlanImageFile> files) const;
 
     [[nodiscard]] const PlanDialogView& view() const { return view_; }
 

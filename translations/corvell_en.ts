@@ -375,6 +375,94 @@
         <source>TX error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open image…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open image: the J1–J8 half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open image: the J9–J16 half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the Reference first: the channels&apos; frequencies are worked out from the N in the image through the loop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image is read with the plan&apos;s fields; this one does not read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image gives no channel list; the channel list is left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the channel list with the channels the image holds?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmit offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmit line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPROM images (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>

@@ -17,15 +17,19 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace corvell::web {
 
 // The plan, and what its fields hold on the page as far as the plan knows (nothing before the first
 // view): a view sends a field's text only when the page's field does not hold it already, so that a
-// list of ten thousand channels is not sent back at every edit of it.
+// list of ten thousand channels is not sent back at every edit of it. The image files handed in one
+// by one wait there until the plan reads them all.
 struct Plan {
     rules::PlanDialog rules;
     std::array<std::optional<std::string>, rules::kPlanFields> shown;
+    std::vector<rules::PlanImageFile> images;
 };
 
 namespace {
@@ -93,6 +97,19 @@ std::string planView(Plan& plan, const rules::PlanDialogView& v) {
         .done();
 }
 
+constexpr std::array<const char*, 4> kEffectKinds{"chooseImages", "message", "ask", "setList"};
+
+// Open image…'s effects, in order, each its kind, its texts to translate and its detail as it is.
+std::string planEffects(const rules::PlanEffects& effects) {
+    return list(effects, [](const rules::PlanEffect& e) {
+        return Object()
+            .add("kind", quoted(kEffectKinds.at(static_cast<std::size_t>(e.kind))))
+            .add("texts", list(e.texts, [](const std::string& t) { return quoted(t); }))
+            .add("detail", quoted(e.detail))
+            .done();
+    });
+}
+
 } // namespace
 } // namespace corvell::web
 
@@ -147,6 +164,22 @@ EMSCRIPTEN_KEEPALIVE const char* planRowChosen(web::Plan* p, int row, bool trans
 // cannot be saved.
 EMSCRIPTEN_KEEPALIVE const char* planBytes(web::Plan* p, int output) {
     return web::answer(p->rules.bytes(static_cast<rules::PlanOutput>(output)));
+}
+// Open image…: the files to ask for, or why not.
+EMSCRIPTEN_KEEPALIVE const char* planOpenImage(web::Plan* p) {
+    return web::answer(web::planEffects(p->rules.openImage()));
+}
+// An image file chosen, handed in as its name's UTF-8 (nameBytes of them) followed by its bytes,
+// which may be any; kept until planImagesChosen.
+EMSCRIPTEN_KEEPALIVE void planImageFile(web::Plan* p, std::size_t nameBytes, std::size_t bytes) {
+    const std::string_view both = web::handedIn(bytes);
+    p->images.push_back({std::string(both.substr(0, nameBytes)),
+                         std::string(both.substr(std::min(nameBytes, both.size())))});
+}
+// The files handed in, in the order chosen: what the plan does with them.
+EMSCRIPTEN_KEEPALIVE const char* planImagesChosen(web::Plan* p) {
+    const std::vector<rules::PlanImageFile> files = std::exchange(p->images, {});
+    return web::answer(web::planEffects(p->rules.imagesChosen(files)));
 }
 EMSCRIPTEN_KEEPALIVE const char* planSuffix(web::Plan* p, int output) {
     return web::answer(std::string(p->rules.suffix(static_cast<rules::PlanOutput>(output))));

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "dialog_placement.h"
 #include "layout.h"
+#include "refusal_box.h"
 #include "translation.h"
 
 #include <QAccessible>
@@ -12,6 +13,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,32 @@ namespace {
 constexpr auto kChannels = static_cast<std::size_t>(rules::PlanField::Channels);
 // The transmit side's columns: a choice there gives the transmit N.
 constexpr int kFirstTransmitColumn = 5;
+
+// What the file dialog offers for an image: the formats a programmer saves, told apart by their
+// content whatever the name.
+constexpr const char* kImageFiles = QT_TRANSLATE_NOOP(
+    "Layout", "EPROM images (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;All files (*)");
+
+// The question before a list is replaced: its first button goes on, its second leaves all as it
+// was, and Escape is the second.
+class QuestionBox : public ClosesAfterLastFrame<QMessageBox> {
+public:
+    QuestionBox(const QString& title, const QString& text, const QString& yes, const QString& no,
+                QWidget* parent)
+        : ClosesAfterLastFrame(QMessageBox::Question, title, text, QMessageBox::NoButton, parent) {
+        setTextFormat(Qt::PlainText);
+        QPushButton* go = addButton(yes, QMessageBox::AcceptRole);
+        QPushButton* stay = addButton(no, QMessageBox::RejectRole);
+        setDefaultButton(go);
+        setEscapeButton(stay);
+        // As in RefusalBox: the click reaches done(), where the box waits for its last frame.
+        auto* buttons = findChild<QDialogButtonBox*>();
+        disconnect(buttons, &QDialogButtonBox::clicked, this, nullptr);
+        connect(buttons, &QDialogButtonBox::clicked, this, [this, go](QAbstractButton* button) {
+            done(button == go ? QDialog::Accepted : QDialog::Rejected);
+        });
+    }
+};
 
 // The first local file among dropped data; empty when there is none.
 QString droppedFile(const QMimeData* data) {
@@ -69,6 +97,7 @@ DlgPlan::Controls DlgPlan::build(QDialog* dialog) {
     c.grdPlan = control<QTableView>(dialog, "grdPlan");
     c.lblResult = control<QLabel>(dialog, "lblResult");
     c.cmdImport = control<QPushButton>(dialog, "cmdImport");
+    c.cmdOpenImage = control<QPushButton>(dialog, "cmdOpenImage");
     c.cmdSaveImage = control<QPushButton>(dialog, "cmdSaveImage");
     c.cmdSaveTable = control<QPushButton>(dialog, "cmdSaveTable");
     c.txtChannels->setAcceptDrops(true);
@@ -108,6 +137,7 @@ void DlgPlan::connectControls() {
             [this](bool on) { showView(rules.inverted(on)); });
     connect(ui.grdPlan, &QAbstractItemView::activated, this, &DlgPlan::chooseRow);
     connect(ui.cmdImport, &QPushButton::clicked, this, &DlgPlan::import);
+    connect(ui.cmdOpenImage, &QPushButton::clicked, this, &DlgPlan::openImage);
     connect(ui.cmdSaveImage, &QPushButton::clicked, this,
             [this] { save(rules::PlanOutput::Image); });
     connect(ui.cmdSaveTable, &QPushButton::clicked, this,
@@ -201,6 +231,81 @@ void DlgPlan::save(rules::PlanOutput output) {
         QMessageBox::warning(this, windowTitle(),
                              QString("Cannot save %1: %2").arg(path, file.errorString()));
     }
+}
+
+// The files come first: what the rules then answer depends on them.
+void DlgPlan::openImage() {
+    rules::PlanEffects effects = rules.openImage();
+    if (effects.front().kind == rules::PlanEffectKind::ChooseImages) {
+        const auto files = chooseImages(effects.front().texts);
+        if (!files) {
+            return;
+        }
+        effects = rules.imagesChosen(*files);
+    }
+    apply(effects);
+}
+
+// After a box, the plan takes the keyboard back itself: on a bare X server or a platform without a
+// window manager nothing else would give it back.
+void DlgPlan::apply(const rules::PlanEffects& effects) {
+    for (const rules::PlanEffect& effect : effects) {
+        switch (effect.kind) {
+        case rules::PlanEffectKind::ChooseImages:
+            break; // the files are asked for first, by openImage
+        case rules::PlanEffectKind::Message: {
+            QString text = translated(layout::kLayoutContext, effect.texts.front());
+            if (!effect.detail.empty()) {
+                text += "\n\n" + QString::fromStdString(effect.detail);
+            }
+            RefusalBox box(windowTitle(), text, this);
+            box.exec();
+            activateWindow();
+            break;
+        }
+        case rules::PlanEffectKind::Ask:
+            if (!ask(effect)) {
+                return;
+            }
+            break;
+        case rules::PlanEffectKind::SetList:
+            ui.txtChannels->setPlainText(QString::fromStdString(effect.detail));
+            break;
+        }
+    }
+}
+
+// One file for each title, in order, named in messages as the file dialog shows it; nothing when
+// the user cancels any of them or one cannot be read.
+std::optional<std::vector<rules::PlanImageFile>>
+DlgPlan::chooseImages(const std::vector<std::string>& titles) {
+    std::vector<rules::PlanImageFile> files;
+    for (const std::string& title : titles) {
+        const QString path =
+            QFileDialog::getOpenFileName(this, translated(layout::kLayoutContext, title), {},
+                                         translated(layout::kLayoutContext, kImageFiles));
+        if (path.isEmpty()) {
+            return std::nullopt;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QString("Cannot read %1: %2").arg(path, file.errorString()));
+            return std::nullopt;
+        }
+        files.push_back({QFileInfo(path).fileName().toStdString(), file.readAll().toStdString()});
+    }
+    return files;
+}
+
+bool DlgPlan::ask(const rules::PlanEffect& question) {
+    const auto text = [&](std::size_t i) {
+        return translated(layout::kLayoutContext, question.texts.at(i));
+    };
+    QuestionBox box(windowTitle(), text(0), text(1), text(2), this);
+    const bool yes = box.exec() == QDialog::Accepted;
+    activateWindow();
+    return yes;
 }
 
 bool DlgPlan::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -40,6 +42,12 @@ private:
     void chooseRow(const QModelIndex& index);
     void import();
     void save(rules::PlanOutput output);
+    // Open image…: the plan rules' effects carried out in order, a box's answer before the rest.
+    void openImage();
+    void apply(const rules::PlanEffects& effects);
+    [[nodiscard]] std::optional<std::vector<rules::PlanImageFile>>
+    chooseImages(const std::vector<std::string>& titles);
+    [[nodiscard]] bool ask(const rules::PlanEffect& question);
 
     struct Controls {
         std::array<QLineEdit*, rules::kPlanFields> fields{}; // none for the list
@@ -49,6 +57,7 @@ private:
         QTableView* grdPlan = nullptr;
         QLabel* lblResult = nullptr;
         QPushButton* cmdImport = nullptr;
+        QPushButton* cmdOpenImage = nullptr;
         QPushButton* cmdSaveImage = nullptr;
         QPushButton* cmdSaveTable = nullptr;
     };

@@ -23,7 +23,7 @@ KA="64 224"
 KB="64 256"
 # In the channel plan.
 CHANNELS="682 120"
-IMPORT="682 206"
+IMPORT="639 206"
 SAVE_IMAGE="582 544"
 
 launch_and_wait '^Corvell settings' "$binary" || give_up "the window did not appear"

@@ -142,7 +142,7 @@ TEST(Layout, TabVisitsEveryInputOnce) {
         (std::vector<std::string>{"txtReference", "txtPrescaler", "txtOffset", "txtTxOffset",
                                   "txtShift", "cboFormat", "cboByte", "cboAddress", "txtTxLine",
                                   "txtFill", "txtSize", "chkInvert", "txtChannels", "cmdImport",
-                                  "grdPlan", "cmdSaveImage", "cmdSaveTable"}));
+                                  "cmdOpenImage", "grdPlan", "cmdSaveImage", "cmdSaveTable"}));
     const std::vector<std::string> plan = tabOrder(planDialog());
     for (const Control& c : planDialog().controls) {
         const bool input = c.kind != Kind::Label;

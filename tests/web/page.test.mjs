@@ -1490,6 +1490,71 @@ test('the plan saves byte for byte what corvell-jam writes', async (t) => {
   });
 });
 
+// Open image… through the file chooser, over the list the image was saved from: the page asks
+// first, then the list is the one corvell-jam --from-image reads from the same image, and the table
+// shows the same channels, without their names.
+test('the plan: Open image… by the chooser gives back the list of an image it saved', async (t) => {
+  const page = await openPage(t, { options: { acceptsDownloads: true } });
+  await openPlan(page, 'button');
+  await fillPlan(page, { txtReference: '12.5k', txtOffset: '-10.7M', txtChannels: TWO_METRES });
+  const before = await planShown(page);
+  assert.ok(before.save, before.result);
+  const saved = await downloaded(page, 'cmdSaveImage');
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('#dlgPlan #cmdOpenImage')]);
+  await chooser.setFiles({ name: saved.name, mimeType: 'application/octet-stream', buffer: saved.bytes });
+  await page.waitForSelector('dialog#message[open]');
+  const asked = await page.evaluate(() => ({
+    text: document.getElementById('messageText').textContent,
+    answers: [...document.querySelectorAll('#message button')].map((button) => button.textContent),
+  }));
+  assert.deepEqual(asked, { text: 'Replace the channel list with the channels the image holds?',
+    answers: ['Replace', 'Cancel'] });
+  await page.click('#message #messageOk');
+  await page.waitForFunction(() => !document.getElementById('message').open);
+  await settled(page);
+  const expected = await jamBytes(['--from-image=-', '--ref=12.5k', '--offset=-10.7M'], saved.bytes);
+  assert.equal(await page.inputValue('#dlgPlan #txtChannels'), expected.toString());
+  const withoutNames = (rows) => rows.map((row) => row.map((cell, c) => (c === 1 ? '' : cell)));
+  const after = await planShown(page);
+  assert.deepEqual(withoutNames(after.rows), withoutNames(before.rows));
+  assert.ok(after.save, after.result);
+
+  await t.test('dropped on the table over an empty list, without a question', async () => {
+    await fillPlan(page, { txtChannels: '' });
+    const dataTransfer = await page.evaluateHandle(({ name, bytes }) => {
+      const data = new DataTransfer();
+      data.items.add(new File([new Uint8Array(bytes)], name));
+      return data;
+    }, { name: saved.name, bytes: [...saved.bytes] });
+    await page.dispatchEvent('#dlgPlan #grdPlan', 'drop', { dataTransfer });
+    await settled(page);
+    assert.ok(!(await page.evaluate(() => document.getElementById('message').open)), 'no question');
+    assert.equal(await page.inputValue('#dlgPlan #txtChannels'), expected.toString());
+  });
+
+  await t.test('Byte Low or High: a box names each half before its chooser, the J1–J8 half first', async () => {
+    await fillPlan(page, { txtChannels: TWO_METRES });
+    const halves = [];
+    for (const byte of ['Low', 'High']) {
+      await page.selectOption('#dlgPlan #cboByte', { label: byte });
+      halves.push(await downloaded(page, 'cmdSaveImage'));
+    }
+    await page.click('#dlgPlan #cmdOpenImage');
+    for (const [i, half] of ['J1–J8', 'J9–J16'].entries()) {
+      await page.waitForSelector('dialog#message[open]');
+      assert.equal(await page.textContent('#messageText'), `Open image: the ${half} half`);
+      const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('#message #messageOk')]);
+      await chooser.setFiles({ name: `${half}.hex`, mimeType: 'application/octet-stream', buffer: halves[i].bytes });
+    }
+    await page.waitForFunction(() => document.getElementById('message').open
+      && document.getElementById('messageText').textContent.startsWith('Replace'));
+    await page.click('#message #messageOk');
+    await page.waitForFunction(() => !document.getElementById('message').open);
+    await settled(page);
+    assert.equal(await page.inputValue('#dlgPlan #txtChannels'), expected.toString());
+  });
+});
+
 // A club's 2 m list: the repeater channels, their calls as names, and the simplex calling channel.
 const REPEATERS = [...Array.from({ length: 16 }, (_, i) => `${((145600000 + i * 12500) / 1e6).toFixed(4)}M,RV${48 + i}`),
   '145.5000M,S20 calling'].join('\n');

@@ -300,6 +300,64 @@ private slots:
         QVERIFY2(said.startsWith("Cannot save " + nowhere + ": "), qPrintable(said));
         QVERIFY(!QFile::exists(nowhere));
     }
+
+    // Open image… on an image the plan has just saved, over the list it was saved from: asked
+    // first, the list is replaced by the one the image holds, as corvell-jam --from-image writes
+    // it, and the table shows the same channels, without their names.
+    void opensAnImageItSavedBackIntoItsList() {
+        openPlan();
+        typeRig();
+        auto* grid = inPlan<QTableView>("grdPlan");
+        QStringList before = rowsShown(grid);
+        const QString saved = file("rig.hex");
+        answerFileDialog(saved);
+        QTest::mouseClick(inPlan<QPushButton>("cmdSaveImage"), Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(saved));
+
+        QString asked;
+        auto* poll = new QTimer(window.get());
+        poll->setInterval(5);
+        connect(poll, &QTimer::timeout, poll, [poll, &asked] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                return;
+            }
+            poll->stop();
+            asked = box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == "Replace") {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                }
+            }
+            QFAIL("the question has no Replace");
+        });
+        // The file dialog first, which is no message box; then the question.
+        poll->start();
+        answerFileDialog(saved);
+        QTest::mouseClick(inPlan<QPushButton>("cmdOpenImage"), Qt::LeftButton);
+        auto* area = inPlan<QPlainTextEdit>("txtChannels");
+        QTRY_VERIFY2(area->toPlainText().startsWith("Location,Name,Frequency,Duplex,Offset"),
+                     qPrintable(area->toPlainText()));
+        QCOMPARE(asked, "Replace the channel list with the channels the image holds?");
+
+        QProcess jam;
+        jam.start(CORVELL_JAM,
+                  {"--from-image=" + saved, "--ref=12.5k", "--offset=-10.7M", "--tx-line=4"});
+        QVERIFY2(jam.waitForStarted(), CORVELL_JAM);
+        QVERIFY(jam.waitForFinished());
+        QVERIFY2(jam.exitCode() == 0, jam.readAllStandardError().constData());
+        QCOMPARE(area->toPlainText(), QString::fromUtf8(jam.readAllStandardOutput()));
+        QStringList after = rowsShown(grid);
+        for (QStringList* rows : {&before, &after}) {
+            for (QString& row : *rows) {
+                QStringList cells = row.split('|');
+                cells[1].clear(); // an image keeps no names
+                row = cells.join('|');
+            }
+        }
+        QCOMPARE(after, before);
+    }
 };
 
 QTEST_MAIN(PlanWindowTest)

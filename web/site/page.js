@@ -174,13 +174,38 @@ dialog.addEventListener('mousedown', (event) => {
   }
 });
 
-function showMessage(effect) {
-  byName('messageTitle').textContent = translated(effect.context, effect.title);
-  byName('messageText').textContent = translated(effect.context, effect.text);
+// The page's message box, with OK; given `answers`, a question whose OK and second button take their
+// two captions. It answers, once closed, whether OK closed it (Escape answers the second button).
+const okButton = byName('messageOk');
+const cancelButton = document.createElement('button');
+cancelButton.value = 'cancel';
+
+function showBox(title, text, answers = null) {
+  byName('messageTitle').textContent = title;
+  byName('messageText').textContent = text;
+  okButton.textContent = answers?.[0] ?? 'OK';
+  if (answers === null) {
+    cancelButton.remove();
+  } else {
+    cancelButton.textContent = answers[1];
+    okButton.after(cancelButton);
+  }
+  dialog.returnValue = '';
   return new Promise((resolve) => {
-    dialog.addEventListener('close', resolve, { once: true });
+    dialog.addEventListener('close', () => resolve(dialog.returnValue === 'ok'), { once: true });
     dialog.showModal();
   });
+}
+
+function showMessage(effect) {
+  return showBox(translated(effect.context, effect.title), translated(effect.context, effect.text));
+}
+
+// Work a dialog of the page's takes on, such as a file read or a box waiting for its answer: the
+// page is not settled until `work` (a promise) is done.
+function settle(work) {
+  begin();
+  return Promise.resolve(work).finally(finish);
 }
 
 const carryOut = {
@@ -406,7 +431,7 @@ async function channelPlan() {
     const onMode = (watcher) => modeWatchers.push(watcher);
     planDialog ??= import('./plan.js')
       .then((module) => module.planDialog({
-        corvell, rules, perform, entry, narrow: () => narrow, onMode,
+        corvell, rules, perform, entry, narrow: () => narrow, onMode, showBox, settle,
       }));
     (await planDialog)();
   } finally {

@@ -4,7 +4,7 @@
 // they answer with is drawn; a row chosen puts its N in the window's entry as typing it would, and
 // a save downloads the very bytes corvell-jam writes.
 import { buildDialog, layOut, namedIn, setText } from './form.js';
-import { formAsRead } from './language.js';
+import { formAsRead, translator } from './language.js';
 import { keepLoopField, loopFieldsToTake } from './loop_fields.js';
 import loadPlanDialog from './plan_dialog.js';
 import { planGrid } from './plan_grid.js';
@@ -14,6 +14,7 @@ const firstTransmitColumn = 5;
 // What a save writes, as the rules number it.
 const image = 0;
 const planTable = 1;
+const encoder = new TextEncoder();
 
 // A download of `bytes` as the file `name`.
 function download(bytes, name) {
@@ -50,8 +51,8 @@ export async function planDialog(page) {
   });
   const channels = named('txtChannels');
   const invert = named('chkInvert');
-  const [saveImage, saveTable, importButton] = ['cmdSaveImage', 'cmdSaveTable', 'cmdImport']
-    .map(named);
+  const [saveImage, saveTable, importButton, openImageButton] = ['cmdSaveImage', 'cmdSaveTable',
+    'cmdImport', 'cmdOpenImage'].map(named);
   // Frequencies take a point, a unit and a sign: a phone offers its full keyboard.
   fields.forEach((field) => field.removeAttribute('inputmode'));
   // A screen reader says the result line after each edit.
@@ -122,6 +123,105 @@ export async function planDialog(page) {
       event.preventDefault();
       importFile(event.dataTransfer.files[0]);
     }
+  });
+
+  // Open image…: the rules' effects carried out in order, each box answered before the rest; those
+  // after a question only when it is answered Replace.
+  const translated = translator(corvell);
+  const layoutText = (text) => translated('Layout', text);
+  const imageChooser = document.createElement('input');
+  imageChooser.type = 'file';
+  imageChooser.hidden = true;
+  dialog.append(imageChooser);
+
+  // One file from the chooser, or null when the user cancels it.
+  function chooseFile() {
+    return new Promise((resolve) => {
+      const chosen = new AbortController();
+      const answer = (file) => {
+        chosen.abort();
+        imageChooser.value = '';
+        resolve(file);
+      };
+      imageChooser.addEventListener('change', () => answer(imageChooser.files[0] ?? null),
+        { signal: chosen.signal });
+      imageChooser.addEventListener('cancel', () => answer(null), { signal: chosen.signal });
+      imageChooser.click();
+    });
+  }
+
+  // A file for each title, in order. A browser's chooser shows no title, so with two (the J1–J8
+  // half, then the J9–J16 half) a box says which before each; nothing once one is cancelled.
+  async function chooseImages(titles) {
+    const files = [];
+    for (const title of titles) {
+      if (titles.length > 1
+        && !(await page.showBox(table.title, layoutText(title), ['OK', layoutText('Cancel')]))) {
+        return null;
+      }
+      const file = await chooseFile();
+      if (file === null) {
+        return null;
+      }
+      files.push(file);
+    }
+    return files;
+  }
+
+  // The files handed to the rules, each its name then its bytes as they are.
+  async function imagesChosen(files) {
+    for (const file of files) {
+      const name = encoder.encode(file.name);
+      const content = new Uint8Array(await file.arrayBuffer());
+      const both = new Uint8Array(name.length + content.length);
+      both.set(name);
+      both.set(content, name.length);
+      planRules.imageFile(name.length, both);
+    }
+    return JSON.parse(planRules.imagesChosen());
+  }
+
+  async function carryOut(effects) {
+    for (const effect of effects) {
+      const [text, ...answers] = effect.texts.map(layoutText);
+      if (effect.kind === 'chooseImages') {
+        const files = await chooseImages(effect.texts);
+        if (files !== null) {
+          await carryOut(await imagesChosen(files));
+        }
+      } else if (effect.kind === 'message') {
+        await page.showBox(table.title, effect.detail === '' ? text : `${text}\n\n${effect.detail}`);
+      } else if (effect.kind === 'ask') {
+        if (!(await page.showBox(table.title, text, answers))) {
+          return;
+        }
+      } else if (effect.kind === 'setList') {
+        edit(fields.indexOf(channels), effect.detail);
+      }
+    }
+  }
+  openImageButton.addEventListener('click', () => {
+    page.settle(carryOut(JSON.parse(planRules.openImage())));
+  });
+
+  // Image files dropped on the table are opened as the chooser's would be, in the order the drop
+  // gives them: one image of whole words, or the J1–J8 half then the J9–J16 half.
+  const gridElement = named('grdPlan');
+  gridElement.addEventListener('dragover', (event) => {
+    if (event.dataTransfer.types.includes('Files')) {
+      event.preventDefault();
+    }
+  });
+  gridElement.addEventListener('drop', (event) => {
+    const dropped = [...event.dataTransfer.files];
+    if (dropped.length === 0) {
+      return;
+    }
+    event.preventDefault();
+    const effects = JSON.parse(planRules.openImage());
+    const asked = effects[0];
+    page.settle(asked.kind === 'chooseImages'
+      ? imagesChosen(dropped.slice(0, asked.texts.length)).then(carryOut) : carryOut(effects));
   });
 
   function save(output) {

@@ -7,7 +7,8 @@ export default async function loadPlanDialog() {
   return {
     planTable: wasm.text('planTable'),
     // One per page, kept while it is open, so the list is there at the next opening. It opens for
-    // the window's mode; a save is 0 for the image, 1 for the table.
+    // the window's mode; a save is 0 for the image, 1 for the table. Open image… hands each file in
+    // with imageFile (its name's byte count, then its name and bytes as one), then imagesChosen.
     PlanDialog: wasm.kept('planDialog', {
       open: 'planOpen',
       modeChanged: 'planModeChanged',
@@ -17,6 +18,8 @@ export default async function loadPlanDialog() {
       rows: 'planRows',
       rowChosen: 'planRowChosen',
       suffix: 'planSuffix',
-    }, {}, { bytes: 'planBytes' }),
+      openImage: 'planOpenImage',
+      imagesChosen: 'planImagesChosen',
+    }, { imageFile: 'planImageFile' }, { bytes: 'planBytes' }),
   };
 }

@@ -1,5 +1,6 @@
 // Loads one of the page's wasm files, whose calls are plain exported C functions, and carries texts
-// across: in, as UTF-8 written into the buffer textBuffer() lends, the call then taking their count;
+// across: in, as UTF-8 (or bytes as they are, a file's) written into the buffer textBuffer() lends,
+// the call then taking their count;
 // out, read from where the call answers, replyLength() bytes long. Nothing else crosses but numbers.
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
@@ -38,14 +39,14 @@ export async function loadWasm(file) {
   // The C++'s static objects.
   calls._initialize();
   const handIn = (text) => {
-    const utf8 = encoder.encode(text);
+    const utf8 = typeof text === 'string' ? encoder.encode(text) : text;
     bytes(calls.textBuffer(utf8.length), utf8.length).set(utf8);
     return utf8.length;
   };
-  // A call's arguments as the wasm takes them: a text by its bytes' count once handed in, an object
-  // the C++ keeps by its address, a number or a truth value as it is.
+  // A call's arguments as the wasm takes them: a text or bytes by their count once handed in, an
+  // object the C++ keeps by its address, a number or a truth value as it is.
   const crossing = (argument) => {
-    if (typeof argument === 'string') {
+    if (typeof argument === 'string' || argument instanceof Uint8Array) {
       return handIn(argument);
     }
     return argument?.address ?? argument;
