@@ -84,7 +84,7 @@ std::optional<Failure> readImageRequest(const Words& words, Request& request) {
 // One image of whole words, or the two halves of --byte low and high images, J1-J8 first: then
 // each cell is one byte of each.
 std::optional<Failure> checkHalves(const Words& words, std::span<const std::string_view> paths,
-                                   plan::Image& image) {
+                                   const plan::Image& image) {
     if (paths.size() > 2) {
         return usage("--from-image comes once for an image of whole jam words, or twice for "
                      "the --byte low image and then the --byte high one");
@@ -97,7 +97,6 @@ std::optional<Failure> checkHalves(const Words& words, std::span<const std::stri
         if (paths[0] == "-" && paths[1] == "-") {
             return usage("only one image can come from standard input");
         }
-        image.lane = plan::ByteLane::Low;
     } else if (image.lane != plan::ByteLane::Word) {
         return usage(std::string("a --byte ") +
                      (image.lane == plan::ByteLane::Low ? "low" : "high") +
@@ -107,47 +106,28 @@ std::optional<Failure> checkHalves(const Words& words, std::span<const std::stri
     return std::nullopt;
 }
 
-// Every record of every image that does not read, the first twenty of each named.
-std::optional<Failure> readImages(std::span<const std::string_view> paths,
-                                  std::optional<ListText> standardInput,
-                                  std::vector<plan::ImageBytes>& images) {
-    std::string report;
+// Each image's whole content, or why a file cannot be read.
+std::optional<Failure> readImageFiles(std::span<const std::string_view> paths,
+                                      std::optional<ListText> standardInput,
+                                      std::vector<plan::ImageFile>& files) {
     for (const std::string_view path : paths) {
-        const std::string name(path);
-        std::string content;
-        if (name == "-" && standardInput) {
-            content = standardInput->text;
-        } else if (const int error = readFileText(name, content); error != 0) {
+        plan::ImageFile& file = files.emplace_back(plan::ImageFile{std::string(path), {}});
+        if (file.name == "-" && standardInput) {
+            file.content = standardInput->text;
+        } else if (const int error = readFileText(file.name, file.content); error != 0) {
             return Failure{
                 kExitUsage,
-                problemLine(name, {0, std::string("cannot be read: ") + std::strerror(error)}),
+                problemLine(file.name, {0, std::string("cannot be read: ") + std::strerror(error)}),
                 true};
         }
-        images.push_back(plan::readImageBytes(content));
-        ChannelList bad;
-        bad.source = name;
-        bad.problems = std::move(images.back().problems);
-        report += problemReport(bad);
     }
-    if (report.empty()) {
-        return std::nullopt;
-    }
-    report.pop_back(); // the line end the program adds to every message
-    return Failure{kExitUsage, std::move(report), true};
+    return std::nullopt;
 }
 
-// "IMAGE: 0x0012: reason" for the first twenty cells refused, then how many more.
-std::string cellReport(const plan::ImageCells& cells, const std::string& source) {
-    std::string report;
-    for (const plan::CellRefusal& refusal : cells.refusals) {
-        report += source + ": " + plan::hexAddress(refusal.address) + ": " + refusal.reason + '\n';
-    }
-    if (const auto more = cells.refused - static_cast<std::int64_t>(cells.refusals.size());
-        more > 0) {
-        report += source + ": and " + std::to_string(more) +
-                  (more == 1 ? " more cell refused\n" : " more cells refused\n");
-    }
-    return report;
+// A report as a message: the line end is the program's to add.
+Failure reported(std::string report) {
+    report.pop_back();
+    return Failure{kExitUsage, std::move(report), true};
 }
 
 std::string count(std::int64_t n, const char* one, const char* many) {
@@ -181,39 +161,32 @@ std::optional<Failure> readImageCommand(const Words& words, Command& command,
     if (std::optional<Failure> failure = checkHalves(words, paths, request.image)) {
         return failure;
     }
-    std::vector<plan::ImageBytes> images;
-    if (std::optional<Failure> failure = readImages(paths, standardInput, images)) {
+    std::vector<plan::ImageFile> files;
+    if (std::optional<Failure> failure = readImageFiles(paths, standardInput, files)) {
         return failure;
     }
-    const std::string source = paths.size() == 2
-                                   ? std::string(paths[0]) + " with " + std::string(paths[1])
-                                   : std::string(paths[0]);
-    plan::ImageCells cells = plan::readImageCells(images, request);
-    std::string report = cellReport(cells, source);
-    if (cells.refused > 0 && !request.skipUnfit) {
-        report.pop_back();
-        return Failure{kExitUsage, std::move(report), true};
+    plan::ReadBack read = plan::readBack(files, request);
+    if (!read.badRecords.empty()) {
+        return reported(std::move(read.badRecords));
     }
-    if (cells.channels.empty()) {
-        return Failure{kExitUsage,
-                       report + source + ": holds no channel" +
-                           (cells.refused > 0
-                                ? " the mode can take"
-                                : ": every byte is the fill, " + plan::hexByte(request.image.fill)),
-                       true};
+    if (read.cells.refused > 0 && !request.skipUnfit) {
+        return reported(std::move(read.badCells));
     }
-    if (cells.refused > 0) {
-        command.skippedReport = std::move(report);
+    if (!read.noChannel.empty()) {
+        return reported(read.badCells + read.noChannel);
+    }
+    if (read.cells.refused > 0) {
+        command.skippedReport = std::move(read.badCells);
         command.skippedSummary =
             "corvell-jam: " +
-            count(static_cast<std::int64_t>(cells.channels.size()), "channel", "channels") +
-            " read; " + count(cells.refused, "cell", "cells") + " skipped\n";
+            count(static_cast<std::int64_t>(read.cells.channels.size()), "channel", "channels") +
+            " read; " + count(read.cells.refused, "cell", "cells") + " skipped\n";
     }
     command.writesImageList = !words.has("--format");
     if (!command.writesImageList) {
-        takeChannels(cells, source, request);
+        takeChannels(read.cells, read.source, request);
     }
-    command.image = std::move(cells);
+    command.image = std::move(read.cells);
     return std::nullopt;
 }
 

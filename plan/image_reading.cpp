@@ -225,6 +225,53 @@ ImageCells readImageCells(std::span<const ImageBytes> images, const Request& req
     return CellReader(images, request).read();
 }
 
+namespace {
+
+// "IMAGE: 0x0012: reason" for the cells refused, the first twenty of them, then how many more.
+std::string cellReport(const ImageCells& cells, const std::string& source) {
+    std::string report;
+    for (const CellRefusal& refusal : cells.refusals) {
+        report += source + ": " + hexAddress(refusal.address) + ": " + refusal.reason + '\n';
+    }
+    if (const auto more = cells.refused - static_cast<std::int64_t>(cells.refusals.size());
+        more > 0) {
+        report += source + ": and " + std::to_string(more) +
+                  (more == 1 ? " more cell refused\n" : " more cells refused\n");
+    }
+    return report;
+}
+
+} // namespace
+
+ReadBack readBack(std::span<const ImageFile> files, Request request) {
+    ReadBack read;
+    if (files.size() == 2) {
+        request.image.lane = ByteLane::Low;
+    }
+    std::vector<ImageBytes> images;
+    for (const ImageFile& file : files) {
+        images.push_back(readImageBytes(file.content));
+        ChannelList bad;
+        bad.source = file.name;
+        bad.problems = std::move(images.back().problems);
+        read.badRecords += problemReport(bad);
+    }
+    if (!read.badRecords.empty()) {
+        return read;
+    }
+    read.source = files.size() == 2 ? files[0].name + " with " + files[1].name : files[0].name;
+    read.cells = readImageCells(images, request);
+    read.badCells = cellReport(read.cells, read.source);
+    if (read.cells.channels.empty()) {
+        read.noChannel =
+            read.source + ": holds no channel" +
+            (read.cells.refused > 0 ? std::string(" the mode can take")
+                                    : ": every byte is the fill, " + hexByte(request.image.fill)) +
+            '\n';
+    }
+    return read;
+}
+
 ChannelList channelListOf(const ImageCells& cells, std::string source) {
     ChannelList list;
     list.source = std::move(source);

@@ -44,4 +44,24 @@ ImageCells readImageCells(std::span<const ImageBytes> images, const Request& req
 // The channels as a list the plan reads, each at its own number, without names.
 ChannelList channelListOf(const ImageCells& cells, std::string source);
 
+// An image file as a face hands it over: its name, as the messages name it, and its bytes.
+struct ImageFile {
+    std::string name;
+    std::string content;
+};
+
+// Image files read back, and what keeps their channels from being read, worded alike in every
+// face, each report a line per fault, each line ended.
+struct ReadBack {
+    ImageCells cells;
+    std::string source;     // what the cells are named under: "LOW with HIGH" for two halves
+    std::string badRecords; // "NAME:LINE: reason", the first twenty of each file; then no cell
+                            // is read
+    std::string badCells;   // "SOURCE: 0x0012: reason", the first twenty, then how many more
+    std::string noChannel;  // "SOURCE: holds no channel: ..." when no channel is left
+};
+
+// One image of whole words, or the two halves, low first, with the request's options.
+ReadBack readBack(std::span<const ImageFile> files, Request request);
+
 } // namespace corvell::plan

@@ -234,21 +234,6 @@ PlanEffects refused(std::string report) {
     return {effect(PlanEffectKind::Message, {kImageRefused}, std::move(report))};
 }
 
-// "IMAGE: 0x0012: reason" for the cells refused, the first twenty of them, then how many more, as
-// corvell-jam words them.
-std::string cellReport(const plan::ImageCells& cells, const std::string& source) {
-    std::string report;
-    for (const plan::CellRefusal& refusal : cells.refusals) {
-        report += source + ": " + plan::hexAddress(refusal.address) + ": " + refusal.reason + '\n';
-    }
-    if (const auto more = cells.refused - static_cast<std::int64_t>(cells.refusals.size());
-        more > 0) {
-        report += source + ": and " + std::to_string(more) +
-                  (more == 1 ? " more cell refused\n" : " more cells refused\n");
-    }
-    return report;
-}
-
 } // namespace
 
 std::span<const PlanChoiceItem> planChoiceItems(PlanChoice choice) {
@@ -370,34 +355,16 @@ PlanEffects PlanDialog::imagesChosen(std::span<const PlanImageFile> files) const
     }
     plan::Request request;
     readFields(view_, mode_, PlanOutput::Image, request);
-    if (files.size() == 2) {
-        request.image.lane = plan::ByteLane::Low;
-    }
-    std::vector<plan::ImageBytes> images;
-    std::string report;
-    for (const PlanImageFile& file : files) {
-        images.push_back(plan::readImageBytes(file.content));
-        ChannelList bad;
-        bad.source = file.name;
-        bad.problems = std::move(images.back().problems);
-        report += problemReport(bad);
-    }
-    if (!report.empty()) {
-        return refused(std::move(report));
-    }
-    const std::string source =
-        files.size() == 2 ? files[0].name + " with " + files[1].name : files[0].name;
-    const plan::ImageCells cells = plan::readImageCells(images, request);
-    if (cells.refused > 0) {
-        return refused(cellReport(cells, source));
-    }
-    if (cells.channels.empty()) {
-        return refused(source + ": holds no channel: every byte is the fill, " +
-                       plan::hexByte(request.image.fill));
+    const plan::ReadBack read = plan::readBack(files, request);
+    const std::string& refusal = !read.badRecords.empty() ? read.badRecords
+                                 : read.cells.refused > 0 ? read.badCells
+                                                          : read.noChannel;
+    if (!refusal.empty()) {
+        return refused(refusal);
     }
     std::string list;
     plan::OutputBuffer out(list);
-    plan::writeImageList(cells, true, out);
+    plan::writeImageList(read.cells, true, out);
     out.flush();
     PlanEffects effects;
     if (!blank(view_.fields[index(PlanField::Channels)])) {

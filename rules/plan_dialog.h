@@ -8,6 +8,7 @@
 #pragma once
 
 #include "counter_modes.h"
+#include "image_reading.h"
 #include "loop_fields.h"
 #include "n_in_mode.h"
 #include "settings.h"
@@ -117,10 +118,7 @@ struct PlanEffect {
 using PlanEffects = std::vector<PlanEffect>;
 
 // An image file as the user chose it: its name, as a message names it, and its bytes.
-struct PlanImageFile {
-    std::string name;
-    std::string content;
-};
+using PlanImageFile = plan::ImageFile;
 
 class PlanDialog {
 public:
