@@ -66,7 +66,8 @@ Mode largestMode(const ModeSet& modes) {
 
 NeighbourView neighbour(const Tuning& t) {
     return {nText(t.n) + ": " + formatWithUnit(t.achieved) + ", error " + errorText(t),
-            t.check == CalcOutcome::Settings};
+            t.check == CalcOutcome::Settings,
+            {}};
 }
 
 // The loop the fields describe, or the first field's problem in Tab order.
@@ -190,11 +191,11 @@ std::optional<NInMode> FrequencyDialog::useNInMode() {
 }
 
 std::optional<NInMode> FrequencyDialog::useLower() {
-    return close(view_.lower.usable ? lower_ : std::nullopt, mode_);
+    return close(view_.lower.usable ? lower_ : std::nullopt, lowerMode_);
 }
 
 std::optional<NInMode> FrequencyDialog::useUpper() {
-    return close(view_.upper.usable ? upper_ : std::nullopt, mode_);
+    return close(view_.upper.usable ? upper_ : std::nullopt, upperMode_);
 }
 
 void FrequencyDialog::cancel() {
@@ -219,8 +220,26 @@ void FrequencyDialog::offerOtherMode(std::int64_t n) {
     }
 }
 
+// When the window's mode takes neither neighbour, each is offered in the largest mode that takes
+// it, as a whole N the mode cannot take is.
+void FrequencyDialog::offerNeighbourModes(const ChannelPlan& plan) {
+    if (view_.lower.usable || view_.upper.usable) {
+        return;
+    }
+    const auto offer = [](NeighbourView& view, Mode& mode, std::int64_t n, const char* which) {
+        mode = largestMode(modesTaking(n));
+        view.usable = mode != 0;
+        if (view.usable) {
+            view.useInMode = std::string("Use ") + which + " N in mode " + std::to_string(mode);
+        }
+    };
+    offer(view_.lower, lowerMode_, plan.lower.n, "lower");
+    offer(view_.upper, upperMode_, plan.upper.n, "upper");
+}
+
 void FrequencyDialog::update() {
     FrequencyDialogView& v = view_;
+    lowerMode_ = upperMode_ = mode_;
     v.vco = v.n = v.achieved = v.error = {};
     v.lower = v.upper = {};
     v.useN = false;
@@ -258,6 +277,7 @@ void FrequencyDialog::update() {
         lower_ = plan.lower.n;
         upper_ = plan.upper.n;
         v.result = betweenResult(plan, mode_);
+        offerNeighbourModes(plan);
         return;
     }
     const Tuning& t = plan.lower;

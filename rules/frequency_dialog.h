@@ -9,6 +9,7 @@
 #include "counter_modes.h"
 #include "frequency.h"
 #include "loop_fields.h"
+#include "loop_plan.h"
 #include "n_in_mode.h"
 
 #include <array>
@@ -26,7 +27,10 @@ inline constexpr std::size_t kFrequencyFields = 4;
 // A neighbour N offered when no whole N gives the channel.
 struct NeighbourView {
     std::string text;    // "N 2213: 99.95 MHz, error -50 kHz (-500 ppm)"; empty when none
-    bool usable = false; // the mode takes it
+    bool usable = false; // the window's mode takes it, or the mode useInMode names
+    // The button's caption, "Use lower N in mode 8", while the window's mode takes neither
+    // neighbour and another mode takes this one; empty (the button's own caption) otherwise.
+    std::string useInMode;
     friend bool operator==(const NeighbourView&, const NeighbourView&) = default;
 };
 
@@ -74,6 +78,7 @@ public:
 private:
     void update();
     void offerOtherMode(std::int64_t n);
+    void offerNeighbourModes(const ChannelPlan& plan);
     std::optional<NInMode> close(std::optional<std::int64_t> n, Mode mode);
     void readLoopFields();
     void writeLoopFields() const;
@@ -84,6 +89,10 @@ private:
     std::optional<int> nOnScreen_;
     std::optional<std::int64_t> whole_;
     Mode otherMode_ = 0; // the mode Use N in mode selects; 0 while it is hidden
+    // The modes Use lower N and Use upper N give their N in: the window's, or another that takes
+    // it when the window's takes neither.
+    Mode lowerMode_ = 2;
+    Mode upperMode_ = 2;
     std::optional<std::int64_t> lower_;
     std::optional<std::int64_t> upper_;
     FrequencyDialogView view_;

@@ -25,7 +25,11 @@ std::string frequencyDialogTable() {
 }
 
 std::string neighbour(const rules::NeighbourView& n) {
-    return Object().add("text", quoted(n.text)).add("usable", boolean(n.usable)).done();
+    return Object()
+        .add("text", quoted(n.text))
+        .add("usable", boolean(n.usable))
+        .add("useInMode", quoted(n.useInMode))
+        .done();
 }
 
 std::string frequencyView(const rules::FrequencyDialogView& v) {

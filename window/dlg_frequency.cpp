@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
 
 namespace corvell {
 namespace {
@@ -23,7 +24,8 @@ QString fromStd(const std::string& text) {
 } // namespace
 
 DlgFrequency::DlgFrequency(rules::FrequencyDialog& rules, QWidget* parent)
-    : ClosesAfterLastFrame(parent), rules(rules), ui(build(this)) {
+    : ClosesAfterLastFrame(parent), rules(rules), ui(build(this)),
+      lowerCaption_(ui.cmdUseLower->text()), upperCaption_(ui.cmdUseUpper->text()) {
     connectControls();
 }
 
@@ -103,8 +105,13 @@ void DlgFrequency::showView(const rules::FrequencyDialogView& view) {
     ui.lblError->setText(fromStd(view.error));
     ui.lblLower->setText(fromStd(view.lower.text));
     ui.lblUpper->setText(fromStd(view.upper.text));
-    ui.cmdUseLower->setEnabled(view.lower.usable);
-    ui.cmdUseUpper->setEnabled(view.upper.usable);
+    // A neighbour offered in another mode says which on its button.
+    for (const auto& [button, neighbour, caption] :
+         {std::tuple{ui.cmdUseLower, &view.lower, &lowerCaption_},
+          std::tuple{ui.cmdUseUpper, &view.upper, &upperCaption_}}) {
+        button->setEnabled(neighbour->usable);
+        button->setText(neighbour->useInMode.empty() ? *caption : fromStd(neighbour->useInMode));
+    }
     ui.cmdUseN->setEnabled(view.useN);
     ui.cmdUseNInMode->setText(fromStd(view.useNInMode));
     ui.cmdUseNInMode->setVisible(!view.useNInMode.empty());

@@ -4,6 +4,7 @@
 #include "frequency_dialog.h"
 
 #include <QDialog>
+#include <QString>
 #include <array>
 #include <optional>
 
@@ -53,6 +54,10 @@ private:
     rules::FrequencyDialog& rules;
     std::optional<rules::NInMode> chosen;
     Controls ui;
+    // The neighbours' buttons' own captions, in the user's language, for when no other mode is
+    // offered on them.
+    QString lowerCaption_;
+    QString upperCaption_;
 };
 
 } // namespace corvell

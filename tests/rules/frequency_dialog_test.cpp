@@ -163,15 +163,17 @@ const Sequence kSequences[] = {
      "N 2000 gives 100 MHz exactly",
      "N 1000 on screen gives 50 MHz (VCO 50 MHz)",
      0},
-    {"neither neighbour in the mode's range says why and which modes take them",
+    {"neither neighbour in the mode's range says why and offers each in a mode that takes it",
      {"open 10 -", "channel 145.51M", "reference 12.5k", "use lower"},
      "145.51 MHz|between 11640 and 11641||",
-     "N 11640: 145.5 MHz, error -10 kHz (-68.724 ppm)|N 11641: 145.5125 MHz, error 2.5 kHz "
-     "(17.181 ppm)",
+     "N 11640: 145.5 MHz, error -10 kHz (-68.724 ppm) + [Use lower N in mode 8]|N 11641: 145.5125 "
+     "MHz, error 2.5 kHz (17.181 ppm) + [Use upper N in mode 8]",
      "No whole N gives 145.51 MHz, and mode 10 takes N up to 9999: modes 2, 4 and 8 take N 11640 "
      "and 11641",
      "No N on screen",
-     0},
+     11640,
+     "",
+     8},
     {"neighbours no mode takes",
      {"open 2 -", "channel 800.01M", "reference 50k"},
      "800.01 MHz|between 16000 and 16001||",
@@ -235,7 +237,10 @@ std::string shown(const FrequencyDialogView& v) {
 }
 
 std::string offered(const FrequencyDialogView& v) {
-    const auto one = [](const NeighbourView& n) { return n.text + (n.usable ? " +" : ""); };
+    const auto one = [](const NeighbourView& n) {
+        return n.text + (n.usable ? " +" : "") +
+               (n.useInMode.empty() ? "" : " [" + n.useInMode + "]");
+    };
     return one(v.lower) + '|' + one(v.upper);
 }
 

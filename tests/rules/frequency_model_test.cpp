@@ -199,6 +199,12 @@ Expected model(const Case& c, std::optional<int> onScreen) {
         return {shown, Button::UseNInMode, n, otherMode, true};
     }
     const Button button = whole ? Button::UseN : n == below ? Button::UseLower : Button::UseUpper;
+    // A neighbour the window's mode cannot take is offered in the largest mode that can when the
+    // window's mode takes neither.
+    if (!whole && !takes(below) && !takes(below + 1)) {
+        const Mode mode = largestTaking(n);
+        return {shown, button, n, mode, mode != 0};
+    }
     return {shown, button, n, c.mode, takes(n)};
 }
 

@@ -909,6 +909,7 @@ function dialogShown(page) {
       ...Object.fromEntries(labels.map((id) => [id, byId(id).textContent])),
       enabled: buttons.filter((id) => !byId(id).disabled && getComputedStyle(byId(id)).visibility !== 'hidden'),
       inMode: getComputedStyle(byId('cmdUseNInMode')).visibility === 'hidden' ? '' : byId('cmdUseNInMode').textContent,
+      neighbourCaptions: [byId('cmdUseLower').textContent, byId('cmdUseUpper').textContent],
       focus: document.activeElement.id,
     };
   }, { fields: FREQUENCY_FIELDS, labels: FREQUENCY_LABELS, buttons: FREQUENCY_BUTTONS });
@@ -977,8 +978,16 @@ test('N from frequency: its N goes in as typing it would, Escape and Cancel chan
     { name: 'no neighbour in the mode\'s range: why, and which modes take them', how: 'button', mode: 10,
       fields: ['145.51M', '12.5k', '1', '0'], answer: ['Escape'],
       shown: { lblN: 'between 11640 and 11641', inMode: '',
-        lblResult: 'No whole N gives 145.51 MHz, and mode 10 takes N up to 9999: modes 2, 4 and 8 take N 11640 and 11641' },
+        lblResult: 'No whole N gives 145.51 MHz, and mode 10 takes N up to 9999: modes 2, 4 and 8 take N 11640 and 11641',
+        neighbourCaptions: ['Use lower N in mode 8', 'Use upper N in mode 8'] },
       useN: false, n: null },
+    { name: 'no neighbour in the mode\'s range: Use lower N in mode 8 takes it there', how: 'shortcut', mode: 10,
+      fields: ['145.51M', '12.5k', '1', '0'], answer: ['#cmdUseLower'],
+      shown: { neighbourCaptions: ['Use lower N in mode 8', 'Use upper N in mode 8'] }, useN: false, n: 11640,
+      inMode: 8 },
+    { name: 'a neighbour the mode takes keeps the button\'s own caption', how: 'button', mode: 4,
+      fields: ['100.01M', '50k', '1', '10.7M'], answer: ['Escape'],
+      shown: { neighbourCaptions: ['Use lower N', 'Use upper N'] }, useN: false, n: null },
     { name: 'text that is no frequency: its reason in one line, no message', how: 'button', mode: 2,
       fields: ['145.5m', '50k', '1', '0'], answer: ['Enter', 'Escape'], shown: {
         lblVco: '', lblN: '',

@@ -1056,6 +1056,34 @@ private slots:
         QCOMPARE(window->focusWidget(), entry());
     }
 
+    // Between two N the window's mode takes neither of, each neighbour's button offers it in a
+    // mode that does, says so, and its click selects that mode with N; the other button keeps its
+    // offer, and a channel the mode takes gives both buttons back their own captions.
+    void aNeighbourIsOfferedInAModeThatTakesIt() {
+        clickMode(10);
+        retype("x");
+        boxes->shown.clear();
+        QStringList captions;
+        whenFrequencyDialogOpens([&](QDialog* dialog) {
+            auto* lower = dialog->findChild<QPushButton*>("cmdUseLower");
+            auto* upper = dialog->findChild<QPushButton*>("cmdUseUpper");
+            typeFields(dialog, {"145.51M", "12.5k", "1", "0"});
+            captions << lower->text() << upper->text()
+                     << (lower->isEnabled() && upper->isEnabled() ? "enabled" : "disabled");
+            // Fits the button as drawn, so the mode it names is read whole.
+            captions << (lower->fontMetrics().horizontalAdvance(lower->text()) < lower->width()
+                             ? "fits"
+                             : "cut");
+            QTest::mouseClick(lower, Qt::LeftButton);
+        });
+        openFrequencyDialog(false);
+        QCOMPARE(captions, QStringList({"Use lower N in mode 8", "Use upper N in mode 8", "enabled",
+                                        "fits"}));
+        QCOMPARE(entry()->text(), "11640");
+        QVERIFY(opt(8)->isChecked());
+        QCOMPARE(outputs(), expectedOutputs(11640, 8));
+    }
+
     // The dialog's N goes into the entry as if typed: one calculation, no refusal box for the
     // text still being typed, the focus back in the entry. Cancel and Escape change nothing.
     void nFromFrequencyIsTypedAsN_data() {

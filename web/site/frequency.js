@@ -27,6 +27,7 @@ export async function frequencyDialog(page) {
   const fields = table.fields.map(named);
   const [useN, useNInMode, useLower, useUpper, cancel] = ['cmdUseN', 'cmdUseNInMode', 'cmdUseLower',
     'cmdUseUpper', 'cmdCancel'].map(named);
+  const [lowerCaption, upperCaption] = [useLower.textContent, useUpper.textContent];
   // Frequencies take a point, a unit and (the offset) a sign: a phone offers its full keyboard.
   fields.forEach((field) => field.removeAttribute('inputmode'));
   // A screen reader says the result line after each edit.
@@ -55,8 +56,12 @@ export async function frequencyDialog(page) {
     // Shown only while another mode takes the N the window's mode cannot.
     useNInMode.textContent = view.useNInMode;
     useNInMode.style.visibility = view.useNInMode === '' ? 'hidden' : '';
-    useLower.disabled = !view.lower.usable;
-    useUpper.disabled = !view.upper.usable;
+    // A neighbour offered in another mode says which on its button.
+    for (const [button, neighbour, caption] of [[useLower, view.lower, lowerCaption],
+      [useUpper, view.upper, upperCaption]]) {
+      button.disabled = !neighbour.usable;
+      button.textContent = neighbour.useInMode === '' ? caption : neighbour.useInMode;
+    }
   }
 
   const edit = (i, text) => {
