@@ -176,6 +176,32 @@ async function messagesShown(page) {
   return page.evaluate(() => window.messagesShown);
 }
 
+// Every control Tab reaches shows where the keyboard is with a ring of its own (or its caption's,
+// for the check boxes and options drawn as pictures), two pixels wide at least.
+test('every control the keyboard reaches shows a focus ring', async (t) => {
+  const page = await openPage(t);
+  await settled(page);
+  const ringOf = () => page.evaluate(() => {
+    const focused = document.activeElement;
+    const drawn = focused.matches('.checkbox input, .option input') ? focused.nextElementSibling : focused;
+    const style = getComputedStyle(drawn);
+    return { id: focused.id, kind: focused.className || focused.tagName,
+      ring: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2 };
+  });
+  const seen = [];
+  for (let i = 0; i < 40; ++i) {
+    const at = await ringOf();
+    if (at.kind === 'BODY' || seen.some((s) => s.id === at.id)) {
+      break;
+    }
+    seen.push(at);
+    await page.keyboard.press('Tab');
+  }
+  const kinds = new Set(seen.map((s) => s.kind.split(' ')[0]));
+  assert.ok(kinds.size >= 3, `the controls Tab reached: ${JSON.stringify(seen)}`);
+  assert.deepEqual(seen.filter((s) => !s.ring), [], 'without a ring');
+});
+
 test('start-up shows the wiring of 1000 in mode 2, focus in the entry', async (t) => {
   const page = await openPage(t);
   assert.equal(await page.title(), 'Corvell settings v. 1.0');
@@ -268,6 +294,10 @@ test('refusals in the browser\'s language, or in the one the address names, whic
       const page = await openPage(t2, { options: { locale: c.locale }, hash: c.hash });
       const refusals = REFUSALS[c.reads];
       await typeN(page, '');
+      // The page's captions are English, as designed or translated; a refusal says which it is in.
+      await page.waitForSelector('dialog#message[open]');
+      assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.getElementById('message').lang]),
+        ['en', c.reads === 'designed' ? 'it' : 'en']);
       await answerMessage(page, refusals.NO_DIVISOR);
       await typeN(page, '1000');
       await page.click('#Opt_8');
@@ -1103,10 +1133,23 @@ function phoneFaults(page) {
     const shown = (node) => node.checkVisibility({ visibilityProperty: true })
       && node.getClientRects().length > 0 && !node.closest('dialog:not([open])');
     const name = (node) => node.id || node.closest('[id]')?.id || node.tagName;
+    // The scale every transform from the node up to the page draws it at, exactly: a box's width
+    // against its layout width would count the rounding of the latter as a scale.
+    const transformed = (node) => {
+      let scale = 1;
+      for (let at = node; at instanceof Element; at = at.parentElement) {
+        const { transform } = getComputedStyle(at);
+        if (transform !== 'none') {
+          const matrix = new DOMMatrix(transform);
+          scale *= Math.min(Math.hypot(matrix.a, matrix.b), Math.hypot(matrix.c, matrix.d));
+        }
+      }
+      return scale;
+    };
     for (const node of document.body.querySelectorAll('*')) {
       const texts = [...node.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
       if (texts.length > 0 && shown(node)) {
-        const drawn = parseFloat(getComputedStyle(node).fontSize) * (node.currentCSSZoom ?? 1);
+        const drawn = parseFloat(getComputedStyle(node).fontSize) * (node.currentCSSZoom ?? 1) * transformed(node);
         if (drawn < leastText) {
           faults.push(`${name(node)}: text drawn at ${drawn} px`);
         }

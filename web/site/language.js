@@ -4,11 +4,33 @@
 import { askedLanguage } from './address.js';
 import strings from './strings.js';
 
+// The language tag of the translation the user's language gets now; none where it reads the
+// designed texts.
+function translationTag(corvell) {
+  const language = askedLanguage() ?? navigator.languages[0] ?? navigator.language;
+  return JSON.parse(corvell.translationsToTry(language)).find((tried) => strings[tried]);
+}
+
 // The translations the user's language gets now, by context and designed text.
 function translation(corvell) {
-  const language = askedLanguage() ?? navigator.languages[0] ?? navigator.language;
-  const tries = JSON.parse(corvell.translationsToTry(language));
-  return tries.map((tried) => strings[tried]).find(Boolean) ?? {};
+  return strings[translationTag(corvell)] ?? {};
+}
+
+// The design writes its refusals in Italian and everything else in English.
+const DESIGNED_LANGUAGE = { Refusal: 'it' };
+
+// The language a text is in as the user reads it, for its `lang`: its translation's, or the
+// design's own where none translates it.
+export function languageOf(corvell) {
+  return (context, text) => {
+    const tag = translationTag(corvell);
+    return strings[tag]?.[context]?.[text] !== undefined ? tag : DESIGNED_LANGUAGE[context] ?? 'en';
+  };
+}
+
+// The language the page's own texts are in: the translation's, else the design's English.
+export function pageLanguage(corvell) {
+  return translationTag(corvell) ?? 'en';
 }
 
 function lookUp(translated, context, text) {

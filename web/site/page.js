@@ -4,7 +4,7 @@
 import { askedByAddress, keepAddress } from './address.js';
 import loadCorvell from './corvell.js';
 import { buildForm, byName, layOut, place, setText } from './form.js';
-import { formAsRead, translator } from './language.js';
+import { formAsRead, languageOf, pageLanguage, translator } from './language.js';
 
 const corvell = await loadCorvell();
 const table = formAsRead(corvell, corvell.layoutTable());
@@ -14,6 +14,8 @@ const dialog = byName('message');
 const sheet = byName('sheet');
 const wiringBlock = byName('wiring');
 const translated = translator(corvell);
+const textLanguage = languageOf(corvell);
+document.documentElement.lang = pageLanguage(corvell);
 
 // A phone, or any screen the window does not fit at 100%, gets the window's narrow form: one
 // column, texts a reader can read and controls a finger can take. Any other screen gets the window
@@ -180,7 +182,9 @@ const okButton = byName('messageOk');
 const cancelButton = document.createElement('button');
 cancelButton.value = 'cancel';
 
-function showBox(title, text, answers = null) {
+// Its texts are in the page's language unless `lang` says which they are in.
+function showBox(title, text, answers = null, lang = document.documentElement.lang) {
+  dialog.lang = lang;
   byName('messageTitle').textContent = title;
   byName('messageText').textContent = text;
   okButton.textContent = answers?.[0] ?? 'OK';
@@ -198,7 +202,8 @@ function showBox(title, text, answers = null) {
 }
 
 function showMessage(effect) {
-  return showBox(translated(effect.context, effect.title), translated(effect.context, effect.text));
+  return showBox(translated(effect.context, effect.title), translated(effect.context, effect.text), null,
+    textLanguage(effect.context, effect.text));
 }
 
 // Work a dialog of the page's takes on, such as a file read or a box waiting for its answer: the
