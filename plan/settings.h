@@ -132,17 +132,20 @@ inline constexpr std::array<SettingRow, 23> kSettings{{
      "channel's N. Given twice: the --byte low image, then the high one"},
     {Setting::Nearest, "--nearest", SettingKind::Flag, SettingNeeds::Ref, "",
      "with --ref: a channel between two N takes the nearer (of two\n"
-     "equally near, the lower), with its error; without it, refused"},
+     "equally near, the lower), with its error; without it, refused",
+     "chkNearest", QT_TRANSLATE_NOOP("Layout", "Nearest")},
     {Setting::FromN, "--from-n", SettingKind::Flag, SettingNeeds::Ref, "",
      "with --ref: the arguments are N and FROM-TO, each row with the\n"
      "channel frequency that N gives"},
     {Setting::FirstChannel, "--first-channel", SettingKind::Value, SettingNeeds::Nothing, "C",
      "the first row's channel number, 0 (the default) up; the rows of\n"
      "all arguments are numbered on from it (not for a list that numbers\n"
-     "its channels itself)", nullptr, nullptr, "0"},
+     "its channels itself)",
+     "txtFirstChannel", QT_TRANSLATE_NOOP("Layout", "First channel"), "0"},
     {Setting::SkipUnfit, "--skip-unfit", SettingKind::Flag, SettingNeeds::Ref, "",
      "with --ref: the channels the chip cannot take are left out and\n"
-     "named on standard error, and the rest written (exit status 4)"},
+     "named on standard error, and the rest written (exit status 4)",
+     "chkSkipUnfit", QT_TRANSLATE_NOOP("Layout", "Skip the channels that do not fit")},
     {Setting::Output, "--output", SettingKind::Value, SettingNeeds::Nothing, "FILE",
      "write to FILE (also -o FILE), replaced only once every byte is\n"
      "written: a refusal or a failed write leaves it as it was"},
