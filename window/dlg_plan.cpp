@@ -110,7 +110,7 @@ DlgPlan::DlgPlan(rules::PlanDialog& rules, std::function<void(rules::NInMode)> n
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setSizeGripEnabled(true);
     for (const layout::Growth& g : layout::planGrowth()) {
-        QWidget* w = control<QWidget>(this, g.control);
+        auto* w = control<QWidget>(this, g.control);
         growing.emplace_back(w, w->geometry());
     }
     connectControls();
