@@ -184,17 +184,18 @@ PlanLine counted(const plan::PlanCheck& check, const plan::Request& request) {
     return line;
 }
 
-// One side of a channel: its N and that N's error, or why the plan cannot use it, as a save
-// would refuse it.
+// One side of a channel: its N and that N's error, or why the plan cannot use it in the row's
+// problem, as a save would refuse it.
 void setSide(const ChannelPlan& side, const plan::Request& request, std::string& nCell,
              std::string& errorCell, std::optional<int>& n, PlanRow& row, const char* sideName) {
     if (const std::optional<plan::Refusal> refusal = plan::sideRefusal(side, request)) {
-        nCell = "-";
-        errorCell = plan::refusalReason(*refusal, request, fieldNamed, false);
-        // Whole in the row's problem, each side named when the channel transmits. What would take
-        // it is worked out over the whole plan, once, for the result line's first refusal.
+        // No N and no error: why is whole in the row's problem, each side named when the channel
+        // transmits. What would take it is worked out over the whole plan, once, for the result
+        // line's first refusal.
+        nCell = errorCell = "-";
         std::string& problem = row.cells[kProblemColumn];
-        problem += (problem.empty() ? "" : "; ") + std::string(sideName) + errorCell;
+        problem += (problem.empty() ? "" : "; ") + std::string(sideName) +
+                   plan::refusalReason(*refusal, request, fieldNamed, false);
         row.fate = PlanFate::Refused;
         return;
     }

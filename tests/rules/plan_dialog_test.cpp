@@ -274,7 +274,8 @@ TEST(PlanDialog, ARowShowsBothNWithTheirErrorsAndGivesEitherToTheWindow) {
     plan.edited(PlanField::Channels, "145.5062M between\n");
     ASSERT_EQ(plan.view().rows.size(), 1U);
     EXPECT_EQ(plan.view().rows[0].cells[3], "-");
-    EXPECT_EQ(plan.view().rows[0].cells[4],
+    EXPECT_EQ(plan.view().rows[0].cells[4], "-");
+    EXPECT_EQ(plan.view().rows[0].cells[kProblemColumn],
               "no whole N gives it: N 10784 gives 145.5 MHz (error -6.2 kHz, -42.61 ppm), N 10785 "
               "gives 145.5125 MHz (error 6.3 kHz, 43.297 ppm)");
     EXPECT_EQ(plan.rowChosen(0, false), std::nullopt);
