@@ -58,14 +58,18 @@ enum class SettingNeeds {
 };
 
 // An item of a drop-down list: its caption, the option's value it stands for (empty: the option
-// left out, its default), and for an image format the file name's suffix.
+// left out, its default), for an image format the file name's suffix, and the context its caption
+// is translated in.
 struct Choice {
     const char* caption;
     const char* value;
     const char* suffix = "";
+    const char* context = "Layout";
 };
 
-// The plan window's lists. Captions are read as the layout's are, in its context.
+// The plan window's lists. Captions are read as the layout's are, in its context, but for the
+// addressing's: its "Binary" (the channel number as it is) is not the image format's (raw bytes),
+// and a translator tells them apart by their contexts.
 inline constexpr Choice kFormatChoices[] = {
     {QT_TRANSLATE_NOOP("Layout", "Intel HEX"), "ihex", "hex"},
     {QT_TRANSLATE_NOOP("Layout", "S-record"), "srec", "srec"},
@@ -74,8 +78,9 @@ inline constexpr Choice kFormatChoices[] = {
 inline constexpr Choice kByteChoices[] = {{QT_TRANSLATE_NOOP("Layout", "Word"), ""},
                                           {QT_TRANSLATE_NOOP("Layout", "Low"), "low"},
                                           {QT_TRANSLATE_NOOP("Layout", "High"), "high"}};
-inline constexpr Choice kAddressChoices[] = {{QT_TRANSLATE_NOOP("Layout", "Binary"), "binary"},
-                                             {QT_TRANSLATE_NOOP("Layout", "BCD"), "bcd"}};
+inline constexpr Choice kAddressChoices[] = {
+    {QT_TRANSLATE_NOOP("Addressing", "Binary"), "binary", "", "Addressing"},
+    {QT_TRANSLATE_NOOP("Addressing", "BCD"), "bcd", "", "Addressing"}};
 
 struct SettingRow {
     Setting setting;

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Addressing</name>
+    <message>
+        <source>Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Layout</name>
     <message>
         <source>Corvell settings</source>
@@ -337,10 +348,6 @@
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BCD</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

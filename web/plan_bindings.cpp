@@ -41,8 +41,12 @@ constexpr const auto& kChoiceNames = rules::kPlanChoiceControls;
 constexpr const auto& kFlagNames = rules::kPlanFlagControls;
 
 std::string choiceItems(rules::PlanChoice choice) {
-    return list(rules::planChoiceItems(choice),
-                [](const rules::PlanChoiceItem& item) { return quoted(item.caption); });
+    return list(rules::planChoiceItems(choice), [](const rules::PlanChoiceItem& item) {
+        return Object()
+            .add("caption", quoted(item.caption))
+            .add("context", quoted(item.context))
+            .done();
+    });
 }
 
 std::string planTable() {

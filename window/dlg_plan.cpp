@@ -141,7 +141,7 @@ DlgPlan::Controls DlgPlan::build(QDialog* dialog) {
         c.choices[i] = control<QComboBox>(dialog, rules::kPlanChoiceControls[i]);
         for (const rules::PlanChoiceItem& item :
              rules::planChoiceItems(static_cast<rules::PlanChoice>(i))) {
-            c.choices[i]->addItem(translated(layout::kLayoutContext, item.caption));
+            c.choices[i]->addItem(translated(item.context, item.caption));
         }
     }
     for (std::size_t i = 0; i < c.flags.size(); ++i) {

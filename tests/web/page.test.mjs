@@ -296,16 +296,18 @@ test('a translation of the captions changes them on the page, for its own langua
       'N from &frequency…': 'N aus &Frequenz…',
       'N from frequency': 'N aus Frequenz',
       Cancel: 'Abbrechen',
-      Binary: 'Binär',
+      Binary: 'Binärdatei',
       'RX N': 'EM-N',
     },
+    // The addressing's "Binary" is not the image format's.
+    Addressing: { Binary: 'Binär' },
   };
   const serveGerman = (context) => context.route('**/strings.js', (route) => route.fulfill({
     contentType: 'text/javascript', body: `export default ${JSON.stringify({ de: german })};`,
   }));
   const cases = [
     { locale: 'de-DE', shown: ['Corvell-Einstellungen', 'Teilen durch N:', 'Modus 2', 'N aus Frequenz…',
-      'N aus Frequenz', 'Abbrechen', 'Binär', 'Binär', 'EM-N'] },
+      'N aus Frequenz', 'Abbrechen', 'Binärdatei', 'Binär', 'EM-N'] },
     { locale: 'it-IT', shown: ['Corvell settings v. 1.0', 'Divide by N:', 'Mode 2', 'N from frequency…',
       'N from frequency', 'Cancel', 'Binary', 'Binary', 'RX N'] },
   ];
