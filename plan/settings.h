@@ -58,14 +58,18 @@ enum class SettingNeeds {
 };
 
 // An item of a drop-down list: its caption, the option's value it stands for (empty: the option
-// left out, its default), and for an image format the file name's suffix.
+// left out, its default), for an image format the file name's suffix, and the context its caption
+// is translated in.
 struct Choice {
     const char* caption;
     const char* value;
     const char* suffix = "";
+    const char* context = "Layout";
 };
 
-// The plan window's lists. Captions are read as the layout's are, in its context.
+// The plan window's lists. Captions are read as the layout's are, in its context, but for the
+// addressing's: its "Binary" (the channel number as it is) is not the image format's (raw bytes),
+// and a translator tells them apart by their contexts.
 inline constexpr Choice kFormatChoices[] = {
     {QT_TRANSLATE_NOOP("Layout", "Intel HEX"), "ihex", "hex"},
     {QT_TRANSLATE_NOOP("Layout", "S-record"), "srec", "srec"},
@@ -74,8 +78,9 @@ inline constexpr Choice kFormatChoices[] = {
 inline constexpr Choice kByteChoices[] = {{QT_TRANSLATE_NOOP("Layout", "Word"), ""},
                                           {QT_TRANSLATE_NOOP("Layout", "Low"), "low"},
                                           {QT_TRANSLATE_NOOP("Layout", "High"), "high"}};
-inline constexpr Choice kAddressChoices[] = {{QT_TRANSLATE_NOOP("Layout", "Binary"), "binary"},
-                                             {QT_TRANSLATE_NOOP("Layout", "BCD"), "bcd"}};
+inline constexpr Choice kAddressChoices[] = {
+    {QT_TRANSLATE_NOOP("Addressing", "Binary"), "binary", "", "Addressing"},
+    {QT_TRANSLATE_NOOP("Addressing", "BCD"), "bcd", "", "Addressing"}};
 
 struct SettingRow {
     Setting setting;
@@ -132,17 +137,20 @@ inline constexpr std::array<SettingRow, 23> kSettings{{
      "channel's N. Given twice: the --byte low image, then the high one"},
     {Setting::Nearest, "--nearest", SettingKind::Flag, SettingNeeds::Ref, "",
      "with --ref: a channel between two N takes the nearer (of two\n"
-     "equally near, the lower), with its error; without it, refused"},
+     "equally near, the lower), with its error; without it, refused",
+     "chkNearest", QT_TRANSLATE_NOOP("Layout", "Nearest")},
     {Setting::FromN, "--from-n", SettingKind::Flag, SettingNeeds::Ref, "",
      "with --ref: the arguments are N and FROM-TO, each row with the\n"
      "channel frequency that N gives"},
     {Setting::FirstChannel, "--first-channel", SettingKind::Value, SettingNeeds::Nothing, "C",
      "the first row's channel number, 0 (the default) up; the rows of\n"
      "all arguments are numbered on from it (not for a list that numbers\n"
-     "its channels itself)", nullptr, nullptr, "0"},
+     "its channels itself)",
+     "txtFirstChannel", QT_TRANSLATE_NOOP("Layout", "First channel"), "0"},
     {Setting::SkipUnfit, "--skip-unfit", SettingKind::Flag, SettingNeeds::Ref, "",
      "with --ref: the channels the chip cannot take are left out and\n"
-     "named on standard error, and the rest written (exit status 4)"},
+     "named on standard error, and the rest written (exit status 4)",
+     "chkSkipUnfit", QT_TRANSLATE_NOOP("Layout", "Skip the channels that do not fit")},
     {Setting::Output, "--output", SettingKind::Value, SettingNeeds::Nothing, "FILE",
      "write to FILE (also -o FILE), replaced only once every byte is\n"
      "written: a refusal or a failed write leaves it as it was"},

@@ -210,10 +210,14 @@ constexpr Control kPlanControls[] = {
     {"txtChannels",   Kind::TextArea, nullptr, 9000, 570, 2460, 2250, "", {}, {}, kOutputFont},
     {"cmdImport",     Kind::Button, nullptr, 9000, 2910, 1170, 375, QT_TRANSLATE_NOOP("Layout", "Import…")},
     {"cmdOpenImage",  Kind::Button, nullptr, 10290, 2910, 1170, 375, QT_TRANSLATE_NOOP("Layout", "Open image…")},
-    {"grdPlan",       Kind::Grid,   nullptr, 240,  3420, 11220, 3840},
-    {"lblResult",     Kind::Label,  nullptr, 240,  7380, 11220, 495, "", kLegendBand, {}, kBoldFont, Align::Left, kBorder | kWrap},
-    {"cmdSaveImage",  Kind::Button, nullptr, 7860, 7980, 1740, 375, QT_TRANSLATE_NOOP("Layout", "Save image…")},
-    {"cmdSaveTable",  Kind::Button, nullptr, 9720, 7980, 1740, 375, QT_TRANSLATE_NOOP("Layout", "Save table…")},
+    {"lblFirstChannel", Kind::Label, nullptr, 240, 3465, 2250, 255, QT_TRANSLATE_NOOP("Layout", "First channel (--first-channel):"), {}, {}, {}, Align::Right},
+    {"txtFirstChannel", Kind::Entry, nullptr, 2550, 3420, 1800, 330, "", {}, kRed, kOutputFont},
+    {"chkNearest",    Kind::CheckBox, nullptr, 4650, 3465, 1950, 255, QT_TRANSLATE_NOOP("Layout", "Nearest (--nearest)")},
+    {"chkSkipUnfit",  Kind::CheckBox, nullptr, 6750, 3465, 4710, 255, QT_TRANSLATE_NOOP("Layout", "Skip the channels that do not fit (--skip-unfit)")},
+    {"grdPlan",       Kind::Grid,   nullptr, 240,  3840, 11220, 3840},
+    {"lblResult",     Kind::Label,  nullptr, 240,  7800, 11220, 495, "", kLegendBand, {}, kBoldFont, Align::Left, kBorder | kWrap},
+    {"cmdSaveImage",  Kind::Button, nullptr, 7860, 8400, 1740, 375, QT_TRANSLATE_NOOP("Layout", "Save image…")},
+    {"cmdSaveTable",  Kind::Button, nullptr, 9720, 8400, 1740, 375, QT_TRANSLATE_NOOP("Layout", "Save table…")},
 };
 // clang-format on
 
@@ -231,6 +235,7 @@ constexpr AccessibleName kPlanNames[] = {
     {"txtFill", QT_TRANSLATE_NOOP("Layout", "Fill byte")},
     {"txtSize", QT_TRANSLATE_NOOP("Layout", "Memory size")},
     {"txtChannels", QT_TRANSLATE_NOOP("Layout", "Channel list")},
+    {"txtFirstChannel", QT_TRANSLATE_NOOP("Layout", "First channel number of a plain list")},
     {"grdPlan", QT_TRANSLATE_NOOP("Layout", "Channel plan")},
 };
 
@@ -238,12 +243,18 @@ constexpr AccessibleName kPlanNames[] = {
 constexpr const char* kPlanTabOrder[] = {
     "txtReference", "txtPrescaler", "txtOffset", "txtTxOffset",  "txtShift",    "cboFormat",
     "cboByte",      "cboAddress",   "txtTxLine", "txtFill",      "txtSize",     "chkInvert",
-    "txtChannels",  "cmdImport",    "cmdOpenImage", "grdPlan",   "cmdSaveImage", "cmdSaveTable"};
+    "txtChannels",  "cmdImport",    "cmdOpenImage", "txtFirstChannel", "chkNearest", "chkSkipUnfit",
+    "grdPlan",      "cmdSaveImage", "cmdSaveTable"};
 
 constexpr Form kPlanDialog{"dlgPlan",     QT_TRANSLATE_NOOP("Layout", "Channel plan"),
-                           11700,         8520,
+                           11700,         8940,
                            kPlanControls, kPlanNames,
                            kPlanTabOrder};
+
+constexpr Growth kPlanGrowth[] = {
+    {"lblChannels", 0, 0, 1, 0}, {"txtChannels", 0, 0, 1, 0},  {"grdPlan", 0, 0, 1, 1},
+    {"lblResult", 0, 1, 1, 0},   {"cmdSaveImage", 1, 1, 0, 0}, {"cmdSaveTable", 1, 1, 0, 0},
+};
 
 constexpr MenuAction kEntryMenu[] = {
     {"copyWiring", QT_TRANSLATE_NOOP("Layout", "Copy wiring"), {true, true, false, 'C'}},
@@ -344,6 +355,10 @@ const Form& frequencyDialog() {
 
 const Form& planDialog() {
     return kPlanDialog;
+}
+
+std::span<const Growth> planGrowth() {
+    return kPlanGrowth;
 }
 
 std::span<const StandIn> standIns() {

@@ -185,6 +185,18 @@ const Form& frequencyDialog();
 // "Channel plan": a channel list and its loop, each channel's N in a table, the image saved.
 const Form& planDialog();
 
+// How the channel plan's controls follow its window grown past its designed size: each moves by
+// its share of the extra width and height (0 or 1) and grows by its share. The table takes the
+// extra room, the list the extra width; the result line and the saves stay below the table.
+struct Growth {
+    const char* control;
+    int moveRight;
+    int moveDown;
+    int wider;
+    int taller;
+};
+std::span<const Growth> planGrowth();
+
 // Debian's fonts that keep the proportions of a family the table names, in order of preference:
 // the window draws in the first one installed where the named family is missing, and the page
 // serves the first one.

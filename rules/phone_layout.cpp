@@ -137,16 +137,20 @@ constexpr PhonePlace kPlanPlaces[] = {
     {"txtChannels",   {0,   512,  kColumn, 160}},
     {"cmdImport",     {0,   680,  168, 32}},
     {"cmdOpenImage",  {176, 680,  168, 32}},
-    {"grdPlan",       {0,   720,  kColumn, 320}},
-    {"lblResult",     {0,   1048, kColumn, 64}},
-    {"cmdSaveImage",  {0,   1120, 168, 32}},
-    {"cmdSaveTable",  {176, 1120, 168, 32}},
+    {"lblFirstChannel", {0, 720,  184, 32}},
+    {"txtFirstChannel", {192, 720, 152, 32}},
+    {"chkNearest",    {0,   756,  kColumn, 32}},
+    {"chkSkipUnfit",  {0,   792,  kColumn, 32}},
+    {"grdPlan",       {0,   832,  kColumn, 320}},
+    {"lblResult",     {0,   1160, kColumn, 64}},
+    {"cmdSaveImage",  {0,   1232, 168, 32}},
+    {"cmdSaveTable",  {176, 1232, 168, 32}},
 };
 // clang-format on
 
 constexpr int kWindowHeight = 616;
 constexpr int kDialogHeight = 568;
-constexpr int kPlanHeight = 1160;
+constexpr int kPlanHeight = 1272;
 
 constexpr std::size_t kCells = kSectionLeft.size() * kBitTop.size();
 constexpr auto kJamBoxCount = static_cast<std::size_t>(kJamBoxes.count);

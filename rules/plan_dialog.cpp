@@ -28,12 +28,38 @@ constexpr const char* kColumnTitles[kPlanColumns] = {
     QT_TRANSLATE_NOOP("Layout", "Receive"),  QT_TRANSLATE_NOOP("Layout", "RX N"),
     QT_TRANSLATE_NOOP("Layout", "RX error"), QT_TRANSLATE_NOOP("Layout", "Transmit"),
     QT_TRANSLATE_NOOP("Layout", "TX N"),     QT_TRANSLATE_NOOP("Layout", "TX error"),
+    QT_TRANSLATE_NOOP("Layout", "Problem"),
 };
 
 // A table of a million channels is no use to read; the plan is still checked and saved whole.
 constexpr std::size_t kMostRows = 100'000;
 
-constexpr const char* kTypeChannels = "Type, paste or import the channel list";
+constexpr const char* kTypeChannels =
+    QT_TRANSLATE_NOOP("Layout", "Type, paste or import the channel list");
+
+// The result line: the rows counted, then what the plan gives or why a save is off. A text the
+// plan library words (a refusal, a line that does not read) goes in whole, as it is.
+constexpr const char* kAsItIs = "%1";
+constexpr const char* kOneChannel = QT_TRANSLATE_NOOP("Layout", "1 channel");
+constexpr const char* kChannelCount = QT_TRANSLATE_NOOP("Layout", "%1 channels");
+constexpr const char* kRefusedCount = QT_TRANSLATE_NOOP("Layout", ", %1 cannot be planned");
+constexpr const char* kSkippedCount =
+    QT_TRANSLATE_NOOP("Layout", ", %1 cannot be planned and are left out of the saves");
+constexpr const char* kOneUnread = QT_TRANSLATE_NOOP("Layout", ", 1 line does not read");
+constexpr const char* kUnreadCount = QT_TRANSLATE_NOOP("Layout", ", %1 lines do not read");
+constexpr const char* kImageCovers = QT_TRANSLATE_NOOP("Layout", "; the image covers %1 bytes");
+constexpr const char* kNothingSaved = QT_TRANSLATE_NOOP("Layout", "Nothing can be saved: %1");
+constexpr const char* kImageOff = QT_TRANSLATE_NOOP("Layout", "Save image… is off: %1");
+constexpr const char* kSentenceEnd = QT_TRANSLATE_NOOP("Layout", ". ");
+constexpr const char* kNumbersItsOwn = QT_TRANSLATE_NOOP(
+    "Layout", "First channel numbers plain lists; this list numbers its channels itself");
+
+// A row's marks: a text, not a colour, so that a screen reader says them too.
+constexpr const char* kRefusedMark = QT_TRANSLATE_NOOP("Layout", "⚠ Cannot be planned:");
+constexpr const char* kUnreadMark = QT_TRANSLATE_NOOP("Layout", "⚠ Does not read:");
+
+// What a typed list's saves are named after.
+constexpr std::string_view kTypedListName = "channels";
 
 // Open image…'s texts.
 constexpr const char* kImageTitle = QT_TRANSLATE_NOOP("Layout", "Open image");
@@ -60,7 +86,9 @@ std::size_t index(PlanField field) {
 std::optional<std::string> fieldNamed(plan::Setting setting, std::string_view value) {
     const plan::SettingRow& row = plan::settingRow(setting);
     const bool field = std::find(kPlanFieldSettings.begin(), kPlanFieldSettings.end(), setting) !=
-                       kPlanFieldSettings.end();
+                           kPlanFieldSettings.end() ||
+                       std::find(kPlanFlagSettings.begin(), kPlanFlagSettings.end(), setting) !=
+                           kPlanFlagSettings.end();
     if (!field) {
         return std::nullopt;
     }
@@ -87,7 +115,13 @@ std::optional<std::string> readFields(const PlanDialogView& view, Mode mode, Pla
             read(kPlanChoiceSettings[c], value);
         }
     }
-    request.image.invert = view.invert;
+    for (std::size_t f = 0; f < kPlanFlags; ++f) {
+        const plan::Setting setting = kPlanFlagSettings[f];
+        const bool imageOnly = plan::settingRow(setting).needs == plan::SettingNeeds::Image;
+        if (view.flags[f] && !(imageOnly && output == PlanOutput::Table)) {
+            plan::readSetting(setting, "", request);
+        }
+    }
     for (std::size_t f = 0; f < kPlanFields; ++f) {
         const plan::Setting setting = kPlanFieldSettings[f];
         const std::string& text = view.fields[f];
@@ -114,18 +148,14 @@ void readList(std::string_view text, plan::Request& request) {
     request.chart = plan::isChart(request.channels);
 }
 
-// The first line of what keeps the plan from a save, with how many lines of the list do not
-// read, or how many channels are refused, when there are more than the one it names.
+// The first of what keeps the plan from a save: a line of the list that does not read, a channel
+// refused, or the plan as a whole; the result line counts the rest.
 std::string refusalLine(const plan::PlanCheck& check, const plan::Request& request) {
     const ChannelList& list = request.channels;
     if (!list.problems.empty()) {
-        std::string line = problemLine(list.source, list.problems.front());
-        if (list.problems.size() > 1) {
-            line += " (" + std::to_string(list.problems.size()) + " lines do not read)";
-        }
-        return line;
+        return problemLine(list.source, list.problems.front());
     }
-    if (check.refusals.empty()) {
+    if (check.refusals.empty() || check.skipUnfit) {
         return plan::refusalLine(*check.planRefusal, request, fieldNamed);
     }
     const plan::Refusal& first = check.refusals.front();
@@ -133,28 +163,40 @@ std::string refusalLine(const plan::PlanCheck& check, const plan::Request& reque
     if (first.line > 0) {
         line = problemLine(list.source, {first.line, line});
     }
-    if (check.refused > 1) {
-        line += " (" + std::to_string(check.refused) + " channels refused)";
+    return line;
+}
+
+// "60 channels, 14 cannot be planned, 2 lines do not read"
+PlanLine counted(const plan::PlanCheck& check, const plan::Request& request) {
+    PlanLine line;
+    line.push_back(check.channels == 1 ? PlanText{kOneChannel, {}}
+                                       : PlanText{kChannelCount, {std::to_string(check.channels)}});
+    if (check.refused > 0) {
+        line.push_back(
+            {request.skipUnfit ? kSkippedCount : kRefusedCount, {std::to_string(check.refused)}});
+    }
+    const std::size_t unread = request.channels.problems.size();
+    if (unread == 1) {
+        line.push_back({kOneUnread, {}});
+    } else if (unread > 1) {
+        line.push_back({kUnreadCount, {std::to_string(unread)}});
     }
     return line;
 }
 
-std::string readyLine(const plan::Request& request) {
-    std::int64_t channels = 0;
-    for (const ChannelRun& run : request.channels.runs) {
-        channels += run.receive.count;
-    }
-    return std::to_string(channels) + (channels == 1 ? " channel" : " channels") +
-           "; the image covers " + std::to_string(request.image.size) + " bytes";
-}
-
-// One side of a channel: its N and that N's error, or why the plan cannot use it, as a save
-// would refuse it.
+// One side of a channel: its N and that N's error, or why the plan cannot use it in the row's
+// problem, as a save would refuse it.
 void setSide(const ChannelPlan& side, const plan::Request& request, std::string& nCell,
-             std::string& errorCell, std::optional<int>& n) {
+             std::string& errorCell, std::optional<int>& n, PlanRow& row, const char* sideName) {
     if (const std::optional<plan::Refusal> refusal = plan::sideRefusal(side, request)) {
-        nCell = "-";
-        errorCell = plan::refusalReason(*refusal, request, fieldNamed, false);
+        // No N and no error: why is whole in the row's problem, each side named when the channel
+        // transmits. What would take it is worked out over the whole plan, once, for the result
+        // line's first refusal.
+        nCell = errorCell = "-";
+        std::string& problem = row.cells[kProblemColumn];
+        problem += (problem.empty() ? "" : "; ") + std::string(sideName) +
+                   plan::refusalReason(*refusal, request, fieldNamed, false);
+        row.fate = PlanFate::Refused;
         return;
     }
     const Tuning& tuning = nearestTuning(side);
@@ -172,10 +214,11 @@ PlanRow channelRow(const Channel& channel, const plan::Request& request) {
     // characters visible rather than acting on the table.
     c[1] = shownText(channel.name);
     c[2] = formatWithUnit(channel.receive);
-    setSide(plans.receive, request, c[3], c[4], row.receiveN);
+    const char* receiveSide = plans.transmit ? "receive: " : "";
+    setSide(plans.receive, request, c[3], c[4], row.receiveN, row, receiveSide);
     if (plans.transmit) {
         c[5] = formatWithUnit(*channel.transmit);
-        setSide(*plans.transmit, request, c[6], c[7], row.transmitN);
+        setSide(*plans.transmit, request, c[6], c[7], row.transmitN, row, "transmit: ");
     } else {
         c[5] = c[6] = c[7] = "-";
     }
@@ -185,7 +228,8 @@ PlanRow channelRow(const Channel& channel, const plan::Request& request) {
 PlanRow problemRow(const ListProblem& problem) {
     PlanRow row;
     row.cells[0] = problem.line > 0 ? "Line " + std::to_string(problem.line) : "";
-    row.cells[1] = problem.reason;
+    row.cells[kProblemColumn] = problem.reason;
+    row.fate = PlanFate::Unread;
     return row;
 }
 
@@ -244,10 +288,44 @@ std::span<const char* const> planColumnTitles() {
     return kColumnTitles;
 }
 
+const char* planFateMark(PlanFate fate) {
+    switch (fate) {
+    case PlanFate::Refused:
+        return kRefusedMark;
+    case PlanFate::Unread:
+        return kUnreadMark;
+    case PlanFate::Planned:
+        break;
+    }
+    return "";
+}
+
+std::string worded(const PlanLine& line, PlanTranslate translate) {
+    std::string text;
+    for (const PlanText& part : line) {
+        const std::string pattern = translate != nullptr ? translate(part.text) : part.text;
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+            if (pattern[i] == '%' && next >= '1' && next <= '9') {
+                const auto arg = static_cast<std::size_t>(next - '1');
+                if (arg < part.args.size()) {
+                    text += part.args[arg];
+                }
+                ++i;
+            } else {
+                text += pattern[i];
+            }
+        }
+    }
+    return text;
+}
+
 PlanDialog::PlanDialog(SharedLoopFields loopFields) : loopFields_(std::move(loopFields)) {
     for (std::size_t i = 0; i < kPlanFields; ++i) {
         view_.fields[i] = plan::settingRow(kPlanFieldSettings[i]).empty;
     }
+    // Empty, as its option left out: a list that numbers its channels refuses any first channel.
+    view_.fields[index(PlanField::FirstChannel)].clear();
 }
 
 const PlanDialogView& PlanDialog::open(Mode mode) {
@@ -265,6 +343,9 @@ const PlanDialogView& PlanDialog::modeChanged(Mode mode) {
 
 const PlanDialogView& PlanDialog::edited(PlanField field, std::string_view text) {
     view_.fields[index(field)] = text;
+    if (field == PlanField::Channels && blank(text)) {
+        listName_.clear(); // the next list is typed, until one is imported
+    }
     loopFields_->reference = view_.fields[index(PlanField::Reference)];
     loopFields_->prescaler = view_.fields[index(PlanField::Prescaler)];
     loopFields_->offset = view_.fields[index(PlanField::Offset)];
@@ -279,10 +360,14 @@ const PlanDialogView& PlanDialog::chosen(PlanChoice choice, std::size_t item) {
     return view_;
 }
 
-const PlanDialogView& PlanDialog::inverted(bool invert) {
-    view_.invert = invert;
+const PlanDialogView& PlanDialog::flagged(PlanFlag flag, bool on) {
+    view_.flags[static_cast<std::size_t>(flag)] = on;
     update();
     return view_;
+}
+
+void PlanDialog::listNamed(std::string_view fileName) {
+    listName_ = fileName;
 }
 
 std::optional<NInMode> PlanDialog::rowChosen(std::size_t row, bool transmit) const {
@@ -294,7 +379,7 @@ std::optional<NInMode> PlanDialog::rowChosen(std::size_t row, bool transmit) con
 }
 
 std::string PlanDialog::bytes(PlanOutput output) const {
-    if (!view_.save) {
+    if (!(output == PlanOutput::Image ? view_.saveImage : view_.saveTable)) {
         return {};
     }
     plan::Request request;
@@ -319,6 +404,22 @@ std::string_view PlanDialog::suffix(PlanOutput output) const {
     return planChoiceItems(
                PlanChoice::Format)[view_.choices[static_cast<std::size_t>(PlanChoice::Format)]]
         .suffix;
+}
+
+std::string PlanDialog::fileName(PlanOutput output) const {
+    // The file's name without its folder and its last suffix.
+    std::string_view stem = listName_;
+    if (const std::size_t slash = stem.find_last_of("/\\"); slash != std::string_view::npos) {
+        stem.remove_prefix(slash + 1);
+    }
+    if (const std::size_t dot = stem.rfind('.'); dot != std::string_view::npos && dot > 0) {
+        stem = stem.substr(0, dot);
+    }
+    if (stem.empty()) {
+        stem = kTypedListName;
+    }
+    return std::string(stem) + (output == PlanOutput::Table ? "-plan." : ".") +
+           std::string(suffix(output));
 }
 
 // The Reference is checked first and on its own: without it no N in the image has a frequency, and
@@ -374,32 +475,59 @@ PlanEffects PlanDialog::imagesChosen(std::span<const PlanImageFile> files) const
     return effects;
 }
 
-// The image's request is the one checked: it refuses all the table would and more (a channel
-// past the memory's end, a transmit bank inside the receive one), and both are saved or neither.
+// Each save is checked with its own request: the table needs none of the image's fields, and the
+// image refuses all the table would and more (a channel past the memory's end, a transmit bank
+// inside the receive one).
 void PlanDialog::update() {
-    view_.save = false;
-    if (view_.fields[index(PlanField::Reference)].empty()) {
+    view_.saveImage = view_.saveTable = false;
+    view_.imageOff.clear();
+    view_.tableOff.clear();
+    const auto off = [this](PlanLine why) {
         view_.rows.clear();
-        view_.result = kTypeReference;
+        view_.result = why;
+        view_.imageOff = view_.tableOff = std::move(why);
+    };
+    if (view_.fields[index(PlanField::Reference)].empty()) {
+        off({{kTypeReference, {}}});
         return;
     }
     const std::string& list = view_.fields[index(PlanField::Channels)];
     if (blank(list)) {
-        view_.rows.clear();
-        view_.result = kTypeChannels;
+        off({{kTypeChannels, {}}});
         return;
     }
-    plan::Request request;
-    if (std::optional<std::string> problem = readFields(view_, mode_, PlanOutput::Image, request)) {
-        view_.rows.clear();
-        view_.result = *problem;
+    plan::Request table;
+    plan::Request image;
+    if (std::optional<std::string> problem = readFields(view_, mode_, PlanOutput::Image, image)) {
+        off({{kAsItIs, {*problem}}});
         return;
     }
-    readList(list, request);
-    fillRows(request, view_.rows); // in the list's order, before an image sorts its channels
-    const plan::PlanCheck check = plan::checkPlan(request);
-    view_.save = request.channels.problems.empty() && check.writable();
-    view_.result = view_.save ? readyLine(request) : refusalLine(check, request);
+    readFields(view_, mode_, PlanOutput::Table, table);
+    readList(list, table);
+    if (table.channels.numbersItsChannels &&
+        !view_.fields[index(PlanField::FirstChannel)].empty()) {
+        off({{kNumbersItsOwn, {}}});
+        return;
+    }
+    fillRows(table, view_.rows); // in the list's order, before a check sorts its channels
+    const plan::PlanCheck tableCheck = plan::checkPlan(table);
+    view_.result = counted(tableCheck, table);
+    view_.saveTable = table.channels.problems.empty() && tableCheck.writable();
+    if (!view_.saveTable) {
+        view_.tableOff = view_.imageOff = {{kNothingSaved, {refusalLine(tableCheck, table)}}};
+    } else {
+        image.channels = table.channels; // read with the same numbering and shift
+        image.chart = table.chart;
+        const plan::PlanCheck imageCheck = plan::checkPlan(image);
+        view_.saveImage = imageCheck.writable();
+        if (view_.saveImage) {
+            view_.result.push_back({kImageCovers, {std::to_string(image.image.size)}});
+            return;
+        }
+        view_.imageOff = {{kImageOff, {refusalLine(imageCheck, image)}}};
+    }
+    view_.result.push_back({kSentenceEnd, {}});
+    view_.result.insert(view_.result.end(), view_.imageOff.begin(), view_.imageOff.end());
 }
 
 } // namespace corvell::rules

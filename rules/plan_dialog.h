@@ -33,15 +33,17 @@ enum class PlanField : std::size_t {
     Channels, // the list
     TxLine,   // empty for none
     Fill,
-    Size, // empty for up to the last channel
+    Size,         // empty for up to the last channel
+    FirstChannel, // a plain list's first channel number
 };
-inline constexpr std::size_t kPlanFields = 9;
+inline constexpr std::size_t kPlanFields = 10;
 
 // The plan's setting each text field holds, in PlanField's order.
 inline constexpr std::array<plan::Setting, kPlanFields> kPlanFieldSettings{
-    plan::Setting::Reference, plan::Setting::Prescaler, plan::Setting::Offset,
-    plan::Setting::TxOffset,  plan::Setting::Shift,     plan::Setting::Channels,
-    plan::Setting::TxLine,    plan::Setting::Fill,      plan::Setting::Size};
+    plan::Setting::Reference,   plan::Setting::Prescaler, plan::Setting::Offset,
+    plan::Setting::TxOffset,    plan::Setting::Shift,     plan::Setting::Channels,
+    plan::Setting::TxLine,      plan::Setting::Fill,      plan::Setting::Size,
+    plan::Setting::FirstChannel};
 
 // The drop-down lists, and the settings they hold in that order.
 enum class PlanChoice : std::size_t { Format, Byte, Address };
@@ -64,37 +66,82 @@ inline constexpr std::array<const char*, kPlanFields> kPlanFieldControls =
 inline constexpr std::array<const char*, kPlanChoices> kPlanChoiceControls =
     controlsOf(kPlanChoiceSettings);
 
+// The check boxes, and the settings they hold in that order.
+enum class PlanFlag : std::size_t { Invert, Nearest, SkipUnfit };
+inline constexpr std::size_t kPlanFlags = 3;
+inline constexpr std::array<plan::Setting, kPlanFlags> kPlanFlagSettings{
+    plan::Setting::Invert, plan::Setting::Nearest, plan::Setting::SkipUnfit};
+inline constexpr std::array<const char*, kPlanFlags> kPlanFlagControls =
+    controlsOf(kPlanFlagSettings);
+
 using PlanChoiceItem = plan::Choice;
 
 // cboFormat, cboByte, cboAddress: their items in order, the first one the console tool's default.
 std::span<const PlanChoiceItem> planChoiceItems(PlanChoice choice);
 
-// grdPlan's columns.
-inline constexpr std::size_t kPlanColumns = 8;
+// grdPlan's columns: the channel, its two sides, and last why the row cannot be planned.
+inline constexpr std::size_t kPlanColumns = 9;
+inline constexpr std::size_t kProblemColumn = kPlanColumns - 1;
 std::span<const char* const> planColumnTitles();
 
-// One row of grdPlan: a channel, or a line of the list that does not read ("Line 7" and why, in
-// the first two cells). The N are those a choice of the row puts in the window's entry. The name
-// is in the form a person is shown it (shownText), ready to show as plain text.
+// A text the user reads: `text` is marked for translation under the layout's context and holds
+// %1, %2, … where `args` go in, as they are, once it is translated.
+struct PlanText {
+    const char* text = "";
+    std::vector<std::string> args;
+    friend bool operator==(const PlanText& a, const PlanText& b) {
+        return std::string_view(a.text) == b.text && a.args == b.args;
+    }
+};
+using PlanLine = std::vector<PlanText>; // read one after the other, as one line
+
+// The texts of a line as a face shows them: each translated by `translate` (nothing: as written),
+// its arguments put in.
+using PlanTranslate = std::string (*)(const char* text);
+std::string worded(const PlanLine& line, PlanTranslate translate = nullptr);
+
+// What becomes of a row: a channel the plan takes, one it cannot plan, a line that does not read.
+enum class PlanFate { Planned, Refused, Unread };
+
+// The mark a row's problem starts with, heard by a screen reader as well as seen ("⚠ Cannot be
+// planned:"), marked for translation under the layout's context; empty for a planned channel.
+const char* planFateMark(PlanFate fate);
+
+// One row of grdPlan: a channel, or a line of the list that does not read ("Line 7" in the first
+// cell). The last cell holds why the row cannot be planned, whole, after its fate's mark. The N are
+// those a choice of the row puts in the window's entry. The name is in the form a person is shown
+// it (shownText), ready to show as plain text.
 struct PlanRow {
     std::array<std::string, kPlanColumns> cells;
     std::optional<int> receiveN;
     std::optional<int> transmitN;
+    PlanFate fate = PlanFate::Planned;
     friend bool operator==(const PlanRow&, const PlanRow&) = default;
 };
 
 struct PlanDialogView {
     std::array<std::string, kPlanFields> fields;
     std::array<std::size_t, kPlanChoices> choices{}; // each an index into its items
-    bool invert = false;                             // chkInvert
+    std::array<bool, kPlanFlags> flags{};            // chkInvert, chkNearest, chkSkipUnfit
     std::vector<PlanRow> rows;                       // grdPlan
-    // lblResult: one line, what the plan gives or why it cannot be saved.
-    std::string result;
-    bool save = false; // cmdSaveImage and cmdSaveTable
+    // lblResult: one line, the rows counted, and what the plan gives or why it cannot be saved.
+    PlanLine result;
+    bool saveImage = false; // cmdSaveImage
+    bool saveTable = false; // cmdSaveTable
+    // Why each save is off, in the words of the result line; empty while it is on.
+    PlanLine imageOff;
+    PlanLine tableOff;
 };
 
 // What a save writes.
 enum class PlanOutput { Image, Table };
+
+// The file error boxes: %1 the file, %2 why.
+inline constexpr const char* kCannotRead = QT_TRANSLATE_NOOP("Layout", "Cannot read %1: %2");
+inline constexpr const char* kCannotSave = QT_TRANSLATE_NOOP("Layout", "Cannot save %1: %2");
+// What Import… offers.
+inline constexpr const char* kListFiles =
+    QT_TRANSLATE_NOOP("Layout", "Channel lists (*.csv *.txt);;All files (*)");
 
 // What "Open image…" does, in order, as the window rules' effects are carried out: a box is modal,
 // so the effects after it wait until it is closed, and those after a question are carried out only
@@ -132,7 +179,9 @@ public:
 
     const PlanDialogView& edited(PlanField field, std::string_view text);
     const PlanDialogView& chosen(PlanChoice choice, std::size_t item);
-    const PlanDialogView& inverted(bool invert);
+    const PlanDialogView& flagged(PlanFlag flag, bool on);
+    // The list came from a file of this name (empty: typed or pasted), after which saves are named.
+    void listNamed(std::string_view fileName);
 
     // A row chosen (double click or Return): its receive N, or its transmit N when the transmit
     // side was chosen, in the window's mode; nothing for a row without that N.
@@ -143,6 +192,9 @@ public:
     [[nodiscard]] std::string bytes(PlanOutput output) const;
     // The file name's suffix for what a save writes: "hex", "srec", "bin" or "csv".
     [[nodiscard]] std::string_view suffix(PlanOutput output) const;
+    // The name a save suggests, after the list's file: marine.csv gives marine.hex and
+    // marine-plan.csv; a typed list channels.hex and channels-plan.csv.
+    [[nodiscard]] std::string fileName(PlanOutput output) const;
 
     // cmdOpenImage clicked: the files to ask for, or why the image cannot be read with the fields
     // as they are (the channels' frequencies come through the loop, so the Reference is needed).
@@ -158,6 +210,7 @@ private:
 
     SharedLoopFields loopFields_;
     Mode mode_ = 2;
+    std::string listName_;
     PlanDialogView view_;
 };
 

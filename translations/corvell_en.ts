@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Addressing</name>
+    <message>
+        <source>Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Layout</name>
     <message>
         <source>Corvell settings</source>
@@ -340,10 +351,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BCD</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Channel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -461,6 +468,98 @@
     </message>
     <message>
         <source>EPROM images (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First channel (--first-channel):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nearest (--nearest)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip the channels that do not fit (--skip-unfit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First channel number of a plain list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type, paste or import the channel list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 cannot be planned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 cannot be planned and are left out of the saves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, 1 line does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 lines do not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the image covers %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing can be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save image… is off: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First channel numbers plain lists; this list numbers its channels itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠ Cannot be planned:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠ Does not read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip the channels that do not fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -34,17 +34,19 @@ struct Plan {
 
 namespace {
 
-// The text fields' controls, in the order the rules number them.
-constexpr std::array<const char*, rules::kPlanFields> kFieldNames{
-    "txtReference", "txtPrescaler", "txtOffset", "txtTxOffset", "txtShift",
-    "txtChannels",  "txtTxLine",    "txtFill",   "txtSize"};
-// The drop-down lists' controls, in the order the rules number them.
-constexpr std::array<const char*, rules::kPlanChoices> kChoiceNames{"cboFormat", "cboByte",
-                                                                    "cboAddress"};
+// The text fields', drop-down lists' and check boxes' controls, in the order the rules number
+// them, as the settings table names them.
+constexpr const auto& kFieldNames = rules::kPlanFieldControls;
+constexpr const auto& kChoiceNames = rules::kPlanChoiceControls;
+constexpr const auto& kFlagNames = rules::kPlanFlagControls;
 
 std::string choiceItems(rules::PlanChoice choice) {
-    return list(rules::planChoiceItems(choice),
-                [](const rules::PlanChoiceItem& item) { return quoted(item.caption); });
+    return list(rules::planChoiceItems(choice), [](const rules::PlanChoiceItem& item) {
+        return Object()
+            .add("caption", quoted(item.caption))
+            .add("context", quoted(item.context))
+            .done();
+    });
 }
 
 std::string planTable() {
@@ -55,15 +57,30 @@ std::string planTable() {
     return form(layout::planDialog())
         .add("phone", phoneForm(layout::phonePlan()))
         .add("fields", list(kFieldNames, quoted))
+        .add("flags", list(kFlagNames, quoted))
+        .add("marks", list(std::array{rules::planFateMark(rules::PlanFate::Planned),
+                                      rules::planFateMark(rules::PlanFate::Refused),
+                                      rules::planFateMark(rules::PlanFate::Unread)},
+                           quoted))
         .add("choices", choices.done())
         .add("columns", list(rules::planColumnTitles(), quoted))
+        .add("growth", list(layout::planGrowth(),
+                            [](const layout::Growth& g) {
+                                return Object()
+                                    .add("control", quoted(g.control))
+                                    .add("moveRight", std::to_string(g.moveRight))
+                                    .add("wider", std::to_string(g.wider))
+                                    .done();
+                            }))
         .done();
 }
 
-// A row: its cells, and which of its sides has an N to choose.
+// A row: its cells, its fate (0 planned, 1 refused, 2 a line that does not read), and which of
+// its sides has an N to choose.
 std::string row(const rules::PlanRow& r) {
     return Object()
         .add("cells", list(r.cells, quoted))
+        .add("fate", std::to_string(static_cast<int>(r.fate)))
         .add("rx", boolean(r.receiveN.has_value()))
         .add("tx", boolean(r.transmitN.has_value()))
         .done();
@@ -86,14 +103,27 @@ std::string fieldTexts(Plan& plan, const rules::PlanDialogView& v) {
     });
 }
 
+// A line's texts, each its text to translate and what goes in it.
+std::string planLine(const rules::PlanLine& line) {
+    return list(line, [](const rules::PlanText& t) {
+        return Object()
+            .add("text", quoted(t.text))
+            .add("args", list(t.args, [](const std::string& a) { return quoted(a); }))
+            .done();
+    });
+}
+
 std::string planView(Plan& plan, const rules::PlanDialogView& v) {
     return Object()
         .add("fields", fieldTexts(plan, v))
         .add("choices", list(v.choices, [](std::size_t c) { return count(c); }))
-        .add("invert", boolean(v.invert))
+        .add("flags", list(v.flags, boolean))
         .add("rowCount", count(v.rows.size()))
-        .add("result", quoted(v.result))
-        .add("save", boolean(v.save))
+        .add("result", planLine(v.result))
+        .add("saveImage", boolean(v.saveImage))
+        .add("saveTable", boolean(v.saveTable))
+        .add("imageOff", planLine(v.imageOff))
+        .add("tableOff", planLine(v.tableOff))
         .done();
 }
 
@@ -146,8 +176,15 @@ EMSCRIPTEN_KEEPALIVE const char* planChosen(web::Plan* p, int choice, int item) 
     return web::answer(web::planView(*p, p->rules.chosen(static_cast<rules::PlanChoice>(choice),
                                                          static_cast<std::size_t>(item))));
 }
-EMSCRIPTEN_KEEPALIVE const char* planInverted(web::Plan* p, bool invert) {
-    return web::answer(web::planView(*p, p->rules.inverted(invert)));
+EMSCRIPTEN_KEEPALIVE const char* planFlagged(web::Plan* p, int flag, bool on) {
+    return web::answer(web::planView(*p, p->rules.flagged(static_cast<rules::PlanFlag>(flag), on)));
+}
+// The list came from the file of that name (handed in as its UTF-8), after which saves are named.
+EMSCRIPTEN_KEEPALIVE void planListNamed(web::Plan* p, std::size_t bytes) {
+    p->rules.listNamed(web::handedIn(bytes));
+}
+EMSCRIPTEN_KEEPALIVE const char* planFileName(web::Plan* p, int output) {
+    return web::answer(p->rules.fileName(static_cast<rules::PlanOutput>(output)));
 }
 // The rows from `first` up to `last` (not included), those the page's table has in view: a list of
 // ten thousand channels crosses only the few dozen rows drawn.

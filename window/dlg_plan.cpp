@@ -21,14 +21,30 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QTableView>
+#include <algorithm>
 #include <utility>
 
 namespace corvell {
 namespace {
 
 constexpr auto kChannels = static_cast<std::size_t>(rules::PlanField::Channels);
+// Texts as wide as each column's usually are, the problem column's last: it takes the rest.
+constexpr std::array<const char*, rules::kPlanColumns> kColumnSamples{
+    "Line 9999",    "Calling, S20", "145.7125 MHz", "99999", "-12.5 kHz",
+    "145.7125 MHz", "99999",        "-12.5 kHz",    ""};
+
+// A text of the plan's rules in the user's language.
+std::string inLanguage(const char* text) {
+    return translated(layout::kLayoutContext, text).toStdString();
+}
+
+QString shownLine(const rules::PlanLine& line) {
+    return QString::fromStdString(rules::worded(line, inLanguage));
+}
 // The transmit side's columns: a choice there gives the transmit N.
 constexpr int kFirstTransmitColumn = 5;
 
@@ -36,6 +52,7 @@ constexpr int kFirstTransmitColumn = 5;
 // content whatever the name.
 constexpr const char* kImageFiles = QT_TRANSLATE_NOOP(
     "Layout", "EPROM images (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;All files (*)");
+constexpr const char* kAllFiles = QT_TRANSLATE_NOOP("Layout", "All files (*)");
 
 // The question before a list is replaced: its first button goes on, its second leaves all as it
 // was, and Escape is the second.
@@ -74,7 +91,41 @@ DlgPlan::DlgPlan(rules::PlanDialog& rules, std::function<void(rules::NInMode)> n
                  QWidget* parent)
     : QDialog(parent), rules(rules), nChosen(std::move(nChosen)), model(this), ui(build(this)) {
     ui.grdPlan->setModel(&model);
+    // Wider columns for what they hold; the problem column takes the rest, and the room the
+    // window is grown by. The rows are labelled by their channel, in its own column.
+    QHeaderView* columns = ui.grdPlan->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setStretchLastSection(true);
+    const QFontMetrics metrics = ui.grdPlan->fontMetrics();
+    for (int c = 0; c + 1 < static_cast<int>(kColumnSamples.size()); ++c) {
+        const QString title = model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        columns->resizeSection(c, std::max(metrics.horizontalAdvance(title),
+                                           metrics.horizontalAdvance(QString::fromUtf8(
+                                               kColumnSamples[static_cast<std::size_t>(c)]))) +
+                                      12);
+    }
+    ui.grdPlan->verticalHeader()->hide();
+    // Resizable from its designed size up, laid out as designed at that size.
+    setMinimumSize(size());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setSizeGripEnabled(true);
+    for (const layout::Growth& g : layout::planGrowth()) {
+        auto* w = control<QWidget>(this, g.control);
+        growing.emplace_back(w, w->geometry());
+    }
     connectControls();
+}
+
+void DlgPlan::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int dw = std::max(0, width() - minimumWidth());
+    const int dh = std::max(0, height() - minimumHeight());
+    std::size_t i = 0;
+    for (const layout::Growth& g : layout::planGrowth()) {
+        const auto& [w, designed] = growing.at(i++);
+        w->setGeometry(designed.x() + g.moveRight * dw, designed.y() + g.moveDown * dh,
+                       designed.width() + g.wider * dw, designed.height() + g.taller * dh);
+    }
 }
 
 DlgPlan::Controls DlgPlan::build(QDialog* dialog) {
@@ -90,10 +141,12 @@ DlgPlan::Controls DlgPlan::build(QDialog* dialog) {
         c.choices[i] = control<QComboBox>(dialog, rules::kPlanChoiceControls[i]);
         for (const rules::PlanChoiceItem& item :
              rules::planChoiceItems(static_cast<rules::PlanChoice>(i))) {
-            c.choices[i]->addItem(translated(layout::kLayoutContext, item.caption));
+            c.choices[i]->addItem(translated(item.context, item.caption));
         }
     }
-    c.chkInvert = control<QCheckBox>(dialog, "chkInvert");
+    for (std::size_t i = 0; i < c.flags.size(); ++i) {
+        c.flags[i] = control<QCheckBox>(dialog, rules::kPlanFlagControls[i]);
+    }
     c.grdPlan = control<QTableView>(dialog, "grdPlan");
     c.lblResult = control<QLabel>(dialog, "lblResult");
     c.cmdImport = control<QPushButton>(dialog, "cmdImport");
@@ -108,7 +161,6 @@ DlgPlan::Controls DlgPlan::build(QDialog* dialog) {
     QHeaderView* rows = c.grdPlan->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(c.grdPlan->fontMetrics().height() + 6);
-    c.grdPlan->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     return c;
 }
 
@@ -129,12 +181,19 @@ void DlgPlan::connectControls() {
     });
     for (std::size_t i = 0; i < ui.choices.size(); ++i) {
         const auto choice = static_cast<rules::PlanChoice>(i);
-        connect(ui.choices[i], &QComboBox::activated, this, [this, choice](int item) {
-            showView(rules.chosen(choice, static_cast<std::size_t>(item)));
+        // Any change of the index, the mouse's or the keyboard's or assistive technology's setting
+        // it; showView's own are kept from coming back.
+        connect(ui.choices[i], &QComboBox::currentIndexChanged, this, [this, choice](int item) {
+            if (item >= 0) {
+                showView(rules.chosen(choice, static_cast<std::size_t>(item)));
+            }
         });
     }
-    connect(ui.chkInvert, &QCheckBox::toggled, this,
-            [this](bool on) { showView(rules.inverted(on)); });
+    for (std::size_t i = 0; i < ui.flags.size(); ++i) {
+        const auto flag = static_cast<rules::PlanFlag>(i);
+        connect(ui.flags[i], &QCheckBox::toggled, this,
+                [this, flag](bool on) { showView(rules.flagged(flag, on)); });
+    }
     connect(ui.grdPlan, &QAbstractItemView::activated, this, &DlgPlan::chooseRow);
     connect(ui.cmdImport, &QPushButton::clicked, this, &DlgPlan::import);
     connect(ui.cmdOpenImage, &QPushButton::clicked, this, &DlgPlan::openImage);
@@ -171,13 +230,23 @@ void DlgPlan::showView(const rules::PlanDialogView& view) {
         }
     }
     for (std::size_t i = 0; i < ui.choices.size(); ++i) {
+        const QSignalBlocker quiet(ui.choices[i]);
         ui.choices[i]->setCurrentIndex(static_cast<int>(view.choices[i]));
     }
-    ui.chkInvert->setChecked(view.invert);
+    for (std::size_t i = 0; i < ui.flags.size(); ++i) {
+        const QSignalBlocker quiet(ui.flags[i]);
+        ui.flags[i]->setChecked(view.flags[i]);
+    }
     model.setRows(view.rows);
-    ui.cmdSaveImage->setEnabled(view.save);
-    ui.cmdSaveTable->setEnabled(view.save);
-    const QString result = QString::fromStdString(view.result);
+    // Each save on its own, and why it is off where it is, for the mouse and a screen reader.
+    const auto offer = [](QPushButton* save, bool on, const rules::PlanLine& why) {
+        save->setEnabled(on);
+        save->setToolTip(on ? QString() : shownLine(why));
+        save->setAccessibleDescription(save->toolTip());
+    };
+    offer(ui.cmdSaveImage, view.saveImage, view.imageOff);
+    offer(ui.cmdSaveTable, view.saveTable, view.tableOff);
+    const QString result = shownLine(view.result);
     if (ui.lblResult->text() != result) {
         ui.lblResult->setText(result);
         // The result line is what a screen reader says after each edit.
@@ -197,16 +266,18 @@ void DlgPlan::chooseRow(const QModelIndex& index) {
 void DlgPlan::importFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, windowTitle(),
-                             QString("Cannot read %1: %2").arg(path, file.errorString()));
+        QMessageBox::warning(
+            this, windowTitle(),
+            translated(layout::kLayoutContext, rules::kCannotRead).arg(path, file.errorString()));
         return;
     }
     ui.txtChannels->setPlainText(QString::fromUtf8(file.readAll()));
+    rules.listNamed(QFileInfo(path).fileName().toStdString());
 }
 
 void DlgPlan::import() {
     const QString path = QFileDialog::getOpenFileName(
-        this, ui.cmdImport->text(), {}, QString("Channel lists (*.csv *.txt);;All files (*)"));
+        this, ui.cmdImport->text(), {}, translated(layout::kLayoutContext, rules::kListFiles));
     if (!path.isEmpty()) {
         importFile(path);
     }
@@ -218,7 +289,8 @@ void DlgPlan::save(rules::PlanOutput output) {
     const QString suffix = QString::fromLatin1(rules.suffix(output));
     QPushButton* button = output == rules::PlanOutput::Image ? ui.cmdSaveImage : ui.cmdSaveTable;
     const QString path = QFileDialog::getSaveFileName(
-        this, button->text(), "plan." + suffix, "*." + suffix + ";;" + QString("All files (*)"));
+        this, button->text(), QString::fromStdString(rules.fileName(output)),
+        "*." + suffix + ";;" + translated(layout::kLayoutContext, kAllFiles));
     if (path.isEmpty()) {
         return;
     }
@@ -228,8 +300,9 @@ void DlgPlan::save(rules::PlanOutput output) {
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
         !file.commit()) {
-        QMessageBox::warning(this, windowTitle(),
-                             QString("Cannot save %1: %2").arg(path, file.errorString()));
+        QMessageBox::warning(
+            this, windowTitle(),
+            translated(layout::kLayoutContext, rules::kCannotSave).arg(path, file.errorString()));
     }
 }
 
@@ -290,7 +363,8 @@ DlgPlan::chooseImages(const std::vector<std::string>& titles) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             QMessageBox::warning(this, windowTitle(),
-                                 QString("Cannot read %1: %2").arg(path, file.errorString()));
+                                 translated(layout::kLayoutContext, rules::kCannotRead)
+                                     .arg(path, file.errorString()));
             return std::nullopt;
         }
         files.push_back({QFileInfo(path).fileName().toStdString(), file.readAll().toStdString()});

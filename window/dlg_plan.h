@@ -4,9 +4,11 @@
 #include "plan_model.h"
 
 #include <QDialog>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -36,6 +38,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showView(const rules::PlanDialogView& view);
@@ -53,7 +56,7 @@ private:
         std::array<QLineEdit*, rules::kPlanFields> fields{}; // none for the list
         QPlainTextEdit* txtChannels = nullptr;
         std::array<QComboBox*, rules::kPlanChoices> choices{};
-        QCheckBox* chkInvert = nullptr;
+        std::array<QCheckBox*, rules::kPlanFlags> flags{};
         QTableView* grdPlan = nullptr;
         QLabel* lblResult = nullptr;
         QPushButton* cmdImport = nullptr;
@@ -68,6 +71,8 @@ private:
     std::function<void(rules::NInMode)> nChosen;
     PlanModel model;
     Controls ui;
+    // Each control that follows the window grown, with its place at the designed size.
+    std::vector<std::pair<QWidget*, QRect>> growing;
     Mode shownMode = 0;
 };
 

@@ -24,7 +24,7 @@ KB="64 256"
 # In the channel plan.
 CHANNELS="682 120"
 IMPORT="639 206"
-SAVE_IMAGE="582 544"
+SAVE_IMAGE="582 572"
 
 launch_and_wait '^Corvell settings' "$binary" || give_up "the window did not appear"
 

@@ -97,7 +97,7 @@ TEST(Layout, TheWindowAndTheDialogHaveTheirTitlesAndSizes) {
     EXPECT_STREQ(plan.name, "dlgPlan");
     EXPECT_STREQ(plan.title, "Channel plan");
     EXPECT_EQ(pixels(plan.width), 780);
-    EXPECT_EQ(pixels(plan.height), 568);
+    EXPECT_EQ(pixels(plan.height), 596);
 }
 
 std::vector<std::string> tabOrder(const Form& form) {
@@ -137,12 +137,13 @@ TEST(Layout, TabVisitsEveryInputOnce) {
         EXPECT_EQ(find(frequencyDialog(), frequencyDialog().tabOrder[i])->kind, Kind::Entry);
     }
     // The plan: the loop, the image, the list and its table, the saves last; every input it has.
-    EXPECT_EQ(
-        tabOrder(planDialog()),
-        (std::vector<std::string>{"txtReference", "txtPrescaler", "txtOffset", "txtTxOffset",
-                                  "txtShift", "cboFormat", "cboByte", "cboAddress", "txtTxLine",
-                                  "txtFill", "txtSize", "chkInvert", "txtChannels", "cmdImport",
-                                  "cmdOpenImage", "grdPlan", "cmdSaveImage", "cmdSaveTable"}));
+    EXPECT_EQ(tabOrder(planDialog()),
+              (std::vector<std::string>{
+                  "txtReference",    "txtPrescaler", "txtOffset",    "txtTxOffset", "txtShift",
+                  "cboFormat",       "cboByte",      "cboAddress",   "txtTxLine",   "txtFill",
+                  "txtSize",         "chkInvert",    "txtChannels",  "cmdImport",   "cmdOpenImage",
+                  "txtFirstChannel", "chkNearest",   "chkSkipUnfit", "grdPlan",     "cmdSaveImage",
+                  "cmdSaveTable"}));
     const std::vector<std::string> plan = tabOrder(planDialog());
     for (const Control& c : planDialog().controls) {
         const bool input = c.kind != Kind::Label;

@@ -137,8 +137,8 @@ TEST(PhoneLayout, EveryControlAFingerTakesIsLargeEnough) {
         }
     }
     // The entry, the modes, the K boxes; the dialog's fields and buttons; the plan's fields,
-    // choices, box, list, table and buttons.
-    EXPECT_EQ(checked, 1 + 5 + 3 + 4 + 5 + 8 + 3 + 1 + 1 + 1 + 4);
+    // choices, boxes, list, table and buttons.
+    EXPECT_EQ(checked, 1 + 5 + 3 + 4 + 5 + 9 + 3 + 3 + 1 + 1 + 4);
 }
 
 // Top to bottom: the title; the entry with the preset and the remainder; the modes and the K

@@ -1,6 +1,7 @@
 // The channel plan's rules: sequences of edits and what the plan shows after them, the loop's
 // fields shared with "N from frequency", the bytes it saves against the real corvell-jam's for the
 // same fields, and random lists against an exact model of the loop in whole hertz.
+#include "channel_list.h"
 #include "cli_support.h"
 #include "frequency_dialog.h"
 #include "plan_dialog.h"
@@ -58,6 +59,13 @@ std::vector<std::string> jamArguments(const PlanDialog& plan, PlanOutput output,
             option(row.setting, view.fields[f]);
         }
     }
+    for (std::size_t f = 0; f < kPlanFlags; ++f) {
+        const plan::SettingRow& row = plan::settingRow(kPlanFlagSettings[f]);
+        if (view.flags[f] &&
+            !(row.needs == plan::SettingNeeds::Image && output == PlanOutput::Table)) {
+            args.emplace_back(row.option);
+        }
+    }
     if (output == PlanOutput::Table) {
         option(plan::Setting::Format, "csv");
         return args;
@@ -68,9 +76,6 @@ std::vector<std::string> jamArguments(const PlanDialog& plan, PlanOutput output,
         if (!value.empty()) {
             option(kPlanChoiceSettings[c], value);
         }
-    }
-    if (view.invert) {
-        args.emplace_back(plan::settingRow(plan::Setting::Invert).option);
     }
     return args;
 }
@@ -91,9 +96,20 @@ PlanDialog planAfter(const std::vector<Edit>& edits, Mode mode = 2) {
     return plan;
 }
 
-// What a failing case shows: the result line, whether it saves, and every row.
+// A row as a person reads it: its channel and name, and why it cannot be planned after its mark.
+std::string rowRead(const PlanRow& row) {
+    std::string text = row.cells[0] + " " + row.cells[1];
+    if (row.fate != PlanFate::Planned) {
+        text += " | " + std::string(planFateMark(row.fate)) + " " + row.cells[kProblemColumn];
+    }
+    return text;
+}
+
+// What a failing case shows: the result line, whether each saves, and every row.
 std::string shown(const PlanDialogView& view) {
-    std::string text = "result: " + view.result + (view.save ? " [saves]\n" : " [no save]\n");
+    std::string text = "result: " + worded(view.result) +
+                       (view.saveImage ? " [image]" : " [no image]") +
+                       (view.saveTable ? " [table]\n" : " [no table]\n");
     for (const PlanRow& row : view.rows) {
         for (const std::string& cell : row.cells) {
             text += cell + " | ";
@@ -108,8 +124,9 @@ struct SequenceCase {
     Mode mode;
     std::vector<Edit> edits;
     std::string result; // the result line, exactly
-    bool save;
-    std::vector<std::string> firstCells; // each row's first two cells, "0 GB3WE"
+    bool saveImage;
+    bool saveTable;
+    std::vector<std::string> rows; // each row as read, "0 GB3WE" (rowRead)
 };
 
 TEST(PlanDialog, ShowsEveryChannelAndWhyAPlanCannotBeSaved) {
@@ -119,12 +136,20 @@ TEST(PlanDialog, ShowsEveryChannelAndWhyAPlanCannotBeSaved) {
          {},
          "Type the reference, the frequency the loop compares at",
          false,
+         false,
          {}},
-        {"a loop without a list", 2, kRigLoop, "Type, paste or import the channel list", false, {}},
+        {"a loop without a list",
+         2,
+         kRigLoop,
+         "Type, paste or import the channel list",
+         false,
+         false,
+         {}},
         {"a plain list",
          2,
          with(kRigLoop, {{PlanField::Channels, kPlain}}),
          "2 channels; the image covers 4 bytes",
+         true,
          true,
          {"0 Calling", "1 S21"}},
         {"a plain list, one byte a channel",
@@ -132,83 +157,102 @@ TEST(PlanDialog, ShowsEveryChannelAndWhyAPlanCannotBeSaved) {
          with(kRigLoop, {{PlanField::Channels, kPlain}, {PlanField::Size, "2K"}}),
          "2 channels; the image covers 2048 bytes",
          true,
+         true,
          {"0 Calling", "1 S21"}},
         {"a rig that transmits, without its transmit line",
          2,
          with(kRigLoop, {{PlanField::Channels, kRigCsv}}),
-         "the plan transmits, and an image holds the transmit words only with Transmit line K, "
-         "the address line that puts them above the receive words; Transmit line 4 is the lowest "
-         "that fits",
+         "5 channels. Save image… is off: the plan transmits, and an image holds the transmit "
+         "words only with Transmit line K, the address line that puts them above the receive "
+         "words; Transmit line 4 is the lowest that fits",
          false,
+         true,
          {"0 GB3WE", "1 Calling, S20", "2 RV58 rev", "3 ISS voice", "4 Beacon"}},
         {"the rig with its transmit line",
          2,
          with(kRigLoop, {{PlanField::Channels, kRigCsv}, {PlanField::TxLine, "5"}}),
          "5 channels; the image covers 42 bytes",
          true,
+         true,
          {"0 GB3WE", "1 Calling, S20", "2 RV58 rev", "3 ISS voice", "4 Beacon"}},
         {"a transmit line inside the receive words",
          2,
          with(kRigLoop, {{PlanField::Channels, kRigCsv}, {PlanField::TxLine, "2"}}),
-         "Transmit line 2 is not above every receive address: channel 4's is 0x8; Transmit line "
-         "4 is the lowest that fits",
+         "5 channels. Save image… is off: Transmit line 2 is not above every receive address: "
+         "channel 4's is 0x8; Transmit line 4 is the lowest that fits",
          false,
+         true,
          {"0 GB3WE", "1 Calling, S20", "2 RV58 rev", "3 ISS voice", "4 Beacon"}},
         {"an N beyond the window's mode",
          10,
          with(kRigLoop, {{PlanField::Channels, kPlain}}),
-         "Line 1: channel 0 (145.5 MHz) refused: N 10784: mode 10 takes N up to 9999; modes 2, "
-         "4 and 8 take every channel; Prescaler 2 takes it (2 channels refused)",
+         "2 channels, 2 cannot be planned. Nothing can be saved: Line 1: channel 0 (145.5 MHz) "
+         "refused: N 10784: mode 10 takes N up to 9999; modes 2, 4 and 8 take every channel; "
+         "Prescaler 2 takes it",
          false,
-         {"0 Calling", "1 S21"}},
+         false,
+         {"0 Calling | ⚠ Cannot be planned: N 10784: mode 10 takes N up to 9999",
+          "1 S21 | ⚠ Cannot be planned: N 10786: mode 10 takes N up to 9999"}},
         {"a bad line, shown where it stands",
          2,
          with(kRigLoop, {{PlanField::Channels, kBadLine}}),
-         "Line 2: \"145.5\" has a fraction but no unit: write 145.5M, 145.5k or 145.5Hz",
+         "2 channels, 1 line does not read. Nothing can be saved: Line 2: \"145.5\" has a "
+         "fraction but no unit: write 145.5M, 145.5k or 145.5Hz",
          false,
-         {"0 ", "Line 2 \"145.5\" has a fraction but no unit: write 145.5M, 145.5k or 145.5Hz",
+         false,
+         {"0 ",
+          "Line 2  | ⚠ Does not read: \"145.5\" has a fraction but no unit: write 145.5M, 145.5k "
+          "or 145.5Hz",
           "1 "}},
         {"names shown as text, their controls visible",
          2,
          with(kRigLoop, {{PlanField::Channels, kControlNames}}),
          "4 channels; the image covers 8 bytes",
          true,
+         true,
          {R"(0 \x1b[31mRED)", R"(1 a\x09b)", R"(2 \x85\\)", R"(3 R\u202eL)"}},
         {"a name that is no UTF-8",
          2,
          with(kRigLoop, {{PlanField::Channels, "Location,Name,Frequency\n0,\xFF\xFE,145.5\n"
                                                "1,ok,145.5\n"}}),
-         "Line 2: the name is not UTF-8 text",
+         "1 channel, 1 line does not read. Nothing can be saved: Line 2: the name is not UTF-8 "
+         "text",
          false,
-         {"Line 2 the name is not UTF-8 text", "1 ok"}},
+         false,
+         {"Line 2  | ⚠ Does not read: the name is not UTF-8 text", "1 ok"}},
         {"a reference that does not read",
          2,
          {{PlanField::Reference, "12.5q"}, {PlanField::Channels, kPlain}},
          "Reference: \"12.5q\" is no frequency: write a decimal number, then k, M or G if wanted, "
          "then Hz if wanted, such as 145.5M, 12.5kHz or 5000",
          false,
+         false,
          {}},
         {"the shift with a memory CSV",
          2,
          with(kRigLoop, {{PlanField::Channels, kRigCsv}, {PlanField::Shift, "-600k"}}),
-         "a shift applies to plain lists; a memory CSV gives each channel's transmit frequency "
-         "in its Duplex and Offset columns",
+         "5 channels, 1 line does not read. Nothing can be saved: a shift applies to plain "
+         "lists; a memory CSV gives each channel's transmit frequency in its Duplex and Offset "
+         "columns",
          false,
-         {" a shift applies to plain lists; a memory CSV gives each channel's transmit frequency "
-          "in its Duplex and Offset columns",
+         false,
+         {"  | ⚠ Does not read: a shift applies to plain lists; a memory CSV gives each channel's "
+          "transmit frequency in its Duplex and Offset columns",
           "0 GB3WE", "1 Calling, S20", "2 RV58 rev", "3 ISS voice", "4 Beacon"}},
     };
     for (const SequenceCase& c : cases) {
         PlanDialog plan = planAfter(c.edits, c.mode);
         const PlanDialogView& view = plan.view();
-        EXPECT_EQ(view.result, c.result) << c.what << "\n" << shown(view);
-        EXPECT_EQ(view.save, c.save) << c.what << "\n" << shown(view);
-        std::vector<std::string> firstCells;
+        EXPECT_EQ(worded(view.result), c.result) << c.what << "\n" << shown(view);
+        EXPECT_EQ(view.saveImage, c.saveImage) << c.what << "\n" << shown(view);
+        EXPECT_EQ(view.saveTable, c.saveTable) << c.what << "\n" << shown(view);
+        std::vector<std::string> rows;
         for (const PlanRow& row : view.rows) {
-            firstCells.push_back(row.cells[0] + " " + row.cells[1]);
+            rows.push_back(rowRead(row));
         }
-        EXPECT_EQ(firstCells, c.firstCells) << c.what << "\n" << shown(view);
-        EXPECT_EQ(plan.bytes(PlanOutput::Image).empty(), !c.save) << c.what;
+        EXPECT_EQ(rows, c.rows) << c.what << "\n" << shown(view);
+        EXPECT_EQ(plan.bytes(PlanOutput::Image).empty(), !c.saveImage) << c.what;
+        EXPECT_EQ(plan.bytes(PlanOutput::Table).empty(), !c.saveTable) << c.what;
     }
 }
 
@@ -218,9 +262,10 @@ TEST(PlanDialog, ARowShowsBothNWithTheirErrorsAndGivesEitherToTheWindow) {
     ASSERT_EQ(rows.size(), 5U);
     EXPECT_EQ(rows[0].cells,
               (std::array<std::string, kPlanColumns>{"0", "GB3WE", "145.725 MHz", "10802", "0 Hz",
-                                                     "145.125 MHz", "11610", "0 Hz"}));
-    EXPECT_EQ(rows[4].cells, (std::array<std::string, kPlanColumns>{
-                                 "4", "Beacon", "144.425 MHz", "10698", "0 Hz", "-", "-", "-"}));
+                                                     "145.125 MHz", "11610", "0 Hz", ""}));
+    EXPECT_EQ(rows[4].cells,
+              (std::array<std::string, kPlanColumns>{"4", "Beacon", "144.425 MHz", "10698", "0 Hz",
+                                                     "-", "-", "-", ""}));
     EXPECT_EQ(plan.rowChosen(0, false), (NInMode{10802, 4}));
     EXPECT_EQ(plan.rowChosen(0, true), (NInMode{11610, 4}));
     EXPECT_EQ(plan.rowChosen(4, true), std::nullopt) << "the beacon only receives";
@@ -229,11 +274,12 @@ TEST(PlanDialog, ARowShowsBothNWithTheirErrorsAndGivesEitherToTheWindow) {
     plan.edited(PlanField::Channels, "145.5062M between\n");
     ASSERT_EQ(plan.view().rows.size(), 1U);
     EXPECT_EQ(plan.view().rows[0].cells[3], "-");
-    EXPECT_EQ(plan.view().rows[0].cells[4],
+    EXPECT_EQ(plan.view().rows[0].cells[4], "-");
+    EXPECT_EQ(plan.view().rows[0].cells[kProblemColumn],
               "no whole N gives it: N 10784 gives 145.5 MHz (error -6.2 kHz, -42.61 ppm), N 10785 "
               "gives 145.5125 MHz (error 6.3 kHz, 43.297 ppm)");
     EXPECT_EQ(plan.rowChosen(0, false), std::nullopt);
-    EXPECT_FALSE(plan.view().save);
+    EXPECT_FALSE(plan.view().saveTable);
     // A line that does not read gives no N.
     plan.edited(PlanField::Channels, kBadLine);
     EXPECT_EQ(plan.rowChosen(1, false), std::nullopt);
@@ -305,14 +351,14 @@ TEST(PlanDialog, SavesExactlyWhatCorvellJamWrites) {
     const std::string listFile = test::scratchPath("plan_list");
     for (const auto& [what, edits] : plans) {
         PlanDialog plan = planAfter(edits);
-        ASSERT_TRUE(plan.view().save) << what << "\n" << shown(plan.view());
+        ASSERT_TRUE(plan.view().saveImage) << what << "\n" << shown(plan.view());
         std::ofstream(listFile, std::ios::binary)
             << plan.view().fields[static_cast<std::size_t>(PlanField::Channels)];
         for (std::size_t format = 0; format < planChoiceItems(PlanChoice::Format).size();
              ++format) {
             plan.chosen(PlanChoice::Format, format);
             plan.chosen(PlanChoice::Byte, format); // word, low and high in turns
-            plan.inverted(format == 1);
+            plan.flagged(PlanFlag::Invert, format == 1);
             for (const PlanOutput output : {PlanOutput::Image, PlanOutput::Table}) {
                 const std::vector<std::string> args = jamArguments(plan, output);
                 const test::Finished jam = test::jamReading(listFile, args);
@@ -323,6 +369,153 @@ TEST(PlanDialog, SavesExactlyWhatCorvellJamWrites) {
             }
         }
     }
+}
+
+// A 2 m list in mode 10: two channels the mode takes, one whose N is over its limit, one between
+// two N, and two lines that do not read.
+const std::string kMixed = "130M low\n145.5M high\nnot a channel\n130.0125M\n"
+                           "145.5062M between\nalso bad\n";
+
+// Every row says what becomes of it: a channel that cannot be planned and a line that does not
+// read are marked, their reasons whole in the problem column, and the result line counts them.
+TEST(PlanDialog, EveryRowSaysItsFate) {
+    PlanDialog plan = planAfter(with(kRigLoop, {{PlanField::Channels, kMixed}}), 10);
+    const PlanDialogView& view = plan.view();
+    const ChannelList list = readChannelList("", kMixed, {});
+    ASSERT_EQ(list.problems.size(), 2U);
+    std::vector<std::string> rows;
+    for (const PlanRow& row : view.rows) {
+        rows.push_back(rowRead(row));
+    }
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{
+                  "0 low", "1 high | ⚠ Cannot be planned: N 10784: mode 10 takes N up to 9999",
+                  "Line 3  | ⚠ Does not read: " + list.problems[0].reason, "2 ",
+                  "3 between | ⚠ Cannot be planned: no whole N gives it: N 10784 gives 145.5 MHz "
+                  "(error -6.2 kHz, -42.61 ppm), N 10785 gives 145.5125 MHz (error 6.3 kHz, "
+                  "43.297 ppm); the nearer N, 10784, is no use either: mode 10 takes N up to 9999",
+                  "Line 6  | ⚠ Does not read: " + list.problems[1].reason}))
+        << shown(view);
+    EXPECT_EQ(worded(view.result),
+              "4 channels, 2 cannot be planned, 2 lines do not read. Nothing can be saved: " +
+                  problemLine("", list.problems[0]))
+        << shown(view);
+    EXPECT_FALSE(view.saveImage || view.saveTable) << shown(view);
+    EXPECT_EQ(view.tableOff, view.imageOff);
+    EXPECT_EQ(worded(view.tableOff), "Nothing can be saved: " + problemLine("", list.problems[0]));
+    // Without the bad lines, the first refused channel with what would take it.
+    plan.edited(PlanField::Channels, "130M low\n145.5M high\n130.0125M\n145.5062M between\n");
+    EXPECT_EQ(
+        worded(plan.view().result),
+        "4 channels, 2 cannot be planned. Nothing can be saved: Line 2: channel 1 (145.5 MHz) "
+        "refused: N 10784: mode 10 takes N up to 9999; modes 2, 4 and 8 take every channel; "
+        "Prescaler 2 takes it")
+        << shown(plan.view());
+}
+
+// Skip the channels that do not fit, and Nearest, save what corvell-jam writes with --skip-unfit
+// and --nearest, as the result line says.
+TEST(PlanDialog, SkipAndNearestSaveWhatCorvellJamWrites) {
+    const std::string list = "130M low\n145.5M high\n130.0125M\n145.5062M between\n130.0062M\n";
+    PlanDialog plan = planAfter(with(kRigLoop, {{PlanField::Channels, list}}), 10);
+    EXPECT_FALSE(plan.view().saveTable) << shown(plan.view());
+    const std::string listFile = test::scratchPath("plan_skip_list");
+    std::ofstream(listFile, std::ios::binary) << list;
+    const auto sameAsJam = [&](const char* what, int status) {
+        for (const PlanOutput output : {PlanOutput::Image, PlanOutput::Table}) {
+            const std::vector<std::string> args = jamArguments(plan, output, 10);
+            const test::Finished jam = test::jamReading(listFile, args);
+            EXPECT_EQ(jam.status, status) << what << test::shown(args) << "\n" << jam.err;
+            EXPECT_FALSE(jam.out.empty()) << what << test::shown(args);
+            EXPECT_EQ(plan.bytes(output), jam.out) << what << test::shown(args);
+        }
+    };
+    plan.flagged(PlanFlag::SkipUnfit, true);
+    EXPECT_TRUE(plan.view().saveImage && plan.view().saveTable) << shown(plan.view());
+    EXPECT_EQ(worded(plan.view().result),
+              "5 channels, 3 cannot be planned and are left out of the saves; the image covers "
+              "6 bytes")
+        << shown(plan.view());
+    sameAsJam("skip", 4);
+    // The last channel takes the nearer N; the one over the limit is still left out, and so is the
+    // one whose nearer N is over it too.
+    plan.flagged(PlanFlag::Nearest, true);
+    EXPECT_EQ(worded(plan.view().result),
+              "5 channels, 2 cannot be planned and are left out of the saves; the image covers "
+              "10 bytes")
+        << shown(plan.view());
+    EXPECT_EQ(plan.view().rows[4].fate, PlanFate::Planned) << shown(plan.view());
+    sameAsJam("skip and nearest", 4);
+    // Nearest alone, in a mode that takes every channel.
+    plan.flagged(PlanFlag::SkipUnfit, false);
+    plan.modeChanged(2);
+    EXPECT_EQ(worded(plan.view().result), "5 channels; the image covers 10 bytes")
+        << shown(plan.view());
+    for (const PlanOutput output : {PlanOutput::Image, PlanOutput::Table}) {
+        const std::vector<std::string> args = jamArguments(plan, output, 2);
+        const test::Finished jam = test::jamReading(listFile, args);
+        EXPECT_EQ(jam.status, 0) << test::shown(args) << "\n" << jam.err;
+        EXPECT_EQ(plan.bytes(output), jam.out) << test::shown(args);
+    }
+}
+
+// The table needs none of the image's fields: a plan that transmits saves its table without a
+// transmit line, as corvell-jam --format csv writes it.
+TEST(PlanDialog, TheTableSavesWithoutTheImagesFields) {
+    PlanDialog plan = planAfter(with(kRigLoop, {{PlanField::Channels, kRigCsv}}));
+    ASSERT_TRUE(plan.view().saveTable) << shown(plan.view());
+    EXPECT_FALSE(plan.view().saveImage);
+    EXPECT_EQ(worded(plan.view().imageOff),
+              "Save image… is off: the plan transmits, and an image holds the transmit words only "
+              "with Transmit line K, the address line that puts them above the receive words; "
+              "Transmit line 4 is the lowest that fits");
+    EXPECT_TRUE(plan.view().tableOff.empty());
+    const std::string listFile = test::scratchPath("plan_table_list");
+    std::ofstream(listFile, std::ios::binary) << kRigCsv;
+    const std::vector<std::string> args = jamArguments(plan, PlanOutput::Table);
+    const test::Finished jam = test::jamReading(listFile, args);
+    ASSERT_EQ(jam.status, 0) << test::shown(args) << "\n" << jam.err;
+    EXPECT_EQ(plan.bytes(PlanOutput::Table), jam.out);
+    EXPECT_EQ(plan.bytes(PlanOutput::Image), "");
+}
+
+// First channel numbers a plain list's channels; a list that numbers its own refuses it, as the
+// console tool does.
+TEST(PlanDialog, FirstChannelNumbersPlainLists) {
+    PlanDialog plan =
+        planAfter(with(kRigLoop, {{PlanField::Channels, kPlain}, {PlanField::FirstChannel, "5"}}));
+    ASSERT_EQ(plan.view().rows.size(), 2U);
+    EXPECT_EQ(rowRead(plan.view().rows[0]), "5 Calling");
+    EXPECT_EQ(rowRead(plan.view().rows[1]), "6 S21");
+    const std::string listFile = test::scratchPath("plan_first_list");
+    std::ofstream(listFile, std::ios::binary) << kPlain;
+    const std::vector<std::string> args = jamArguments(plan, PlanOutput::Image);
+    const test::Finished jam = test::jamReading(listFile, args);
+    ASSERT_EQ(jam.status, 0) << test::shown(args) << "\n" << jam.err;
+    EXPECT_EQ(plan.bytes(PlanOutput::Image), jam.out);
+    plan.edited(PlanField::Channels, kRigCsv);
+    EXPECT_EQ(worded(plan.view().result),
+              "First channel numbers plain lists; this list numbers its channels itself");
+    EXPECT_FALSE(plan.view().saveTable);
+}
+
+// The saves are named after the list's file, or "channels" for a typed list.
+TEST(PlanDialog, SavesAreNamedAfterTheList) {
+    PlanDialog plan = planAfter(with(kRigLoop, {{PlanField::Channels, kPlain}}));
+    EXPECT_EQ(plan.fileName(PlanOutput::Image), "channels.hex");
+    EXPECT_EQ(plan.fileName(PlanOutput::Table), "channels-plan.csv");
+    plan.listNamed("/home/ham/lists/marine.csv");
+    EXPECT_EQ(plan.fileName(PlanOutput::Image), "marine.hex");
+    plan.chosen(PlanChoice::Format, 1);
+    EXPECT_EQ(plan.fileName(PlanOutput::Image), "marine.srec");
+    plan.chosen(PlanChoice::Format, 2);
+    EXPECT_EQ(plan.fileName(PlanOutput::Image), "marine.bin");
+    EXPECT_EQ(plan.fileName(PlanOutput::Table), "marine-plan.csv");
+    plan.listNamed("rig.2m.txt");
+    EXPECT_EQ(plan.fileName(PlanOutput::Table), "rig.2m-plan.csv");
+    plan.edited(PlanField::Channels, "");
+    plan.edited(PlanField::Channels, kPlain);
+    EXPECT_EQ(plan.fileName(PlanOutput::Table), "channels-plan.csv") << "typed anew";
 }
 
 // Random plain lists on whole-N loops, with bad lines among them, against the loop worked out in

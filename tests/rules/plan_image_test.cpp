@@ -82,7 +82,7 @@ TEST(PlanImage, AnImageThePlanSavesGivesItsListBack) {
     for (std::size_t format = 0; format < planChoiceItems(PlanChoice::Format).size(); ++format) {
         PlanDialog plan = rigPlan();
         plan.chosen(PlanChoice::Format, format);
-        ASSERT_TRUE(plan.view().save) << plan.view().result;
+        ASSERT_TRUE(plan.view().saveImage) << worded(plan.view().result);
         const std::string image = plan.bytes(PlanOutput::Image);
         EXPECT_EQ(plan.openImage(),
                   (PlanEffects{{PlanEffectKind::ChooseImages, {"Open image"}, {}}}));

@@ -326,16 +326,18 @@ test('a translation of the captions changes them on the page, for its own langua
       'N from &frequency…': 'N aus &Frequenz…',
       'N from frequency': 'N aus Frequenz',
       Cancel: 'Abbrechen',
-      Binary: 'Binär',
+      Binary: 'Binärdatei',
       'RX N': 'EM-N',
     },
+    // The addressing's "Binary" is not the image format's.
+    Addressing: { Binary: 'Binär' },
   };
   const serveGerman = (context) => context.route('**/strings.js', (route) => route.fulfill({
     contentType: 'text/javascript', body: `export default ${JSON.stringify({ de: german })};`,
   }));
   const cases = [
     { locale: 'de-DE', shown: ['Corvell-Einstellungen', 'Teilen durch N:', 'Modus 2', 'N aus Frequenz…',
-      'N aus Frequenz', 'Abbrechen', 'Binär', 'Binär', 'EM-N'] },
+      'N aus Frequenz', 'Abbrechen', 'Binärdatei', 'Binär', 'EM-N'] },
     { locale: 'it-IT', shown: ['Corvell settings v. 1.0', 'Divide by N:', 'Mode 2', 'N from frequency…',
       'N from frequency', 'Cancel', 'Binary', 'Binary', 'RX N'] },
   ];
@@ -1338,7 +1340,7 @@ test('on a phone taps act as clicks, N is typed on the numeric keypad, and J1 to
 // The channel plan: its code, the plan's module, the module that calls its C++, and that C++.
 const PLAN_CODE = ['/plan.js', '/plan_dialog.js', '/plan_dialog.wasm'];
 const PLAN_FIELDS = ['txtReference', 'txtPrescaler', 'txtOffset', 'txtTxOffset', 'txtShift', 'txtChannels',
-  'txtTxLine', 'txtFill', 'txtSize'];
+  'txtTxLine', 'txtFill', 'txtSize', 'txtFirstChannel'];
 // A 2 m repeater list as a club's file would hold it.
 const TWO_METRES = '145.600M,GB3AB\n145.6125M,GB3CD\n145.625M,GB3EF\n145.6375M,GB3GH\n145.650M,GB3IJ\n';
 
@@ -1372,14 +1374,15 @@ function planShown(page) {
   });
 }
 
-// corvell-jam's bytes for the plan's own command line, the list on its standard input.
-function jamBytes(args, list) {
+// corvell-jam's bytes for the plan's own command line, the list on its standard input; `status` is
+// the exit status it ends with (4 when --skip-unfit left channels out).
+function jamBytes(args, list, status = 0) {
   const jam = process.env.CORVELL_JAM;
   assert.ok(jam && existsSync(jam),
     `CORVELL_JAM (${jam}) must name the native corvell-jam: build the native tree first, as the test command does`);
   return new Promise((resolve, reject) => {
     const child = execFile(jam, args, { encoding: 'buffer' }, (error, stdout, stderr) => {
-      if (error) {
+      if ((error?.code ?? 0) !== status) {
         reject(new Error(`corvell-jam ${args.join(' ')} failed: ${stderr}`));
       } else {
         resolve(stdout);
@@ -1446,7 +1449,7 @@ test('the plan: import by chooser or drop, names as text, a row chosen puts its 
     const shown = await planShown(page);
     assert.equal(shown.rows.length, 2);
     assert.equal(shown.rows[1][0], 'Line 2');
-    assert.ok(shown.rows[1][1].length > 0);
+    assert.ok(shown.rows[1][1].startsWith('⚠ Does not read: "not" is no frequency'), shown.rows[1][1]);
     assert.ok(!shown.save);
   });
   await t.test('Return on a row takes its receive N, on a transmit cell its transmit N; the wiring shows', async () => {
@@ -1539,6 +1542,62 @@ test('the plan saves byte for byte what corvell-jam writes', async (t) => {
     const shown = await planShown(page);
     assert.ok(!shown.save);
     assert.ok(shown.result.length > 0 && !shown.result.includes('\n'), shown.result);
+  });
+});
+
+// A list with a channel over mode 2's limit and one between two N, imported from marine.csv: each
+// row says what becomes of it in text a screen reader reads, the result line counts them, and Skip
+// the channels that do not fit and Nearest save what corvell-jam --skip-unfit and --nearest write,
+// named after the list.
+test('the plan: every row\'s fate, and Skip and Nearest through its downloads', async (t) => {
+  const page = await openPage(t, { options: { acceptsDownloads: true } });
+  await openPlan(page, 'button');
+  await fillPlan(page, { txtReference: '12.5k' });
+  const list = `${TWO_METRES}210M,Too high\n145.6062M,Between\n`;
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('#dlgPlan #cmdImport')]);
+  await chooser.setFiles({ name: 'marine.csv', mimeType: 'text/plain', buffer: Buffer.from(list) });
+  await page.waitForFunction(() => document.querySelector('#dlgPlan #grdPlan').getAttribute('aria-rowcount') === '8');
+  await t.test('each refused row is marked, its reason whole in its last cell and its tooltip', async () => {
+    const rows = await page.evaluate(() => [...document.querySelectorAll('#dlgPlan #grdPlan tbody tr:not(.spacer)')]
+      .map((tr) => ({ last: tr.cells[tr.cells.length - 1].textContent, title: tr.title,
+        header: tr.cells[0].getAttribute('role') })));
+    assert.deepEqual(rows.slice(0, 5).map((row) => row.last), ['', '', '', '', '']);
+    assert.equal(rows[5].last, '⚠ Cannot be planned: N 16800: mode 2 takes N up to 15999');
+    assert.ok(rows[6].last.startsWith('⚠ Cannot be planned: no whole N gives it: N 11648 gives 145.6 MHz'), rows[6].last);
+    assert.deepEqual(rows.slice(5).map((row) => row.title), rows.slice(5).map((row) => row.last));
+    assert.ok(rows.every((row) => row.header === 'rowheader'), JSON.stringify(rows));
+    const shown = await planShown(page);
+    assert.ok(shown.result.startsWith('7 channels, 2 cannot be planned. Nothing can be saved: Line 6: channel 5 (210 MHz) refused'),
+      shown.result);
+    const why = await page.getAttribute('#dlgPlan #cmdSaveImage', 'title');
+    assert.ok(why.startsWith('Nothing can be saved: Line 6: '), why);
+    assert.ok(!shown.save);
+  });
+  const loop = ['--mode=2', '--ref=12.5k', '--prescaler=1', '--offset=0', '--tx-offset=0', '--channels=-'];
+  const image = ['--format=ihex', '--address=binary', '--fill=0xFF'];
+  for (const c of [{ name: 'Skip the channels that do not fit', check: '#chkSkipUnfit', args: ['--skip-unfit'], status: 4 },
+    { name: 'and Nearest', check: '#chkNearest', args: ['--skip-unfit', '--nearest'], status: 4 }]) {
+    await t.test(c.name, async () => {
+      await page.setChecked(`#dlgPlan ${c.check}`, true);
+      const shown = await planShown(page);
+      assert.ok(shown.save, shown.result);
+      const saved = await downloaded(page, 'cmdSaveImage');
+      assert.equal(saved.name, 'marine.hex');
+      const expected = await jamBytes([...loop, ...c.args, ...image], list, c.status);
+      assert.ok(saved.bytes.equals(expected), `${saved.bytes.length} bytes, corvell-jam ${expected.length}`);
+      const table = await downloaded(page, 'cmdSaveTable');
+      assert.equal(table.name, 'marine-plan.csv');
+      assert.equal(table.bytes.toString(), (await jamBytes([...loop, ...c.args, '--format=csv'], list, c.status)).toString());
+    });
+  }
+  await t.test('a drop-down set without the mouse changes the plan', async () => {
+    await page.evaluate(() => {
+      const select = document.querySelector('#dlgPlan #cboFormat');
+      select.selectedIndex = 2;
+      select.dispatchEvent(new Event('change'));
+    });
+    const saved = await downloaded(page, 'cmdSaveImage');
+    assert.equal(saved.name, 'marine.bin');
   });
 });
 

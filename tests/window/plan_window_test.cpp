@@ -3,11 +3,14 @@
 // on the list, a chosen row's N in the entry, and saves through the file dialog that hold exactly
 // what the real corvell-jam writes for the same fields.
 #include "frm_settings.h"
+#include "plan_dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -87,11 +90,12 @@ class PlanWindowTest : public QObject {
     }
 
     // Stands in for the user in front of the next file dialog (Qt's own, as the offscreen platform
-    // gives): types path into its file name and presses Return.
-    static void answerFileDialog(const QString& path) {
+    // gives): types path into its file name and presses Return; `suggested` gets the name the
+    // dialog offered.
+    static void answerFileDialog(const QString& path, QString* suggested = nullptr) {
         auto* poll = new QTimer(qApp);
         poll->setInterval(5);
-        connect(poll, &QTimer::timeout, poll, [poll, path] {
+        connect(poll, &QTimer::timeout, poll, [poll, path, suggested] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr || !dialog->isVisible()) {
                 return;
@@ -100,6 +104,9 @@ class PlanWindowTest : public QObject {
             poll->deleteLater();
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             QVERIFY(name != nullptr);
+            if (suggested != nullptr) {
+                *suggested = name->text();
+            }
             name->setText(path);
             QTest::keyClick(name, Qt::Key_Return);
         });
@@ -192,7 +199,7 @@ private slots:
                  qPrintable(area->toPlainText()));
         const QStringList rows = rowsShown(inPlan<QTableView>("grdPlan"));
         QCOMPARE(rows.size(), 5);
-        QCOMPARE(rows[1], "1|<b>Calling</b>|145.5 MHz|10784|0 Hz|145.5 MHz|11640|0 Hz");
+        QCOMPARE(rows[1], "1|<b>Calling</b>|145.5 MHz|10784|0 Hz|145.5 MHz|11640|0 Hz|");
         QVERIFY2(inPlan<QLabel>("lblResult")->text().contains("Transmit line 4 is the lowest"),
                  qPrintable(inPlan<QLabel>("lblResult")->text()));
 
@@ -209,10 +216,10 @@ private slots:
         QApplication::sendEvent(viewport, &drop);
         QCOMPARE(area->toPlainText(), "145.5M S20\nnot a channel\n");
         QCOMPARE(rowsShown(inPlan<QTableView>("grdPlan")),
-                 (QStringList{"0|S20|145.5 MHz|10784|0 Hz|-|-|-",
-                              "Line 2|\"not\" is no frequency: write a decimal number, then k, "
-                              "M or G if wanted, then Hz if wanted, such as 145.5M, 12.5kHz or "
-                              "5000||||||"}));
+                 (QStringList{"0|S20|145.5 MHz|10784|0 Hz|-|-|-|",
+                              "Line 2||||||||⚠ Does not read: \"not\" is no frequency: write a "
+                              "decimal number, then k, M or G if wanted, then Hz if wanted, such "
+                              "as 145.5M, 12.5kHz or 5000"}));
         QVERIFY(!inPlan<QPushButton>("cmdSaveTable")->isEnabled());
     }
 
@@ -257,8 +264,8 @@ private slots:
         openPlan();
         typeRig();
         auto* formats = inPlan<QComboBox>("cboFormat");
+        // Set as assistive technology sets it, without the mouse.
         formats->setCurrentIndex(format);
-        emit formats->activated(format);
         auto* save = inPlan<QPushButton>(qPrintable(button));
         QVERIFY2(save->isEnabled(), qPrintable(inPlan<QLabel>("lblResult")->text()));
         const QString saved = file(button + QString::number(format));
@@ -276,6 +283,128 @@ private slots:
         const QByteArray expected = jam.readAllStandardOutput();
         QVERIFY(!expected.isEmpty());
         QCOMPARE(readFile(saved), expected);
+    }
+
+    // A list with a channel over mode 2's limit and one between two N, imported from marine.csv:
+    // a screen reader hears why each cannot be planned; with Skip the channels that do not fit
+    // and Nearest, the saves hold what corvell-jam --skip-unfit --nearest writes, named after the
+    // list.
+    void savesWithSkipAndNearestWhatCorvellJamWrites_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("nearest");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("name");
+        const QStringList loop{"--ref=12.5k",   "--prescaler=1", "--offset=-10.7M",
+                               "--tx-offset=0", "--channels=-",  "--skip-unfit"};
+        const QStringList image{"--format=ihex", "--address=binary", "--fill=0xFF", "--tx-line=4"};
+        QTest::newRow("the image, skip and nearest")
+            << "cmdSaveImage" << true << (loop + image + QStringList{"--nearest"}) << "marine.hex";
+        QTest::newRow("the table, skip and nearest")
+            << "cmdSaveTable" << true << (loop + QStringList{"--format=csv", "--nearest"})
+            << "marine-plan.csv";
+        QTest::newRow("the table, skip")
+            << "cmdSaveTable" << false << (loop + QStringList{"--format=csv"}) << "marine-plan.csv";
+    }
+
+    void savesWithSkipAndNearestWhatCorvellJamWrites() {
+        QFETCH(QString, button);
+        QFETCH(bool, nearest);
+        QFETCH(QStringList, args);
+        QFETCH(QString, name);
+        const QByteArray list = kRig + "5,High,210.700000,,0.000000\r\n"
+                                       "6,Between,145.506200,,0.000000\r\n";
+        openPlan();
+        typeInto("txtReference", "12.5k");
+        typeInto("txtOffset", "-10.7M");
+        typeInto("txtTxLine", "4");
+        const QString marine = file("marine.csv");
+        writeFile(marine, list);
+        answerFileDialog(marine);
+        QTest::mouseClick(inPlan<QPushButton>("cmdImport"), Qt::LeftButton);
+        auto* grid = inPlan<QTableView>("grdPlan");
+        QTRY_COMPARE(grid->model()->rowCount(), 7);
+        auto* result = inPlan<QLabel>("lblResult");
+        QVERIFY2(result->text().startsWith("7 channels, 2 cannot be planned. Nothing can be saved: "
+                                           "Line 7: channel 5 (210.7 MHz) refused: N 16000"),
+                 qPrintable(result->text()));
+        // The reason whole in the problem cell, after a mark a screen reader says, and as the
+        // row's tooltip.
+        const QModelIndex problem = grid->model()->index(5, rules::kProblemColumn);
+        QCOMPARE(problem.data(Qt::AccessibleTextRole).toString(),
+                 "⚠ Cannot be planned: receive: N 16000: mode 2 takes N up to 15999; transmit: "
+                 "N 16856: mode 2 takes N up to 15999");
+        QCOMPARE(grid->model()->index(5, 1).data(Qt::ToolTipRole).toString(),
+                 problem.data().toString());
+        QVERIFY2(grid->model()
+                     ->index(6, rules::kProblemColumn)
+                     .data(Qt::AccessibleTextRole)
+                     .toString()
+                     .startsWith("⚠ Cannot be planned: receive: no whole N gives it: "),
+                 qPrintable(grid->model()->index(6, rules::kProblemColumn).data().toString()));
+        QCOMPARE(grid->model()->index(0, rules::kProblemColumn).data().toString(), "");
+        auto* save = inPlan<QPushButton>(qPrintable(button));
+        QVERIFY(!save->isEnabled());
+        QVERIFY2(save->accessibleDescription().startsWith("Nothing can be saved: Line 7: "),
+                 qPrintable(save->accessibleDescription()));
+        QCOMPARE(save->toolTip(), save->accessibleDescription());
+
+        QTest::mouseClick(inPlan<QCheckBox>("chkSkipUnfit"), Qt::LeftButton);
+        if (nearest) {
+            QTest::mouseClick(inPlan<QCheckBox>("chkNearest"), Qt::LeftButton);
+        }
+        QVERIFY2(save->isEnabled(), qPrintable(result->text()));
+        QCOMPARE(save->toolTip(), "");
+        QVERIFY2(result->text().startsWith(
+                     nearest ? "7 channels, 1 cannot be planned and are left out of the saves"
+                             : "7 channels, 2 cannot be planned and are left out of the saves"),
+                 qPrintable(result->text()));
+        const QString saved = file(button + (nearest ? "-nearest" : ""));
+        QString suggested;
+        answerFileDialog(saved, &suggested);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(saved));
+        QCOMPARE(suggested, name);
+
+        QProcess jam;
+        jam.start(CORVELL_JAM, QStringList{"--mode=2"} + args);
+        QVERIFY2(jam.waitForStarted(), CORVELL_JAM);
+        jam.write(list);
+        jam.closeWriteChannel();
+        QVERIFY(jam.waitForFinished());
+        QCOMPARE(jam.exitCode(), 4);
+        const QByteArray expected = jam.readAllStandardOutput();
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(readFile(saved), expected);
+    }
+
+    // Grown, the plan gives the table the extra height and width and the list the extra width;
+    // the result line and the saves stay below the table, the saves at its right.
+    void aGrownWindowGivesTheTableTheRoom() {
+        openPlan();
+        typeRig();
+        const QSize designed = plan()->size();
+        QCOMPARE(plan()->minimumSize(), designed);
+        auto* grid = inPlan<QTableView>("grdPlan");
+        auto* list = inPlan<QPlainTextEdit>("txtChannels");
+        auto* result = inPlan<QLabel>("lblResult");
+        auto* save = inPlan<QPushButton>("cmdSaveTable");
+        const QRect gridAt = grid->geometry();
+        const QRect listAt = list->geometry();
+        const QRect resultAt = result->geometry();
+        const QRect saveAt = save->geometry();
+        const QRect referenceAt = inPlan<QLineEdit>("txtReference")->geometry();
+        plan()->resize(designed + QSize(300, 200));
+        QTRY_COMPARE(plan()->size(), designed + QSize(300, 200));
+        QCOMPARE(grid->geometry(), gridAt.adjusted(0, 0, 300, 200));
+        QCOMPARE(list->geometry(), listAt.adjusted(0, 0, 300, 0));
+        QCOMPARE(result->geometry(), resultAt.translated(0, 200).adjusted(0, 0, 300, 0));
+        QCOMPARE(save->geometry(), saveAt.translated(300, 200));
+        QCOMPARE(inPlan<QLineEdit>("txtReference")->geometry(), referenceAt);
+        // Every row of the rig in view, and the problem column the widest.
+        const QHeaderView* columns = grid->horizontalHeader();
+        QVERIFY(columns->sectionSize(static_cast<int>(rules::kProblemColumn)) > 300);
+        plan()->resize(designed);
+        QTRY_COMPARE(grid->geometry(), gridAt);
     }
 
     // A save that cannot be written says so once and leaves no file behind.

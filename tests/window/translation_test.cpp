@@ -31,11 +31,20 @@ using Act = std::function<void(const TranslationTest&)>;
 Q_DECLARE_METATYPE(Act)
 
 // A translation that changes every text of the layout, to «text», and nothing else.
+constexpr const char* kAddressing = "Addressing";
+
 class MarkingTranslator : public QTranslator {
 public:
     [[nodiscard]] QString translate(const char* context, const char* sourceText,
                                     const char* /*disambiguation*/, int /*n*/) const override {
-        if (qstrcmp(context, layout::kLayoutContext) != 0 || qstrlen(sourceText) == 0) {
+        if (qstrlen(sourceText) == 0) {
+            return {};
+        }
+        // The addressing's list items have their own context, named in the mark.
+        if (qstrcmp(context, kAddressing) == 0) {
+            return "«" + QString::fromUtf8(context) + ": " + QString::fromUtf8(sourceText) + "»";
+        }
+        if (qstrcmp(context, layout::kLayoutContext) != 0) {
             return {};
         }
         return "«" + QString::fromUtf8(sourceText) + "»";
@@ -188,7 +197,14 @@ private slots:
             const auto items = rules::planChoiceItems(static_cast<rules::PlanChoice>(c));
             QCOMPARE(static_cast<std::size_t>(list->count()), items.size());
             for (std::size_t i = 0; i < items.size(); ++i) {
-                QCOMPARE(list->itemText(static_cast<int>(i)), marked(items[i].caption));
+                // Each in its own context: the addressing's "Binary" is not the format's.
+                const bool layoutContext = qstrcmp(items[i].context, layout::kLayoutContext) == 0;
+                QCOMPARE(list->itemText(static_cast<int>(i)),
+                         layoutContext ? marked(items[i].caption)
+                                       : marked((QString(kAddressing) + ": " +
+                                                 QString::fromUtf8(items[i].caption))
+                                                    .toUtf8()
+                                                    .constData()));
             }
         }
         const QAbstractItemModel* table = plan.findChild<QTableView*>("grdPlan")->model();

@@ -56,8 +56,9 @@ export function formAsRead(corvell, json) {
   for (const [control, name] of Object.entries(form.accessibleNames)) {
     form.accessibleNames[control] = read(name);
   }
+  // A list's items each in their own context, where one caption means two things.
   for (const [control, items] of Object.entries(form.choices ?? {})) {
-    form.choices[control] = items.map(read);
+    form.choices[control] = items.map(({ caption, context }) => lookUp(translated, context, caption));
   }
   form.columns = form.columns?.map(read);
   return form;

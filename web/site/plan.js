@@ -50,7 +50,13 @@ export async function planDialog(page) {
     return select;
   });
   const channels = named('txtChannels');
-  const invert = named('chkInvert');
+  const flags = table.flags.map(named);
+  const translated = translator(corvell);
+  const layoutText = (text) => translated('Layout', text);
+  // A line of the rules' texts in the user's language, each with what goes in it.
+  const worded = (line) => line.map(({ text, args }) => layoutText(text)
+    .replace(/%([1-9])/g, (mark, n) => args[n - 1] ?? '')).join('');
+  const marks = table.marks.map(layoutText);
   const [saveImage, saveTable, importButton, openImageButton] = ['cmdSaveImage', 'cmdSaveTable',
     'cmdImport', 'cmdOpenImage'].map(named);
   // Frequencies take a point, a unit and a sign: a phone offers its full keyboard.
@@ -64,7 +70,7 @@ export async function planDialog(page) {
       page.perform(rules.nChosen(chosen.n, chosen.mode));
     }
   }
-  const grid = planGrid(named('grdPlan'), table.columns, choose);
+  const grid = planGrid(named('grdPlan'), table.columns, choose, marks);
 
   // A field's text comes only when the field does not hold it already (null otherwise): a long
   // list is not sent back at every edit of it.
@@ -77,11 +83,17 @@ export async function planDialog(page) {
     view.choices.forEach((item, c) => {
       choices[c].selectedIndex = item;
     });
-    invert.checked = view.invert;
+    view.flags.forEach((on, f) => {
+      flags[f].checked = on;
+    });
     grid.show(view.rowCount, (first, last) => JSON.parse(planRules.rows(first, last)));
-    setText('lblResult', view.result, named);
-    saveImage.disabled = !view.save;
-    saveTable.disabled = !view.save;
+    setText('lblResult', worded(view.result), named);
+    // Each save on its own, and why it is off where it is.
+    for (const [save, on, why] of [[saveImage, view.saveImage, view.imageOff],
+      [saveTable, view.saveTable, view.tableOff]]) {
+      save.disabled = !on;
+      save.title = on ? '' : worded(why);
+    }
   }
 
   // The field `i` holds `text` from now on, typed or put in; the rules take it as typed.
@@ -95,11 +107,14 @@ export async function planDialog(page) {
   fields.forEach((field, i) => {
     field.addEventListener('input', () => edit(i, field.value));
   });
-  invert.addEventListener('change', () => show(JSON.parse(planRules.inverted(invert.checked))));
+  flags.forEach((flag, f) => {
+    flag.addEventListener('change', () => show(JSON.parse(planRules.flagged(f, flag.checked))));
+  });
 
-  // A file's text becomes the list, as typing it would.
+  // A file's text becomes the list, as typing it would, and the saves are named after the file.
   async function importFile(file) {
     edit(fields.indexOf(channels), await file.text());
+    planRules.listNamed(file.name);
   }
   const chooser = document.createElement('input');
   chooser.type = 'file';
@@ -127,8 +142,6 @@ export async function planDialog(page) {
 
   // Open image…: the rules' effects carried out in order, each box answered before the rest; those
   // after a question only when it is answered Replace.
-  const translated = translator(corvell);
-  const layoutText = (text) => translated('Layout', text);
   const imageChooser = document.createElement('input');
   imageChooser.type = 'file';
   imageChooser.hidden = true;
@@ -227,7 +240,7 @@ export async function planDialog(page) {
   function save(output) {
     const bytes = planRules.bytes(output);
     if (bytes.length > 0) {
-      download(bytes, `channels.${planRules.suffix(output)}`);
+      download(bytes, planRules.fileName(output));
     }
   }
   saveImage.addEventListener('click', () => save(image));
@@ -253,10 +266,23 @@ export async function planDialog(page) {
   // and its table still scrolls within itself.
   function arrange() {
     const narrow = page.narrow();
-    layOut(dialog.querySelector('.form'), table, narrow);
+    const form = dialog.querySelector('.form');
+    layOut(form, table, narrow);
     grid.rowsHigh(narrow ? table.phone.touchPixels : undefined);
     dialog.style.zoom = '';
     const room = document.documentElement.clientWidth - 2 * dialog.offsetLeft;
+    // A screen wider than the plan as designed gives the table and the list its room, as the
+    // window grown does.
+    const extra = narrow ? 0 : Math.max(0, Math.floor(room - dialog.offsetWidth));
+    if (extra > 0) {
+      form.style.width = `${table.width + extra}px`;
+      for (const { control, moveRight, wider } of table.growth) {
+        const at = table.controls.find((c) => c.name === control);
+        const box = named(control).closest('.control');
+        box.style.left = `${at.left + moveRight * extra}px`;
+        box.style.width = `${at.width + wider * extra}px`;
+      }
+    }
     dialog.style.zoom = String(Math.min(1, room / dialog.offsetWidth));
   }
   addEventListener('resize', () => dialog.open && arrange());

@@ -7,19 +7,21 @@ export default async function loadPlanDialog() {
   return {
     planTable: wasm.text('planTable'),
     // One per page, kept while it is open, so the list is there at the next opening. It opens for
-    // the window's mode; a save is 0 for the image, 1 for the table. Open image… hands each file in
-    // with imageFile (its name's byte count, then its name and bytes as one), then imagesChosen.
+    // the window's mode; a save is 0 for the image, 1 for the table, named by fileName after the
+    // file listNamed names. Open image… hands each file in with imageFile (its name's byte count,
+    // then its name and bytes as one), then imagesChosen.
     PlanDialog: wasm.kept('planDialog', {
       open: 'planOpen',
       modeChanged: 'planModeChanged',
       edited: 'planEdited',
       chosen: 'planChosen',
-      inverted: 'planInverted',
+      flagged: 'planFlagged',
       rows: 'planRows',
       rowChosen: 'planRowChosen',
       suffix: 'planSuffix',
+      fileName: 'planFileName',
       openImage: 'planOpenImage',
       imagesChosen: 'planImagesChosen',
-    }, { imageFile: 'planImageFile' }, { bytes: 'planBytes' }),
+    }, { imageFile: 'planImageFile', listNamed: 'planListNamed' }, { bytes: 'planBytes' }),
   };
 }

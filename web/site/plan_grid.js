@@ -22,9 +22,14 @@ function spacer() {
   return row;
 }
 
+// What becomes of a row, as the rules number it: planned, refused, a line that does not read.
+const refused = 1;
+const unread = 2;
+
 // `table` is the layout's grid, inside the box that scrolls; `columns` its titles. `choose(row,
-// column)` is called for a row chosen by Return, a double click or a tap.
-export function planGrid(table, columns, choose) {
+// column)` is called for a row chosen by Return, a double click or a tap. `marks` are the texts a
+// row's problem starts with, by its fate, in the user's language.
+export function planGrid(table, columns, choose, marks) {
   const box = table.parentElement;
   let rowHeight = designedRowHeight;
   table.style.setProperty('--row', `${rowHeight}px`);
@@ -53,19 +58,33 @@ export function planGrid(table, columns, choose) {
     const tr = document.createElement('tr');
     tr.setAttribute('aria-rowindex', String(r + 2));
     tr.dataset.row = String(r);
-    // A line that does not read says why across the rest of its row.
-    const problem = !row.rx && !row.tx && row.cells[2] === '';
+    // A row that cannot be planned says so in its last cell, with a mark a screen reader says too,
+    // and why, whole (also as its tooltip); a line that does not read says it across its row.
+    const problem = row.fate === refused || row.fate === unread;
+    const cells = [...row.cells];
+    if (problem) {
+      cells[cells.length - 1] = `${marks[row.fate]} ${cells[cells.length - 1]}`;
+      tr.title = cells[cells.length - 1];
+    }
     tr.classList.toggle('problem', problem);
-    const cells = problem ? row.cells.slice(0, 2) : row.cells;
+    if (row.fate === unread) {
+      cells.splice(1, cells.length - 2);
+    }
     cells.forEach((text, c) => {
       const td = cell('td', text);
       td.setAttribute('aria-colindex', String(c + 1));
+      // Each row is labelled by its channel, or its line.
+      if (c === 0) {
+        td.setAttribute('role', 'rowheader');
+      }
       td.dataset.column = String(c);
       td.tabIndex = -1;
       tr.append(td);
     });
-    if (problem) {
+    if (row.fate === unread) {
       tr.lastChild.colSpan = columns.length - 1;
+      tr.lastChild.dataset.column = String(columns.length - 1);
+      tr.lastChild.setAttribute('aria-colindex', '2');
     }
     return tr;
   }
