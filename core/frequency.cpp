@@ -174,12 +174,14 @@ namespace {
 constexpr std::array<std::string_view, 5> kSpaces{" ", "\t", "\u00a0", "\u2009", "\u202f"};
 constexpr std::string_view kTypographicMinus = "\u2212";
 
-std::string_view withoutLeadingSpaces(std::string_view text) {
+// The text without the spaces at its start (atStart) or at its end.
+std::string_view withoutSpaces(std::string_view text, bool atStart) {
     for (bool found = true; found;) {
         found = false;
         for (const std::string_view space : kSpaces) {
-            if (text.starts_with(space)) {
-                text.remove_prefix(space.size());
+            if (atStart ? text.starts_with(space) : text.ends_with(space)) {
+                text = atStart ? text.substr(space.size())
+                               : text.substr(0, text.size() - space.size());
                 found = true;
             }
         }
@@ -187,23 +189,14 @@ std::string_view withoutLeadingSpaces(std::string_view text) {
     return text;
 }
 
-std::string_view withoutTrailingSpaces(std::string_view text) {
-    for (bool found = true; found;) {
-        found = false;
-        for (const std::string_view space : kSpaces) {
-            if (text.ends_with(space)) {
-                text.remove_suffix(space.size());
-                found = true;
-            }
-        }
-    }
-    return text;
+std::string_view withoutLeadingSpaces(std::string_view text) {
+    return withoutSpaces(text, true);
 }
 
 } // namespace
 
 std::string typedFrequencyText(std::string_view text) {
-    text = withoutTrailingSpaces(withoutLeadingSpaces(text));
+    text = withoutSpaces(withoutLeadingSpaces(text), false);
     std::string typed;
     if (text.starts_with(kTypographicMinus)) {
         typed += '-';
