@@ -37,7 +37,9 @@ enum class Kind {
 };
 enum class Align { Left, Centre, Right };
 
-// kReadOnly: shows a result the user cannot change. kWrap: a label's text runs on over lines.
+// kReadOnly: shows a result the user cannot change; the views offer it to a screen reader as a
+// read-only output with its name, never as a control to change or a disabled one, and never give it
+// the focus. kWrap: a label's text runs on over lines.
 enum Flag : unsigned {
     kBorder = 1,
     kDisabled = 2,
@@ -122,11 +124,16 @@ std::string sectionDigitName(int section);
 
 // The outputs that show the wiring of an N, in the order of the View's fields: the preset, the
 // remainder, the section digits and the jam boxes. While they are not the wiring of the entry's
-// text (View::marked) the views draw their texts in kMarkedText, slanted.
+// text (View::marked) the views draw their texts slanted, in their marked colour (text_colours.h).
 std::span<const std::string> wiringOutputs();
 
+// The window's face, as the style's light palette draws it, and the page's surface; within a
+// frame, the shade darker the style draws a frame's body in.
+inline constexpr std::uint32_t kFace = 0xEFEFEF;
+inline constexpr std::uint32_t kFrameFace = 0xECECEC;
+
 // A grey that still reads on the window's face (about 4.7:1), so marked outputs look muted, not
-// gone.
+// gone (text_colours.h says which outputs keep a lighter colour of their own).
 inline constexpr std::uint32_t kMarkedText = 0x6A6A6A;
 
 // What a screen reader calls the controls whose caption does not say it.

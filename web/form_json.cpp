@@ -1,6 +1,7 @@
 #include "form_json.h"
 
 #include "json.h"
+#include "text_colours.h"
 
 #include <cstdint>
 #include <optional>
@@ -72,9 +73,17 @@ std::string font(const layout::Font& f) {
         .done();
 }
 
-// Places and sizes in the window's logical pixels, which are the page's CSS pixels.
+// A control's text colour under a look, marked or not; none where it takes the page's own.
+std::string colourAs(const layout::Control& c, layout::Look look, bool marked) {
+    return c.textColour ? colour(layout::textColour(c, look, marked)) : "null";
+}
+
+// Places and sizes in the window's logical pixels, which are the page's CSS pixels. Each text's
+// colour comes as designed and readable, each current and marked: the page's style sheet picks
+// the one the screen and the user ask for.
 std::string control(const layout::Control& c) {
     const layout::PixelRect r = layout::pixelGeometry(c);
+    using layout::Look;
     return Object()
         .add("name", quoted(c.name))
         .add("kind", quoted(kindName(c.kind)))
@@ -86,10 +95,14 @@ std::string control(const layout::Control& c) {
         .add("caption", quoted(c.caption))
         .add("background", colour(c.background))
         .add("color", colour(c.textColour))
+        .add("markedColor", colourAs(c, Look::Designed, true))
+        .add("readableColor", colourAs(c, Look::Readable, false))
+        .add("readableMarkedColor", colourAs(c, Look::Readable, true))
         .add("font", font(c.font.value_or(layout::kWindowFont)))
         .add("align", quoted(alignName(c.align)))
         .add("border", boolean((c.flags & layout::kBorder) != 0))
         .add("disabled", boolean((c.flags & layout::kDisabled) != 0))
+        .add("readOnly", boolean((c.flags & layout::kReadOnly) != 0))
         .add("hidden", boolean((c.flags & layout::kHidden) != 0))
         .add("checked", boolean((c.flags & layout::kChecked) != 0))
         .add("wrap", boolean((c.flags & layout::kWrap) != 0))

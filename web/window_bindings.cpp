@@ -68,7 +68,6 @@ std::string menuAction(const layout::MenuAction& a) {
 std::string layoutTable() {
     return form(layout::settingsWindow())
         .add("phone", phoneForm(layout::phoneWindow()))
-        .add("markedColour", colour(layout::kMarkedText))
         .add("arrays", arrays())
         .add("entryMenu", list(layout::entryMenu(), menuAction))
         .done();

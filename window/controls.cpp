@@ -1,7 +1,9 @@
 #include "controls.h"
 
+#include "focus_ring.h"
 #include "layout.h"
 #include "release_aware.h"
+#include "text_colours.h"
 #include "translation.h"
 
 #include <QAccessibleWidget>
@@ -101,11 +103,47 @@ public:
     }
 };
 
-QAccessibleInterface* readOnlyBoxes(const QString& className, QObject* object) {
-    if (className == QLatin1String("QCheckBox") && object->property(kReadOnlyProperty).toBool()) {
+// A label that shows a result: read out as text the user cannot change, with its name.
+class ReadOnlyLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ReadOnlyLabelAccessible(QWidget* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* readOnlyOutputs(const QString& className, QObject* object) {
+    if (!object->property(kReadOnlyProperty).toBool()) {
+        return nullptr;
+    }
+    if (className == QLatin1String("QCheckBox")) {
         return new ReadOnlyBoxAccessible(static_cast<QWidget*>(object));
     }
+    if (className == QLatin1String("QLabel")) {
+        return new ReadOnlyLabelAccessible(static_cast<QWidget*>(object));
+    }
     return nullptr;
+}
+
+// A result's reader view was made while it was built, as that of a control like any other; it is
+// dropped so that the next one is made as read-only.
+void readOutAsReadOnly(QWidget* output) {
+    output->setProperty(kReadOnlyProperty, true);
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(output)));
+}
+
+// Where the desktop's palette asks for high contrast, every text is drawn readable.
+layout::Look lookAsked() {
+    const QPalette desktop = QGuiApplication::palette();
+    return layout::highContrastAsked(desktop.color(QPalette::WindowText).rgb() & 0xFFFFFFU,
+                                     desktop.color(QPalette::Window).rgb() & 0xFFFFFFU)
+               ? layout::Look::Readable
+               : layout::Look::Designed;
 }
 
 QWidget* create(const Control& c, QWidget* parent) {
@@ -124,7 +162,13 @@ QWidget* create(const Control& c, QWidget* parent) {
     case Kind::Entry:
     case Kind::OutputBox: {
         auto* box = new QLineEdit(caption, parent);
-        box->setReadOnly(c.kind == Kind::OutputBox);
+        if (c.kind == Kind::OutputBox) {
+            // A result lies on the window's face, as the design draws its boxes.
+            box->setReadOnly(true);
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+            box->setPalette(palette);
+        }
         if (c.maxLength > 0) {
             box->setMaxLength(c.maxLength);
         }
@@ -135,13 +179,6 @@ QWidget* create(const Control& c, QWidget* parent) {
     case Kind::CheckBox: {
         auto* box = new ReleaseAware<QCheckBox>(caption, parent);
         box->setChecked(c.flags & layout::kChecked);
-        if (c.flags & layout::kReadOnly) {
-            box->setProperty(kReadOnlyProperty, true);
-            // Its reader view was made while it was built, as a box the user can change; drop it
-            // so that the next one is made as read-only.
-            QAccessible::deleteAccessibleInterface(
-                QAccessible::uniqueId(QAccessible::queryAccessibleInterface(box)));
-        }
         return box;
     }
     case Kind::Option:
@@ -191,7 +228,7 @@ void colourText(QPalette& palette, std::uint32_t rgb) {
     }
 }
 
-void style(QWidget* w, const Control& c) {
+void style(QWidget* w, const Control& c, layout::Look look) {
     w->setFont(fontOf(c.font.value_or(layout::kWindowFont)));
     QPalette palette = w->palette();
     if (c.background) {
@@ -199,12 +236,15 @@ void style(QWidget* w, const Control& c) {
         palette.setColor(w->backgroundRole(), colourOf(*c.background));
     }
     if (c.textColour) {
-        colourText(palette, *c.textColour);
+        colourText(palette, layout::textColour(c, look));
     }
     w->setPalette(palette);
     w->setEnabled(!(c.flags & layout::kDisabled));
     if (c.flags & (layout::kDisabled | layout::kReadOnly)) {
         w->setFocusPolicy(Qt::NoFocus);
+    }
+    if (c.flags & layout::kReadOnly) {
+        readOutAsReadOnly(w);
     }
     if (c.flags & layout::kHidden) {
         w->hide();
@@ -228,20 +268,44 @@ void missingControl(const QWidget* form, const QString& name) {
            qPrintable(form->objectName()), qPrintable(name));
 }
 
+namespace {
+
+// The style's light palette, with its greyed texts and the selection's text made readable where
+// the desktop asks for high contrast.
+QPalette lightPalette(const QStyle* style, layout::Look look) {
+    QPalette palette = style->standardPalette();
+    if (look == layout::Look::Readable) {
+        const auto face = palette.color(QPalette::Window).rgb() & 0xFFFFFFU;
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            const auto greyed = palette.color(QPalette::Disabled, role).rgb() & 0xFFFFFFU;
+            palette.setColor(QPalette::Disabled, role, colourOf(layout::readableOn(greyed, face)));
+        }
+        const auto selection = palette.color(QPalette::Highlight).rgb() & 0xFFFFFFU;
+        const auto selectedText = palette.color(QPalette::HighlightedText).rgb() & 0xFFFFFFU;
+        palette.setColor(QPalette::Highlight,
+                         colourOf(layout::readableOn(selection, selectedText)));
+    }
+    return palette;
+}
+
+} // namespace
+
 // The fixed colours of the controls were chosen against the style's own light palette; a dark
 // desktop palette would put white text on the pale bands and black captions on dark grey, so the
-// window and its dialogs keep that light palette whatever the desktop's.
+// window and its dialogs keep that light palette whatever the desktop's. A high-contrast desktop
+// gets every text of it readable instead.
 void buildForm(QWidget* form, const layout::Form& table) {
+    const layout::Look look = lookAsked();
     form->setObjectName(QString::fromLatin1(table.name));
     form->setWindowTitle(translated(layout::kLayoutContext, table.title));
     form->setFixedSize(layout::pixels(table.width), layout::pixels(table.height));
-    form->setPalette(form->style()->standardPalette());
+    form->setPalette(lightPalette(form->style(), look));
     form->setFont(QApplication::font());
     for (const Control& c : table.controls) {
         QWidget* w = create(c, c.container ? controlNamed(form, c.container) : form);
         w->setObjectName(QString::fromLatin1(c.name));
         w->setGeometry(geometryOf(c));
-        style(w, c);
+        style(w, c, look);
         // Labels and lines lie on their container's surface, beneath its other controls.
         if (c.kind == Kind::Label || c.kind == Kind::Line) {
             w->lower();
@@ -260,17 +324,16 @@ void markOutput(QWidget* output, bool marked) {
     font.setItalic(marked);
     output->setFont(font);
     QPalette palette = output->palette();
-    if (marked) {
-        colourText(palette, layout::kMarkedText);
-    } else if (c.textColour) { // every output has its own; the layout's tests see to it
-        colourText(palette, *c.textColour);
-    }
+    // Every output has its own colour; the layout's tests see to it.
+    colourText(palette, layout::textColour(c, lookAsked(), marked));
     output->setPalette(palette);
 }
 
 void buildWindow(QWidget* window) {
-    static const bool readOnlyBoxesRegistered = (QAccessible::installFactory(&readOnlyBoxes), true);
-    Q_UNUSED(readOnlyBoxesRegistered);
+    static const bool readOnlyOutputsRegistered =
+        (QAccessible::installFactory(&readOnlyOutputs), true);
+    Q_UNUSED(readOnlyOutputsRegistered);
+    drawFocusRings();
     // An entry lays its text out in the application's font before it takes its window's; were
     // that Qt's default, the entry would load a font the window never shows.
     QApplication::setFont(fontOf(layout::kWindowFont));

@@ -126,7 +126,8 @@ async function outputs(page) {
       preset: byId('txtPreset').value,
       remainder: byId('txtReminder').value,
       digits: [1, 2, 3, 4, 5].map((s) => byId(`lblSec${s}`).textContent),
-      high: Array.from({ length: 16 }, (_, j) => j + 1).filter((j) => byId(`ckJ_${j}`).checked),
+      high: Array.from({ length: 16 }, (_, j) => j + 1)
+        .filter((j) => byId(`ckJ_${j}`).getAttribute('aria-checked') === 'true'),
       focus: document.activeElement.id,
     };
   });
@@ -548,7 +549,7 @@ function readN() {
   const rows = [5, 6, 7, 8].map((j) => box(`ckJ_${j}`).top);
   const digits = [0, 0, 0, 0, 0];
   for (let j = 1; j <= 16; ++j) {
-    if (document.getElementById(`ckJ_${j}`).checked) {
+    if (document.getElementById(`ckJ_${j}`).getAttribute('aria-checked') === 'true') {
       const { left, top } = box(`ckJ_${j}`);
       digits[columns.indexOf(left)] += 2 ** rows.indexOf(top);
     }
@@ -715,25 +716,48 @@ test('Copy wiring copies what corvell-jam prints, and only while the outputs are
   });
 });
 
-// How the wiring's outputs look: 'marked' (slanted, in the layout's marked grey, read out as not
-// the entry's wiring), 'normal', or 'odd NAME' for each output that is neither.
-function wiringLook(page) {
-  return page.evaluate(() => {
-    const names = ['txtPreset', 'txtReminder', ...[1, 2, 3, 4, 5].map((s) => `lblSec${s}`),
-      ...Array.from({ length: 16 }, (_, j) => `ckJ_${j + 1}`)];
+const WIRING_OUTPUTS = ['txtPreset', 'txtReminder', ...[1, 2, 3, 4, 5].map((s) => `lblSec${s}`),
+  ...Array.from({ length: 16 }, (_, j) => `ckJ_${j + 1}`)];
+
+// Contrast as accessibility guidelines measure it, between two computed colours ('rgb(r, g, b)').
+// Runs in the page: measure(page) gives it the page as window.contrastOn.
+function contrastOn(a, b) {
+  const luminance = (colour) => {
+    const [r, g, bl] = colour.match(/[\d.]+/g).slice(0, 3).map((v) => {
+      const c = Number(v) / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [la, lb] = [luminance(a), luminance(b)];
+  return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+}
+
+const measure = (page) => page.evaluate(`window.contrastOn = ${contrastOn}`);
+
+// How the wiring's outputs look: 'marked' (slanted, in the layout's marked grey or in its own colour
+// where that is lighter, read out as not the entry's wiring), 'normal', or 'odd NAME' for each output
+// that is neither.
+async function wiringLook(page) {
+  await measure(page);
+  return page.evaluate((names) => {
+    const { contrastOn } = window;
     const looks = names.map((name) => {
       const node = document.getElementById(name);
-      const text = node.closest('.control').querySelector('label') ?? node;
+      const box = node.closest('.control');
+      const text = box.querySelector('label') ?? node;
       const { color, fontStyle } = getComputedStyle(text);
       const grey = color === 'rgb(106, 106, 106)';
+      // Its own colour only where that is lighter than the grey: never more prominent marked.
+      const own = color === box.style.color && contrastOn(color, 'rgb(239, 239, 239)') < 4.7;
       const told = node.getAttribute('aria-label').endsWith('not of the entry');
-      if (grey && fontStyle === 'italic' && told) {
+      if ((grey || own) && fontStyle === 'italic' && told) {
         return 'marked';
       }
       return !grey && fontStyle === 'normal' && !told ? 'normal' : `odd ${name}`;
     });
     return [...new Set(looks)].join(' ');
-  });
+  }, WIRING_OUTPUTS);
 }
 
 test('outputs a refusal leaves as they were look marked, and Copy wiring is off, until the next accepted N', async (t) => {
@@ -1733,6 +1757,152 @@ test('30 random plain lists: every row\'s N is the channel over the reference, e
     await fillPlan(page, { txtReference: String(reference), txtChannels: list });
     const shown = await planShown(page);
     assert.deepEqual(shown.rows.map((row) => Number(row[3])), ns, `reference ${reference} Hz, list:\n${list}\n${shown.result}`);
+  }
+});
+
+// What chromium's accessibility tree says of a control: its role, name and the states a screen
+// reader announces.
+async function readerViews(page, ids) {
+  const cdp = await page.context().newCDPSession(page);
+  const views = {};
+  for (const id of ids) {
+    const { result } = await cdp.send('Runtime.evaluate', { expression: `document.getElementById('${id}')` });
+    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { objectId: result.objectId, fetchRelatives: false });
+    const node = nodes.find((n) => !n.ignored) ?? nodes[0];
+    const state = (name) => node.properties?.find((p) => p.name === name)?.value.value;
+    views[id] = { role: node.role.value, name: node.name?.value, focusable: state('focusable') ?? false,
+      readonly: state('readonly') ?? false, checked: state('checked') ?? null };
+  }
+  await cdp.detach();
+  return views;
+}
+
+test('a screen reader reads each result as a read-only output with its name, never as a control', async (t) => {
+  const page = await openPage(t);
+  await settled(page);
+  const output = (name) => ({ role: 'status', name, focusable: false, readonly: false, checked: null });
+  const jam = (name, checked) => ({ role: 'checkbox', name, focusable: false, readonly: true, checked });
+  const expected = {
+    txtPreset: output('Preset value: 500'),
+    txtReminder: output('Reminder value (1st section): 0'),
+    lblSec1: output('1st section digit: 0'),
+    lblSec4: output('4th section digit: 5'),
+    lblK_1: output('Ka level: 1'),
+    lblK_3: output('Kc level: 1'),
+    lblMode1: output('Mode for 1st section: 2'),
+    ckJ_13: jam('J13, pin 10, 4th section bit 0: high level', 'true'),
+    ckJ_1: jam('J1, pin 3, 1st section bit 0: low level', 'false'),
+    // The controls a user changes, as ever.
+    ckK_1: { role: 'checkbox', name: 'Ka', focusable: true, readonly: false, checked: 'true' },
+    txtDivideByN: { role: 'textbox', name: 'Divide by N', focusable: true, readonly: false, checked: null },
+  };
+  assert.deepEqual(await readerViews(page, Object.keys(expected)), expected);
+  // A click on a result changes nothing and leaves the keyboard in the entry.
+  await page.click('#ckJ_13');
+  await page.click('#ckJ_1');
+  const after = await outputs(page);
+  assert.deepEqual([after.high, after.focus], [[13, 15], 'txtDivideByN']);
+});
+
+// Every text on screen, or within `within`, with the contrast its colour makes on what it lies on
+// (for a button, the darker end of its gradient), as [name, text, ratio], the faint ones first.
+async function textContrasts(page, within = 'body') {
+  await measure(page);
+  return page.evaluate((within) => {
+    const opaque = (colour) => !/rgba\(.*, 0\)$/.test(colour);
+    const backgrounds = (node) => {
+      for (let at = node; at; at = at.parentElement) {
+        const style = getComputedStyle(at);
+        const stops = style.backgroundImage.match(/rgba?\([^)]*\)/g);
+        if (stops) {
+          return stops;
+        }
+        if (opaque(style.backgroundColor)) {
+          return [style.backgroundColor];
+        }
+      }
+      return ['rgb(255, 255, 255)'];
+    };
+    // A caption is named by the box it captions.
+    const name = (node) => node.id || node.parentElement.querySelector('[id]')?.id;
+    // A text drawn see-through, as a browser greys a disabled button's, is measured as it shows.
+    const over = (colour, background) => {
+      const [r, g, b, a = 1] = colour.match(/[\d.]+/g).map(Number);
+      const under = background.match(/[\d.]+/g).map(Number);
+      return `rgb(${[r, g, b].map((v, i) => a * v + (1 - a) * under[i]).join(', ')})`;
+    };
+    const field = 'input:not([type=checkbox], [type=radio])';
+    const measured = [];
+    for (const root of document.querySelectorAll(within)) {
+      for (const node of [root, ...root.querySelectorAll('*')]) {
+        const text = node.matches(field) ? node.value : [...node.childNodes]
+          .filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.textContent).join('').trim();
+        if (text && node.checkVisibility({ visibilityProperty: true })) {
+          const { color } = getComputedStyle(node);
+          const ratio = Math.min(...backgrounds(node).map((b) => window.contrastOn(over(color, b), b)));
+          measured.push([name(node), text, Math.round(ratio * 100) / 100]);
+        }
+      }
+    }
+    return measured.sort((a, b) => a[2] - b[2]);
+  }, within);
+}
+
+const faint = (measured) => measured.filter(([, , ratio]) => ratio < 4.5);
+
+// Outputs a refusal leaves as they were.
+async function markOutputs(page) {
+  await typeN(page, 'x');
+  await answerMessage(page, NO_DIVISOR);
+  assert.equal(await wiringLook(page), 'marked');
+}
+
+// Each wiring output's contrast, by name.
+async function outputContrasts(page) {
+  const measured = await textContrasts(page, WIRING_OUTPUTS.map((id) => `.control:has(> [id="${id}"]), [id="${id}"]`).join(', '));
+  return Object.fromEntries(measured.map(([id, , ratio]) => [id, ratio]));
+}
+
+test('where more contrast is asked for, every text reads at 4.5:1, marked outputs too', async (t) => {
+  const page = await openPage(t);
+  await page.emulateMedia({ contrast: 'more' });
+  await settled(page);
+  assert.deepEqual(faint(await textContrasts(page)), [], 'the window');
+  const current = await outputContrasts(page);
+  await markOutputs(page);
+  assert.deepEqual(faint(await textContrasts(page)), [], 'the window, its outputs marked');
+  const marked = await outputContrasts(page);
+  assert.deepEqual(Object.keys(marked).filter((id) => marked[id] > current[id]), [], 'more prominent marked');
+
+  await openFrequencyDialog(page, 'button');
+  await typeFields(page, ['145.5M', '12.5k', '', '']);
+  await settled(page);
+  assert.deepEqual(faint(await textContrasts(page, '#dlgFrequency')), [], 'N from frequency');
+  await page.keyboard.press('Escape');
+  await openPlan(page, 'button');
+  await fillPlan(page, { txtReference: '12.5k', txtChannels: '145.6M\n1G\nnot a channel\n' });
+  assert.deepEqual(faint(await textContrasts(page, '#dlgPlan')), [], 'the channel plan');
+});
+
+// The design draws the section digits in a light grey (1.6:1) and its marked outputs in another;
+// the narrow form's outputs are answers to read, current or marked.
+test('the narrow form\'s outputs read at 4.5:1, and no output marked stands out more than current', async (t) => {
+  for (const c of [{ name: 'as designed', options: {}, narrowReads: false }, { name: 'on a phone', options: onPhone(PHONES[0]), narrowReads: true }]) {
+    await t.test(c.name, async (s) => {
+      const page = await openPage(s, { options: c.options });
+      await settled(page);
+      const current = await outputContrasts(page);
+      await markOutputs(page);
+      const marked = await outputContrasts(page);
+      assert.deepEqual(Object.keys(marked).filter((id) => marked[id] > current[id]), [], 'more prominent marked');
+      if (c.narrowReads) {
+        assert.deepEqual(Object.entries({ ...current }).filter(([, r]) => r < 4.5), [], 'current');
+        assert.deepEqual(Object.entries(marked).filter(([, r]) => r < 4.5), [], 'marked');
+        assert.deepEqual(faint(await textContrasts(page, '.read-only')), [], 'every result');
+      } else {
+        assert.ok(current.lblSec1 < 2, `the design's light digits: ${current.lblSec1}`);
+      }
+    });
   }
 });
 

@@ -1,8 +1,10 @@
 // The window as drawn: every line in its colour and every control whole at the desktop's scale
 // (CTest runs this once per scale from 100% to 200%, through QT_SCALE_FACTOR), and the same
 // picture on a dark desktop palette as on the light one.
+#include "controls.h"
 #include "layout.h"
 #include "shown_window.h"
+#include "text_colours.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,20 +61,6 @@ int gapsAlong(const QImage& image, const QRect& area, bool horizontal, QRgb colo
     return gaps;
 }
 
-// Relative luminance and contrast ratio as accessibility guidelines define them.
-double luminance(QColor c) {
-    const auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(QColor a, QColor b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The strongest contrast between the most common colour of an area (its background) and any
 // other pixel in it (the core of its text strokes).
 double textContrast(const QImage& image, const QRect& area) {
@@ -88,7 +76,7 @@ double textContrast(const QImage& image, const QRect& area) {
         })->first;
     double best = 1;
     for (const auto& [pixel, count] : counts) {
-        best = std::max(best, contrast(QColor(background), QColor(pixel)));
+        best = std::max(best, layout::contrastRatio(background & 0xFFFFFFU, pixel & 0xFFFFFFU));
     }
     return best;
 }
@@ -104,6 +92,29 @@ QPalette darkDesktopPalette() {
     }
     dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
     return dark;
+}
+
+// Black on white, as a high-contrast desktop theme draws.
+QPalette highContrastDesktopPalette() {
+    QPalette stark(Qt::black, Qt::white);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        stark.setColor(role, Qt::black);
+    }
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        stark.setColor(role, Qt::white);
+    }
+    return stark;
+}
+
+// The contrast of a control's text, in the colour its palette draws it with, on what it lies on:
+// a field's own base, else the background the layout gives it.
+double paletteContrast(const QWidget* w, const layout::Control& c) {
+    const auto group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const bool field = qobject_cast<const QLineEdit*>(w) != nullptr;
+    const QColor text = w->palette().color(group, field ? QPalette::Text : QPalette::WindowText);
+    const std::uint32_t background =
+        field ? (w->palette().color(QPalette::Base).rgb() & 0xFFFFFFU) : layout::backgroundOf(c);
+    return layout::contrastRatio(text.rgb() & 0xFFFFFFU, background);
 }
 
 } // namespace
@@ -200,6 +211,45 @@ private slots:
         dark.reset();
         QApplication::setPalette(desktop);
         QVERIFY(light == onDark);
+    }
+
+    // On a high-contrast desktop every text reads at 4.5:1, the light grey section digits and the
+    // greyed legend included, marked outputs too; the design's faces and bands stay.
+    void aHighContrastDesktopGetsEveryTextReadable() {
+        const QPalette desktop = QApplication::palette();
+        QApplication::setPalette(highContrastDesktopPalette());
+        auto stark = std::make_unique<FrmSettings>();
+        const QImage image = picture(stark.get());
+        QStringList faint;
+        for (const layout::Control& c : layout::controls()) {
+            if (c.kind == layout::Kind::Line || c.kind == layout::Kind::Frame) {
+                continue;
+            }
+            auto* w = stark->findChild<QWidget*>(QLatin1String(c.name));
+            if (const double ratio = paletteContrast(w, c); ratio < layout::kReadableContrast) {
+                faint << QStringLiteral("%1 %2").arg(QLatin1String(c.name)).arg(ratio);
+            }
+        }
+        for (int s = 1; s <= 5; ++s) {
+            const QString name = QString::fromStdString(layout::sectionDigitName(s));
+            const double drawn =
+                textContrast(image, devicePixels(stark.get(), stark->findChild<QWidget*>(name)));
+            if (drawn < layout::kReadableContrast) {
+                faint << QStringLiteral("%1 drawn %2").arg(name).arg(drawn);
+            }
+        }
+        for (const std::string& name : layout::wiringOutputs()) {
+            auto* w = stark->findChild<QWidget*>(QString::fromStdString(name));
+            markOutput(w, true);
+            if (const double ratio = paletteContrast(w, layout::control(name));
+                ratio < layout::kReadableContrast) {
+                faint
+                    << QStringLiteral("%1 marked %2").arg(QString::fromStdString(name)).arg(ratio);
+            }
+        }
+        stark.reset();
+        QApplication::setPalette(desktop);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(", ")));
     }
 };
 

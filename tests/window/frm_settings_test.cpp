@@ -3,6 +3,7 @@
 #include "jam_settings.h"
 #include "last_frame.h"
 #include "layout.h"
+#include "text_colours.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -298,9 +299,9 @@ class FrmSettingsTest : public QObject {
         }
     }
 
-    // How the wiring's outputs look: "marked" (slanted, in the layout's marked grey, and read out
-    // as not the entry's wiring), "normal" (as the layout draws them, read as ever), or "odd NAME"
-    // for each output that is neither.
+    // How the wiring's outputs look: "marked" (slanted, in the layout's marked grey or in its own
+    // where that is lighter, and read out as not the entry's wiring), "normal" (as the layout draws
+    // them, read as ever), or "odd NAME" for each output that is neither.
     QString wiringLook() const {
         QStringList looks;
         for (const std::string& name : layout::wiringOutputs()) {
@@ -309,7 +310,12 @@ class FrmSettingsTest : public QObject {
             const QColor colour = w->palette().color(QPalette::WindowText);
             const bool italic = w->font().italic();
             const bool told = w->accessibleName().endsWith("not of the entry");
-            const bool muted = colour == QColor::fromRgb(layout::kMarkedText) && italic && told;
+            const auto drawn = colour.rgb() & 0xFFFFFFU;
+            const bool lighter = drawn == layout::kMarkedText ||
+                                 (c.textColour && drawn == *c.textColour &&
+                                  layout::contrastRatio(drawn, layout::kFace) <
+                                      layout::contrastRatio(layout::kMarkedText, layout::kFace));
+            const bool muted = lighter && italic && told;
             const bool normal =
                 c.textColour && colour == QColor::fromRgb(*c.textColour) && !italic && !told;
             looks << (muted ? "marked" : normal ? "normal" : "odd " + QString::fromStdString(name));
@@ -688,10 +694,13 @@ private slots:
         QCOMPARE(entry()->maxLength(), 5);
         QCOMPARE(entry()->palette().color(QPalette::Text), QColor("#FF0000"));
 
+        // Results: read-only, not disabled, blue on the window's face as designed.
         for (const char* output : {"txtPreset", "txtReminder"}) {
             QLineEdit* box = find<QLineEdit>(output);
-            QVERIFY(!box->isEnabled());
-            QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text), QColor("#0000FF"));
+            QVERIFY(box->isEnabled() && box->isReadOnly());
+            QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(box->palette().color(QPalette::Text), QColor("#0000FF"));
+            QCOMPARE(box->palette().color(QPalette::Base), box->palette().color(QPalette::Window));
         }
         // The window's own font, not the bold of the frame that holds them.
         QCOMPARE(ckK(1)->font().family(), "Liberation Sans");

@@ -20,9 +20,23 @@ export function place(element, left, top) {
   element.style.top = `${top}px`;
 }
 
-// A box or an option: the real input, named as the control, with its caption over it.
+// A box or an option: the real input, named as the control, with its caption over it. A box that
+// shows a result is a read-only check box no key or click reaches, its caption left out of what a
+// screen reader reads: the name the rules give it says more.
 function toggle(control, type) {
   const holder = document.createElement('div');
+  const caption = document.createElement('label');
+  caption.textContent = control.caption;
+  if (control.readOnly) {
+    const box = document.createElement('span');
+    box.id = control.name;
+    box.setAttribute('role', 'checkbox');
+    box.setAttribute('aria-readonly', 'true');
+    box.setAttribute('aria-checked', String(control.checked));
+    caption.setAttribute('aria-hidden', 'true');
+    holder.append(box, caption);
+    return holder;
+  }
   const input = document.createElement('input');
   input.type = type;
   input.id = control.name;
@@ -31,11 +45,19 @@ function toggle(control, type) {
   if (type === 'radio') {
     input.name = control.container;
   }
-  const caption = document.createElement('label');
   caption.htmlFor = control.name;
-  caption.textContent = control.caption;
   holder.append(input, caption);
   return holder;
+}
+
+// A result: an output, named by the rules, that takes no focus. Its changes are not announced as
+// they come, a key at a time: the reader reads them when the user goes to them.
+function output(control) {
+  const shown = document.createElement('output');
+  shown.id = control.name;
+  shown.textContent = control.caption;
+  shown.setAttribute('aria-live', 'off');
+  return shown;
 }
 
 function field(control) {
@@ -91,8 +113,9 @@ function element(control, names) {
     case 'grid':
       return grid(control);
     case 'entry':
-    case 'output':
       return field(control);
+    case 'output':
+      return output(control);
     case 'checkbox':
       return toggle(control, 'checkbox');
     case 'option':
@@ -117,6 +140,9 @@ function element(control, names) {
       return frame;
     }
     default: {
+      if (control.readOnly) {
+        return output(control);
+      }
       const plain = document.createElement('div');
       plain.id = control.name;
       plain.textContent = control.caption;
@@ -151,8 +177,14 @@ function style(box, control) {
   if (control.background) {
     box.style.backgroundColor = control.background;
   }
+  box.classList.toggle('read-only', control.readOnly);
+  // The colours the style sheet picks from, as the user and the screen ask (page.css).
   if (control.color) {
+    box.classList.add('coloured');
     box.style.color = control.color;
+    box.style.setProperty('--marked', control.markedColor);
+    box.style.setProperty('--readable', control.readableColor);
+    box.style.setProperty('--readable-marked', control.readableMarkedColor);
   }
   if (control.hidden) {
     box.style.visibility = 'hidden';

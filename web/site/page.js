@@ -54,7 +54,6 @@ const modes = [...options.values()];
 const kBoxes = arrays.kBoxes.map(byName);
 const jams = arrays.jamBoxes.map(byName);
 const wiringOutputs = arrays.wiringOutputs.map((name) => byName(name).closest('.control'));
-surface.style.setProperty('--marked', table.markedColour);
 
 // Effects are carried out in order; a message is modal, so the effects after it wait until it is
 // closed, and effects answered meanwhile wait behind them.
@@ -159,7 +158,7 @@ function showView(view) {
   setValue('txtReminder', view.remainder);
   view.digits.forEach((digit, s) => setText(arrays.sectionDigits[s], digit));
   view.jams.forEach((high, j) => {
-    jams[j].checked = high;
+    jams[j].setAttribute('aria-checked', String(high));
   });
   sharedJams = view.sharedJams;
   placeSharedJams();
@@ -364,11 +363,9 @@ kBoxes.forEach((box, i) => {
   box.addEventListener('click', () => perform(rules.kBoxReleased(i, box.checked)));
 });
 
-// The jam boxes only show results: a click changes nothing and the focus stays in the entry.
+// The jam boxes only show results: a click leaves the focus in the entry.
 for (const jam of jams) {
-  jam.tabIndex = -1;
   jam.addEventListener('mousedown', (event) => event.preventDefault());
-  jam.addEventListener('click', (event) => event.preventDefault());
 }
 
 // A shortcut as the layout writes it, as "Ctrl+Shift+C": the key last, after the modifiers held.
