@@ -735,9 +735,9 @@ function contrastOn(a, b) {
 
 const measure = (page) => page.evaluate(`window.contrastOn = ${contrastOn}`);
 
-// How the wiring's outputs look: 'marked' (slanted, in the layout's marked grey or in its own colour
-// where that is lighter, read out as not the entry's wiring), 'normal', or 'odd NAME' for each output
-// that is neither.
+// How the wiring's outputs look: 'marked' (slanted, in the layout's marked grey or in a colour of its
+// own that is lighter still, read out as not the entry's wiring), 'normal', or 'odd NAME' for each
+// output that is neither.
 async function wiringLook(page) {
   await measure(page);
   return page.evaluate((names) => {
@@ -748,10 +748,11 @@ async function wiringLook(page) {
       const text = box.querySelector('label') ?? node;
       const { color, fontStyle } = getComputedStyle(text);
       const grey = color === 'rgb(106, 106, 106)';
-      // Its own colour only where that is lighter than the grey: never more prominent marked.
-      const own = color === box.style.color && contrastOn(color, 'rgb(239, 239, 239)') < 4.7;
+      // The grey, or a colour of its own no darker: never more prominent marked.
+      const face = 'rgb(239, 239, 239)';
+      const muted = contrastOn(color, face) <= contrastOn('rgb(106, 106, 106)', face);
       const told = node.getAttribute('aria-label').endsWith('not of the entry');
-      if ((grey || own) && fontStyle === 'italic' && told) {
+      if (muted && fontStyle === 'italic' && told) {
         return 'marked';
       }
       return !grey && fontStyle === 'normal' && !told ? 'normal' : `odd ${name}`;
@@ -1781,7 +1782,8 @@ test('a screen reader reads each result as a read-only output with its name, nev
   const page = await openPage(t);
   await settled(page);
   const output = (name) => ({ role: 'status', name, focusable: false, readonly: false, checked: null });
-  const jam = (name, checked) => ({ role: 'checkbox', name, focusable: false, readonly: true, checked });
+  // Chromium's tree gives a check box's read-only state only as the page marks it (aria-readonly).
+  const jam = (name, checked) => ({ role: 'checkbox', name, focusable: false, readonly: false, checked });
   const expected = {
     txtPreset: output('Preset value: 500'),
     txtReminder: output('Reminder value (1st section): 0'),
@@ -1797,6 +1799,8 @@ test('a screen reader reads each result as a read-only output with its name, nev
     txtDivideByN: { role: 'textbox', name: 'Divide by N', focusable: true, readonly: false, checked: null },
   };
   assert.deepEqual(await readerViews(page, Object.keys(expected)), expected);
+  assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('[id^="ckJ_"]')]
+    .filter((box) => box.getAttribute('aria-readonly') !== 'true').map((box) => box.id)), []);
   // A click on a result changes nothing and leaves the keyboard in the entry.
   await page.click('#ckJ_13');
   await page.click('#ckJ_1');
@@ -1859,7 +1863,7 @@ async function markOutputs(page) {
 
 // Each wiring output's contrast, by name.
 async function outputContrasts(page) {
-  const measured = await textContrasts(page, WIRING_OUTPUTS.map((id) => `.control:has(> [id="${id}"]), [id="${id}"]`).join(', '));
+  const measured = await textContrasts(page, WIRING_OUTPUTS.map((id) => `.checkbox:has(> [id="${id}"]), [id="${id}"]`).join(', '));
   return Object.fromEntries(measured.map(([id, , ratio]) => [id, ratio]));
 }
 
