@@ -143,8 +143,8 @@ std::string planEffects(const rules::PlanEffects& effects) {
 } // namespace
 } // namespace corvell::web
 
-// The calls site/plan_dialog.js offers the plan; a text, or a save's bytes, comes back as a pointer
-// to its bytes in the wasm's memory (crossing.h).
+// The plan's calls, named as crossing.h says so that site/dialog_wasm.js finds them; a text, or a
+// save's bytes, comes back as a pointer to its bytes in the wasm's memory.
 extern "C" {
 namespace web = corvell::web;
 namespace rules = corvell::rules;

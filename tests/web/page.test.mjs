@@ -485,11 +485,12 @@ test('a paste or a drop goes in trimmed, or is calculated whole when it does not
 // The controls that do not stand where the layout table puts them, in its pixels, within 1 px, once
 // the form's own scale (1 but on a screen too small for it) is taken out; and that scale. With
 // `narrow`, the places of the table's narrow form. The window's by default; a dialog's form from its
-// own compiled `module`, whose call `table` gives its layout table, drawn in `form`.
+// own compiled `module`, loaded by its export `load[0]` given the rest of `load`, whose call `table`
+// gives its layout table, drawn in `form`.
 function misplacedControls(page, narrow = false,
-  { module = './corvell.js', table = 'layoutTable', form = '#frmSettings' } = {}) {
-  return page.evaluate(async ({ narrow, module, table, form }) => {
-    const compiled = await (await import(module)).default();
+  { module = './corvell.js', load = ['default'], table = 'layoutTable', form = '#frmSettings' } = {}) {
+  return page.evaluate(async ({ narrow, module, load: [loader, ...args], table, form }) => {
+    const compiled = await (await import(module))[loader](...args);
     const layout = JSON.parse(compiled[table]());
     const root = document.querySelector(form);
     // A control's box: a table's is the box it scrolls in.
@@ -512,7 +513,7 @@ function misplacedControls(page, narrow = false,
       }
     }
     return { scale, wrong };
-  }, { narrow, module, table, form });
+  }, { narrow, module, load, table, form });
 }
 
 test('every control stands within 1 px of its place in the layout table', async (t) => {
@@ -950,7 +951,7 @@ function dialogShown(page) {
 const RADIO = ['100M', '50k', '1', '10.7M'];
 
 // The dialog's code: its module, the module that calls its C++, and that C++.
-const DIALOG_CODE = ['/frequency.js', '/frequency_dialog.js', '/frequency_dialog.wasm'];
+const DIALOG_CODE = ['/frequency.js', '/dialog_wasm.js', '/frequency_dialog.wasm'];
 
 test('the dialog\'s code loads only when the dialog is first opened', async (t) => {
   const fetched = [];
@@ -1338,7 +1339,7 @@ test('on a phone taps act as clicks, N is typed on the numeric keypad, and J1 to
 
 
 // The channel plan: its code, the plan's module, the module that calls its C++, and that C++.
-const PLAN_CODE = ['/plan.js', '/plan_dialog.js', '/plan_dialog.wasm'];
+const PLAN_CODE = ['/plan.js', '/dialog_wasm.js', '/plan_dialog.wasm'];
 const PLAN_FIELDS = ['txtReference', 'txtPrescaler', 'txtOffset', 'txtTxOffset', 'txtShift', 'txtChannels',
   'txtTxLine', 'txtFill', 'txtSize', 'txtFirstChannel'];
 // A 2 m repeater list as a club's file would hold it.
@@ -1705,7 +1706,7 @@ test('the plan on a desktop, and on a phone in its narrow form: its table scroll
       }
       if (c.narrow) {
         // Every control of the plan at its place on the narrow form.
-        const plan = { module: './plan_dialog.js', table: 'planTable', form: '#dlgPlan .form' };
+        const plan = { module: './dialog_wasm.js', load: ['loadDialog', 'plan'], table: 'table', form: '#dlgPlan .form' };
         assert.deepEqual(await misplacedControls(page, true, plan), { scale: 1, wrong: [] });
         // A tap on the fourth row's transmit N takes that N, as a double click does on a desktop.
         const cell = page.locator('#dlgPlan #grdPlan tr[data-row="3"] td[data-column="6"]');
