@@ -9,11 +9,6 @@ import { formAsRead, translator } from './language.js';
 import { keepLoopField, loopFieldsToTake } from './loop_fields.js';
 import { planGrid } from './plan_grid.js';
 
-// The grid's columns from this one on are the transmit side's: a choice there takes the transmit N.
-const firstTransmitColumn = 5;
-// What a save writes, as the rules number it.
-const image = 0;
-const planTable = 1;
 const encoder = new TextEncoder();
 
 // A download of `bytes` as the file `name`.
@@ -65,7 +60,7 @@ export async function planDialog(page) {
   named('lblResult').setAttribute('aria-live', 'polite');
 
   function choose(row, column) {
-    const chosen = JSON.parse(planRules.rowChosen(row, column >= firstTransmitColumn));
+    const chosen = JSON.parse(planRules.rowChosen(row, column >= table.firstTransmitColumn));
     if (chosen !== null) {
       page.perform(rules.nChosen(chosen.n, chosen.mode));
     }
@@ -243,8 +238,8 @@ export async function planDialog(page) {
       download(bytes, planRules.fileName(output));
     }
   }
-  saveImage.addEventListener('click', () => save(image));
-  saveTable.addEventListener('click', () => save(planTable));
+  saveImage.addEventListener('click', () => save(table.outputs.image));
+  saveTable.addEventListener('click', () => save(table.outputs.table));
 
   page.onMode((mode) => {
     if (dialog.open) {
