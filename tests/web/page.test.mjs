@@ -1542,7 +1542,8 @@ test('the plan saves byte for byte what corvell-jam writes', async (t) => {
     await fillPlan(page, { txtChannels: '1000M\n' });
     const shown = await planShown(page);
     assert.ok(!shown.save);
-    assert.ok(shown.result.length > 0 && !shown.result.includes('\n'), shown.result);
+    assert.equal(shown.result, '1 channel, 1 cannot be planned. Nothing can be saved: Line 1: channel 0 (1 GHz) '
+      + 'refused: N 80000: mode 2 takes N up to 15999; no mode takes every channel; Prescaler 8 takes it');
   });
 });
 
@@ -1720,10 +1721,26 @@ test('the plan on a desktop, and on a phone in its narrow form: its table scroll
   }
 });
 
-// A random whole number in [low, high].
-const between = (low, high) => low + Math.floor(Math.random() * (high - low + 1));
+// The random lists come from a seed, a new one each run unless CORVELL_PAGE_SEED gives it: a
+// failure names its seed, and that seed draws the same lists again.
+const SEED = Number(process.env.CORVELL_PAGE_SEED ?? Math.floor(Math.random() * 2 ** 32)) >>> 0;
+
+// Numbers in [0, 1) drawn from `seed` (mulberry32: small, and the same in every node).
+function drawn(seed) {
+  let state = seed;
+  return () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 2 ** 32;
+  };
+}
 
 test('30 random plain lists: every row\'s N is the channel over the reference, exactly', async (t) => {
+  const random = drawn(SEED);
+  // A random whole number in [low, high].
+  const between = (low, high) => low + Math.floor(random() * (high - low + 1));
   const page = await openPage(t);
   await openPlan(page, 'button');
   for (let i = 0; i < 30; i += 1) {
@@ -1733,7 +1750,8 @@ test('30 random plain lists: every row\'s N is the channel over the reference, e
     const list = ns.map((n) => String(BigInt(n) * BigInt(reference))).join('\n');
     await fillPlan(page, { txtReference: String(reference), txtChannels: list });
     const shown = await planShown(page);
-    assert.deepEqual(shown.rows.map((row) => Number(row[3])), ns, `reference ${reference} Hz, list:\n${list}\n${shown.result}`);
+    assert.deepEqual(shown.rows.map((row) => Number(row[3])), ns,
+      `CORVELL_PAGE_SEED=${SEED}, list ${i + 1}: reference ${reference} Hz, list:\n${list}\n${shown.result}`);
   }
 });
 
