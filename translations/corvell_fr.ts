@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>First channel numbers plain lists; this list numbers its channels itself</source>
-        <translation>Premier canal numérote les listes simples&#xa0;; cette liste numérote elle-même ses canaux</translation>
+        <translation>1er canal numérote les listes simples&#xa0;; cette liste numérote elle-même ses canaux</translation>
     </message>
     <message>
         <source>⚠ Cannot be planned:</source>
