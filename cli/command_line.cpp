@@ -123,7 +123,7 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
         command.output = outputOf(words);
         return command;
     }
-    command.check = plan::checkPlan(command.request);
+    command.check = plan::checkAndLayOutPlan(command.request);
     if (!command.check.writable()) {
         return planFailure(command.check, command.request);
     }

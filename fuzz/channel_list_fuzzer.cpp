@@ -132,7 +132,7 @@ void writeChart(const ChannelList& list) {
     request.skipUnfit = true;
     request.chart = true;
     request.channels = list;
-    if (!plan::checkPlan(request).writable()) {
+    if (!plan::checkAndLayOutPlan(request).writable()) {
         return;
     }
     for (const plan::Format format : {plan::Format::Text, plan::Format::Csv, plan::Format::Json}) {
