@@ -5,8 +5,8 @@
 #include "operands.h"
 #include "options.h"
 #include "refusal.h"
-#include "table.h"
 #include "values.h"
+#include "writing.h"
 
 #include <string>
 #include <string_view>
@@ -92,7 +92,7 @@ void writeCommand(const Command& command, plan::OutputBuffer& out) {
     if (command.image && command.writesImageList) {
         plan::writeImageList(*command.image, command.request.loop.has_value(), out);
     } else {
-        plan::writeTable(command.request, out);
+        plan::writeRequest(command.request, out);
     }
 }
 

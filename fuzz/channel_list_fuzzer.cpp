@@ -7,9 +7,9 @@
 #include "check.h"
 #include "modes_taking.h"
 #include "output_buffer.h"
-#include "table.h"
 #include "transmit.h"
 #include "utf8_text.h"
+#include "writing.h"
 
 #include <algorithm>
 #include <array>
@@ -117,7 +117,7 @@ std::string written(plan::Request& request, plan::Format format) {
     request.format = format;
     std::string bytes;
     plan::OutputBuffer out(bytes);
-    plan::writeTable(request, out);
+    plan::writeRequest(request, out);
     out.flush();
     return bytes;
 }

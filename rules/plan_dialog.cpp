@@ -10,11 +10,11 @@
 #include "output_buffer.h"
 #include "refusal.h"
 #include "rows.h"
-#include "table.h"
 #include "translatable.h"
 #include "transmit.h"
 #include "utf8_text.h"
 #include "values.h"
+#include "writing.h"
 
 #include <algorithm>
 #include <limits>
@@ -392,7 +392,7 @@ std::string PlanDialog::bytes(PlanOutput output) const {
     }
     std::string bytes;
     plan::OutputBuffer out(bytes);
-    plan::writeTable(request, out);
+    plan::writeRequest(request, out);
     out.flush();
     return bytes;
 }
