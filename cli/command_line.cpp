@@ -1,9 +1,10 @@
 #include "command_line.h"
 
+#include "arguments.h"
 #include "image_command.h"
 #include "image_list.h"
 #include "operands.h"
-#include "options.h"
+#include "option_values.h"
 #include "refusal.h"
 #include "values.h"
 #include "writing.h"
