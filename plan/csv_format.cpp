@@ -73,9 +73,7 @@ void addCsvRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
 
 void writeCsv(const Request& request, OutputBuffer& out) {
     addCsvHeader(out, request);
-    writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
-        addCsvRow(out, row, settings, request);
-    });
+    writeLines(request, out, addCsvRow);
 }
 
 } // namespace corvell::plan

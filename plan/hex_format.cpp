@@ -25,9 +25,7 @@ void addHexRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
 } // namespace
 
 void writeHex(const Request& request, OutputBuffer& out) {
-    writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
-        addHexRow(out, row, settings, request);
-    });
+    writeLines(request, out, addHexRow);
 }
 
 } // namespace corvell::plan

@@ -80,9 +80,7 @@ void addJsonRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
 } // namespace
 
 void writeJson(const Request& request, OutputBuffer& out) {
-    writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
-        addJsonRow(out, row, settings, request);
-    });
+    writeLines(request, out, addJsonRow);
 }
 
 } // namespace corvell::plan

@@ -24,6 +24,13 @@ template <class Write> void writeRows(const Request& request, OutputBuffer& out,
     });
 }
 
+// Every row written as one line by add(out, row, settings, request).
+template <class Add> void writeLines(const Request& request, OutputBuffer& out, Add add) {
+    writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
+        add(out, row, settings, request);
+    });
+}
+
 // The columns a row has with --ref, before those of its N: the key in CSV and JSON, the title in
 // the text table, and the value, every frequency an exact decimal in hertz.
 struct FrequencyField {
