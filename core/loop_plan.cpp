@@ -2,8 +2,6 @@
 
 #include "checked_math.h"
 
-#include <algorithm>
-#include <array>
 #include <charconv>
 #include <limits>
 
@@ -177,49 +175,40 @@ std::string tuningText(const Tuning& tuning) {
            " (error " + formatWithUnit(tuning.error) + ", " + formatPpm(tuning.errorPpm) + " ppm)";
 }
 
-namespace {
-
-// Each status's words, the one place a status is worded for every face: the sentence a form shows
-// on its own, beside fields that hold the figures, and the clause a refusal gives after naming the
-// channel, with the figures in it. A status with an N has no sentence; Whole has no clause.
-struct StatusWords {
-    PlanStatus status;
-    std::string_view sentence;
-    std::string (*clause)(const ChannelPlan& plan);
-};
-constexpr std::array<StatusWords, 6> kStatusWords{{
-    {PlanStatus::Whole, "", [](const ChannelPlan&) { return std::string(); }},
-    {PlanStatus::BetweenN, "",
-     [](const ChannelPlan& plan) {
-         return "no whole N gives it: " + tuningText(plan.lower) + ", " + tuningText(plan.upper);
-     }},
-    {PlanStatus::NoChannel, "The channel and the reference must be above zero",
-     [](const ChannelPlan&) { return std::string("the channel frequency is not above zero"); }},
-    {PlanStatus::NoLoop, "The channel and the reference must be above zero",
-     [](const ChannelPlan&) {
-         return std::string("the loop needs a reference above zero and a prescaler of 1 or more");
-     }},
-    {PlanStatus::NoVco, "The VCO frequency, the channel plus the offset, must be above zero",
-     [](const ChannelPlan& plan) {
-         return "the VCO would run at " + formatWithUnit(plan.vco) + ", not above zero";
-     }},
-    {PlanStatus::TooLarge, "The figures are too large to work out",
-     [](const ChannelPlan&) { return "its figures pass " + largestFrequencyText(); }},
-}};
-
-const StatusWords& wordsOf(PlanStatus status) {
-    return *std::find_if(kStatusWords.begin(), kStatusWords.end(),
-                         [status](const StatusWords& words) { return words.status == status; });
-}
-
-} // namespace
-
 std::string channelProblem(const ChannelPlan& plan) {
-    return wordsOf(plan.status).clause(plan);
+    switch (plan.status) {
+    case PlanStatus::Whole:
+        break;
+    case PlanStatus::BetweenN:
+        return "no whole N gives it: " + tuningText(plan.lower) + ", " + tuningText(plan.upper);
+    case PlanStatus::NoChannel:
+        return "the channel frequency is not above zero";
+    case PlanStatus::NoLoop:
+        return "the loop needs a reference above zero and a prescaler of 1 or more";
+    case PlanStatus::NoVco:
+        return "the VCO would run at " + formatWithUnit(plan.vco) + ", not above zero";
+    case PlanStatus::TooLarge:
+        return "its figures pass " + largestFrequencyText();
+    }
+    return {};
 }
 
+// The same reasons as channelProblem's, said without the figures, which the form's fields show;
+// kept apart so that a form that never words a refusal does not carry those words.
 std::string_view planProblemSentence(PlanStatus status) {
-    return wordsOf(status).sentence;
+    switch (status) {
+    case PlanStatus::Whole:
+    case PlanStatus::BetweenN:
+        break;
+    case PlanStatus::NoChannel:
+    case PlanStatus::NoLoop:
+        return "The channel and the reference must be above zero";
+    case PlanStatus::NoVco:
+        return "The VCO frequency, the channel plus the offset, must be above zero";
+    case PlanStatus::TooLarge:
+        return "The figures are too large to work out";
+    }
+    return {};
 }
 
 } // namespace corvell
