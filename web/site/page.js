@@ -245,7 +245,8 @@ function perform(effects) {
   }
 }
 
-const fits = (text) => corvell.characters(text) <= corvell.entryLength();
+// Whether the text goes into the entry as it stands, as the rules count its characters.
+const fits = (text) => corvell.fitsEntry(text) !== 0;
 
 // What a paste or a drop brings goes in as typing would, so Undo takes it back; a text too long
 // for the entry is calculated whole and never put in cut short.
