@@ -105,15 +105,16 @@ struct RulesBeside {
         }
         take(rules.keyReleased(code, false));
     }
-    QString entry() const { return QString::fromStdString(rules.entry()); }
+    [[nodiscard]] QString entry() const { return QString::fromStdString(rules.entry()); }
     // A release on K box i, which a left click or a Space has toggled by then.
     void releaseK(int i, bool toggled) {
         const bool high = rules.view().k.at(static_cast<std::size_t>(i));
         take(rules.kBoxReleased(i, toggled ? !high : high));
     }
-    QString outputs() const {
+    [[nodiscard]] QString outputs() const {
         const rules::View& v = rules.view();
-        QString digits, jams;
+        QString digits;
+        QString jams;
         for (const std::string& d : v.digits) {
             digits += QString::fromStdString(d);
         }
@@ -124,8 +125,9 @@ struct RulesBeside {
             .arg(QString::fromStdString(v.preset), QString::fromStdString(v.remainder), digits,
                  jams);
     }
-    QString kLevels() const {
-        QString boxes, labels;
+    [[nodiscard]] QString kLevels() const {
+        QString boxes;
+        QString labels;
         for (std::size_t i = 0; i < 3; ++i) {
             boxes += rules.view().k.at(i) ? '1' : '0';
             labels += QString::fromStdString(rules.view().kLabels.at(i));
