@@ -485,11 +485,12 @@ test('a paste or a drop goes in trimmed, or is calculated whole when it does not
 // The controls that do not stand where the layout table puts them, in its pixels, within 1 px, once
 // the form's own scale (1 but on a screen too small for it) is taken out; and that scale. With
 // `narrow`, the places of the table's narrow form. The window's by default; a dialog's form from its
-// own compiled `module`, whose call `table` gives its layout table, drawn in `form`.
+// own compiled `module`, loaded by its export `load[0]` given the rest of `load`, whose call `table`
+// gives its layout table, drawn in `form`.
 function misplacedControls(page, narrow = false,
-  { module = './corvell.js', table = 'layoutTable', form = '#frmSettings' } = {}) {
-  return page.evaluate(async ({ narrow, module, table, form }) => {
-    const compiled = await (await import(module)).default();
+  { module = './corvell.js', load = ['default'], table = 'layoutTable', form = '#frmSettings' } = {}) {
+  return page.evaluate(async ({ narrow, module, load: [loader, ...args], table, form }) => {
+    const compiled = await (await import(module))[loader](...args);
     const layout = JSON.parse(compiled[table]());
     const root = document.querySelector(form);
     // A control's box: a table's is the box it scrolls in.
@@ -512,7 +513,7 @@ function misplacedControls(page, narrow = false,
       }
     }
     return { scale, wrong };
-  }, { narrow, module, table, form });
+  }, { narrow, module, load, table, form });
 }
 
 test('every control stands within 1 px of its place in the layout table', async (t) => {
@@ -950,7 +951,7 @@ function dialogShown(page) {
 const RADIO = ['100M', '50k', '1', '10.7M'];
 
 // The dialog's code: its module, the module that calls its C++, and that C++.
-const DIALOG_CODE = ['/frequency.js', '/frequency_dialog.js', '/frequency_dialog.wasm'];
+const DIALOG_CODE = ['/frequency.js', '/dialog_wasm.js', '/frequency_dialog.wasm'];
 
 test('the dialog\'s code loads only when the dialog is first opened', async (t) => {
   const fetched = [];
@@ -1338,7 +1339,7 @@ test('on a phone taps act as clicks, N is typed on the numeric keypad, and J1 to
 
 
 // The channel plan: its code, the plan's module, the module that calls its C++, and that C++.
-const PLAN_CODE = ['/plan.js', '/plan_dialog.js', '/plan_dialog.wasm'];
+const PLAN_CODE = ['/plan.js', '/dialog_wasm.js', '/plan_dialog.wasm'];
 const PLAN_FIELDS = ['txtReference', 'txtPrescaler', 'txtOffset', 'txtTxOffset', 'txtShift', 'txtChannels',
   'txtTxLine', 'txtFill', 'txtSize', 'txtFirstChannel'];
 // A 2 m repeater list as a club's file would hold it.
@@ -1541,7 +1542,8 @@ test('the plan saves byte for byte what corvell-jam writes', async (t) => {
     await fillPlan(page, { txtChannels: '1000M\n' });
     const shown = await planShown(page);
     assert.ok(!shown.save);
-    assert.ok(shown.result.length > 0 && !shown.result.includes('\n'), shown.result);
+    assert.equal(shown.result, '1 channel, 1 cannot be planned. Nothing can be saved: Line 1: channel 0 (1 GHz) '
+      + 'refused: N 80000: mode 2 takes N up to 15999; no mode takes every channel; Prescaler 8 takes it');
   });
 });
 
@@ -1705,7 +1707,7 @@ test('the plan on a desktop, and on a phone in its narrow form: its table scroll
       }
       if (c.narrow) {
         // Every control of the plan at its place on the narrow form.
-        const plan = { module: './plan_dialog.js', table: 'planTable', form: '#dlgPlan .form' };
+        const plan = { module: './dialog_wasm.js', load: ['loadDialog', 'plan'], table: 'table', form: '#dlgPlan .form' };
         assert.deepEqual(await misplacedControls(page, true, plan), { scale: 1, wrong: [] });
         // A tap on the fourth row's transmit N takes that N, as a double click does on a desktop.
         const cell = page.locator('#dlgPlan #grdPlan tr[data-row="3"] td[data-column="6"]');
@@ -1719,10 +1721,26 @@ test('the plan on a desktop, and on a phone in its narrow form: its table scroll
   }
 });
 
-// A random whole number in [low, high].
-const between = (low, high) => low + Math.floor(Math.random() * (high - low + 1));
+// The random lists come from a seed, a new one each run unless CORVELL_PAGE_SEED gives it: a
+// failure names its seed, and that seed draws the same lists again.
+const SEED = Number(process.env.CORVELL_PAGE_SEED ?? Math.floor(Math.random() * 2 ** 32)) >>> 0;
+
+// Numbers in [0, 1) drawn from `seed` (mulberry32: small, and the same in every node).
+function drawn(seed) {
+  let state = seed;
+  return () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 2 ** 32;
+  };
+}
 
 test('30 random plain lists: every row\'s N is the channel over the reference, exactly', async (t) => {
+  const random = drawn(SEED);
+  // A random whole number in [low, high].
+  const between = (low, high) => low + Math.floor(random() * (high - low + 1));
   const page = await openPage(t);
   await openPlan(page, 'button');
   for (let i = 0; i < 30; i += 1) {
@@ -1732,7 +1750,8 @@ test('30 random plain lists: every row\'s N is the channel over the reference, e
     const list = ns.map((n) => String(BigInt(n) * BigInt(reference))).join('\n');
     await fillPlan(page, { txtReference: String(reference), txtChannels: list });
     const shown = await planShown(page);
-    assert.deepEqual(shown.rows.map((row) => Number(row[3])), ns, `reference ${reference} Hz, list:\n${list}\n${shown.result}`);
+    assert.deepEqual(shown.rows.map((row) => Number(row[3])), ns,
+      `CORVELL_PAGE_SEED=${SEED}, list ${i + 1}: reference ${reference} Hz, list:\n${list}\n${shown.result}`);
   }
 });
 
