@@ -6,7 +6,8 @@
 // back, and `enterN` replaces the whole entry, calculated as if typed. A text too long for the entry
 // is calculated whole (as when pasted) and never put in cut short.
 export function entryText({ corvell, rules, entry, perform }) {
-  const fits = (text) => corvell.characters(text) <= corvell.entryLength();
+  // Whether the text goes into the entry as it stands, as the rules count its characters.
+  const fits = (text) => corvell.fitsEntry(text) !== 0;
 
   function insertText(raw) {
     const text = corvell.pastedText(raw);
