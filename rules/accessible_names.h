@@ -10,11 +10,6 @@
 
 namespace corvell::rules {
 
-struct ReadOutName {
-    std::string control;
-    std::string name;
-};
-
 std::vector<ReadOutName> readOutNames(const View& view);
 
 } // namespace corvell::rules

@@ -82,6 +82,9 @@ std::span<const PlanChoiceItem> planChoiceItems(PlanChoice choice);
 // grdPlan's columns: the channel, its two sides, and last why the row cannot be planned.
 inline constexpr std::size_t kPlanColumns = 9;
 inline constexpr std::size_t kProblemColumn = kPlanColumns - 1;
+// The transmit side's columns, from this one on: a choice there gives the transmit N, one before
+// it the receive N.
+inline constexpr std::size_t kFirstTransmitColumn = 5;
 std::span<const char* const> planColumnTitles();
 
 // A text the user reads: `text` is marked for translation under the layout's context and holds

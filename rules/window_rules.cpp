@@ -1,5 +1,6 @@
 #include "window_rules.h"
 
+#include "accessible_names.h"
 #include "layout.h"
 
 #include <algorithm>
@@ -41,17 +42,22 @@ Effect focusEntry() {
     return effectOf(EffectKind::FocusEntry);
 }
 
-} // namespace
-
-int entryLength() {
-    static const int length = control("txtDivideByN").maxLength;
-    return length;
+// Characters in a UTF-8 text: every byte but a continuation byte starts one.
+std::ptrdiff_t characters(std::string_view text) {
+    return std::count_if(text.begin(), text.end(),
+                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; });
 }
 
-int characters(std::string_view text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-    }));
+Message refusalWords(CalcOutcome refusal) {
+    const RefusalMessage words = refusalMessage(refusal);
+    return {kRefusalContext, std::string(words.title), std::string(words.text)};
+}
+
+} // namespace
+
+bool fitsEntry(std::string_view text) {
+    static const int length = control("txtDivideByN").maxLength;
+    return characters(text) <= length;
 }
 
 std::string pastedText(std::string_view clipboard) {
@@ -110,7 +116,7 @@ Effects WindowRules::keyReleased(int key, bool autoRepeat) {
 
 Effects WindowRules::entryEdited(std::string_view text) {
     Effects effects;
-    if (characters(text) > entryLength()) {
+    if (!fitsEntry(text)) {
         calculate(text, effects);
         if (shownEntry_ == text) {
             // Accepted whole (leading zeros): the entry shows the N it stands for.
@@ -234,7 +240,7 @@ void WindowRules::show(CalcOutcome refusal, Effects& effects) {
     keysHeld_.clear();
     redraw(effects);
     Effect message = effectOf(EffectKind::Message);
-    message.refusal = refusal;
+    message.message = refusalWords(refusal);
     effects.push_back(message);
 }
 
@@ -293,6 +299,7 @@ void WindowRules::redraw(Effects& effects) {
     view_.marked = markedOutputs();
     Effect redraw = effectOf(EffectKind::Redraw);
     redraw.view = view_;
+    redraw.readOut = readOutNames(view_);
     effects.push_back(redraw);
 }
 

@@ -44,28 +44,43 @@ struct View {
     friend bool operator==(const View&, const View&) = default;
 };
 
+// What a screen reader calls one of the results or levels on screen: the control and its name.
+struct ReadOutName {
+    std::string control;
+    std::string name;
+    friend bool operator==(const ReadOutName&, const ReadOutName&) = default;
+};
+
+// A refusal's box in the words it was designed with; a view shows them translated under `context`.
+struct Message {
+    std::string context;
+    std::string title;
+    std::string text;
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
 enum class EffectKind {
-    Redraw,     // show `view` in every output and input but the entry
-    Message,    // a modal warning box with the refusal's title and text and one OK button
+    Redraw,     // show `view` in every output and input but the entry, named as `readOut` says
+    Message,    // a modal warning box with `message`'s title and text and one OK button
     SetEntry,   // the entry's text becomes `text` (this is no user edit)
     FocusEntry, // the keyboard focus goes back to the entry
 };
 
 struct Effect {
     EffectKind kind = EffectKind::Redraw;
-    View view;                                   // Redraw
-    CalcOutcome refusal = CalcOutcome::Settings; // Message
-    std::string text;                            // SetEntry
+    View view;                        // Redraw
+    std::vector<ReadOutName> readOut; // Redraw
+    Message message;                  // Message
+    std::string text;                 // SetEntry
     friend bool operator==(const Effect&, const Effect&) = default;
 };
 
 using Effects = std::vector<Effect>;
 
-// The most characters the entry holds (the layout's limit).
-int entryLength();
-
-// Characters in a UTF-8 text, as an entry counts them.
-int characters(std::string_view text);
+// Whether a UTF-8 text goes into the entry as it stands: no more characters than the layout lets
+// it hold, counted as a person counts them (a character beyond the 16-bit range is one, not two).
+// A text that does not fit is calculated whole instead (entryEdited).
+bool fitsEntry(std::string_view text);
 
 // What a paste or a drop brings: the text without the white space around it (a number copied
 // from a terminal or a table ends in a newline or a space).

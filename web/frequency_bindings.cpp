@@ -51,14 +51,14 @@ std::string frequencyView(const rules::FrequencyDialogView& v) {
 } // namespace
 } // namespace corvell::web
 
-// The calls site/frequency_dialog.js offers the dialog; a text comes back as a pointer to its
-// bytes in the wasm's memory (crossing.h).
+// The dialog's calls, named as crossing.h says so that site/dialog_wasm.js finds them; a text
+// comes back as a pointer to its bytes in the wasm's memory.
 extern "C" {
 namespace web = corvell::web;
 namespace rules = corvell::rules;
 using corvell::Mode;
 
-EMSCRIPTEN_KEEPALIVE const char* frequencyDialogTable() {
+EMSCRIPTEN_KEEPALIVE const char* frequencyTable() {
     return web::answer(web::frequencyDialogTable());
 }
 
@@ -68,28 +68,28 @@ EMSCRIPTEN_KEEPALIVE rules::FrequencyDialog* frequencyDialog() {
     return new rules::FrequencyDialog();
 }
 // The dialog opens over the window in its mode, with the N whose wiring it shows (-1: none).
-EMSCRIPTEN_KEEPALIVE const char* dialogOpen(rules::FrequencyDialog* d, int mode, int wiredN) {
+EMSCRIPTEN_KEEPALIVE const char* frequencyOpen(rules::FrequencyDialog* d, int mode, int wiredN) {
     return web::answer(web::frequencyView(
         d->open(static_cast<Mode>(mode), wiredN < 0 ? std::nullopt : std::optional<int>(wiredN))));
 }
-EMSCRIPTEN_KEEPALIVE const char* dialogEdited(rules::FrequencyDialog* d, int field,
-                                              std::size_t bytes) {
+EMSCRIPTEN_KEEPALIVE const char* frequencyEdited(rules::FrequencyDialog* d, int field,
+                                                 std::size_t bytes) {
     return web::answer(web::frequencyView(
         d->edited(static_cast<rules::FrequencyField>(field), web::handedIn(bytes))));
 }
-EMSCRIPTEN_KEEPALIVE const char* dialogUseN(rules::FrequencyDialog* d) {
+EMSCRIPTEN_KEEPALIVE const char* frequencyUseN(rules::FrequencyDialog* d) {
     return web::answer(web::chosen(d->useN()));
 }
-EMSCRIPTEN_KEEPALIVE const char* dialogUseNInMode(rules::FrequencyDialog* d) {
+EMSCRIPTEN_KEEPALIVE const char* frequencyUseNInMode(rules::FrequencyDialog* d) {
     return web::answer(web::chosen(d->useNInMode()));
 }
-EMSCRIPTEN_KEEPALIVE const char* dialogUseLower(rules::FrequencyDialog* d) {
+EMSCRIPTEN_KEEPALIVE const char* frequencyUseLower(rules::FrequencyDialog* d) {
     return web::answer(web::chosen(d->useLower()));
 }
-EMSCRIPTEN_KEEPALIVE const char* dialogUseUpper(rules::FrequencyDialog* d) {
+EMSCRIPTEN_KEEPALIVE const char* frequencyUseUpper(rules::FrequencyDialog* d) {
     return web::answer(web::chosen(d->useUpper()));
 }
-EMSCRIPTEN_KEEPALIVE void dialogCancel(rules::FrequencyDialog* d) {
+EMSCRIPTEN_KEEPALIVE void frequencyCancel(rules::FrequencyDialog* d) {
     d->cancel();
 }
 } // extern "C"

@@ -64,6 +64,12 @@ std::string planTable() {
                            quoted))
         .add("choices", choices.done())
         .add("columns", list(rules::planColumnTitles(), quoted))
+        .add("firstTransmitColumn", std::to_string(rules::kFirstTransmitColumn))
+        // What a save writes, by the number its calls take.
+        .add("outputs", Object()
+                            .add("image", number(static_cast<int>(rules::PlanOutput::Image)))
+                            .add("table", number(static_cast<int>(rules::PlanOutput::Table)))
+                            .done())
         .add("growth", list(layout::planGrowth(),
                             [](const layout::Growth& g) {
                                 return Object()
@@ -143,8 +149,8 @@ std::string planEffects(const rules::PlanEffects& effects) {
 } // namespace
 } // namespace corvell::web
 
-// The calls site/plan_dialog.js offers the plan; a text, or a save's bytes, comes back as a pointer
-// to its bytes in the wasm's memory (crossing.h).
+// The plan's calls, named as crossing.h says so that site/dialog_wasm.js finds them; a text, or a
+// save's bytes, comes back as a pointer to its bytes in the wasm's memory.
 extern "C" {
 namespace web = corvell::web;
 namespace rules = corvell::rules;
@@ -197,8 +203,8 @@ EMSCRIPTEN_KEEPALIVE const char* planRows(web::Plan* p, int first, int last) {
 EMSCRIPTEN_KEEPALIVE const char* planRowChosen(web::Plan* p, int row, bool transmit) {
     return web::answer(web::chosen(p->rules.rowChosen(static_cast<std::size_t>(row), transmit)));
 }
-// What a save writes (0: the image, 1: the table), which may hold any byte; empty while the plan
-// cannot be saved.
+// What a save writes (`output` as planTable's outputs number it), which may hold any byte; empty
+// while the plan cannot be saved.
 EMSCRIPTEN_KEEPALIVE const char* planBytes(web::Plan* p, int output) {
     return web::answer(p->rules.bytes(static_cast<rules::PlanOutput>(output)));
 }

@@ -2,10 +2,8 @@
 // texts a screen reader reads, so the page draws and behaves as the window does without holding any
 // of it twice. The calls are plain exported C functions: a generated binding layer would weigh more
 // than the rest of the page's code together.
-#include "accessible_names.h"
 #include "crossing.h"
 #include "form_json.h"
-#include "jam_settings.h"
 #include "json.h"
 #include "language.h"
 #include "layout.h"
@@ -80,11 +78,15 @@ std::string place(const rules::Place& p) {
         .done();
 }
 
-std::string view(const rules::View& v) {
+std::string readOut(const std::vector<rules::ReadOutName>& all) {
     Object names;
-    for (const rules::ReadOutName& n : rules::readOutNames(v)) {
+    for (const rules::ReadOutName& n : all) {
         names.add(n.control, quoted(n.name));
     }
+    return names.done();
+}
+
+std::string view(const rules::View& v, const std::vector<rules::ReadOutName>& names) {
     return Object()
         .add("mode", std::to_string(v.modo))
         .add("k", list(v.k, boolean))
@@ -97,23 +99,21 @@ std::string view(const rules::View& v) {
         .add("jams", list(v.jams, boolean))
         .add("sharedJams", list(v.sharedJams, place))
         .add("marked", boolean(v.marked.has_value()))
-        .add("accessibleNames", names.done())
+        .add("accessibleNames", readOut(names))
         .done();
 }
 
 std::string effect(const rules::Effect& e) {
     switch (e.kind) {
     case rules::EffectKind::Redraw:
-        return Object().add("kind", quoted("redraw")).add("view", view(e.view)).done();
-    case rules::EffectKind::Message: {
-        const RefusalMessage message = refusalMessage(e.refusal);
+        return Object().add("kind", quoted("redraw")).add("view", view(e.view, e.readOut)).done();
+    case rules::EffectKind::Message:
         return Object()
             .add("kind", quoted("message"))
-            .add("context", quoted(kRefusalContext))
-            .add("title", quoted(message.title))
-            .add("text", quoted(message.text))
+            .add("context", quoted(e.message.context))
+            .add("title", quoted(e.message.title))
+            .add("text", quoted(e.message.text))
             .done();
-    }
     case rules::EffectKind::SetEntry:
         return Object().add("kind", quoted("setEntry")).add("text", quoted(e.text)).done();
     case rules::EffectKind::FocusEntry:
@@ -146,11 +146,8 @@ using corvell::Mode;
 EMSCRIPTEN_KEEPALIVE const char* layoutTable() {
     return web::answer(web::layoutTable());
 }
-EMSCRIPTEN_KEEPALIVE int entryLength() {
-    return rules::entryLength();
-}
-EMSCRIPTEN_KEEPALIVE int characters(std::size_t bytes) {
-    return rules::characters(web::handedIn(bytes));
+EMSCRIPTEN_KEEPALIVE bool fitsEntry(std::size_t bytes) {
+    return rules::fitsEntry(web::handedIn(bytes));
 }
 EMSCRIPTEN_KEEPALIVE const char* pastedText(std::size_t bytes) {
     return web::answer(rules::pastedText(web::handedIn(bytes)));

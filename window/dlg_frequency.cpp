@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "dialog_placement.h"
 #include "layout.h"
+#include "qt_text.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -11,17 +12,6 @@
 #include <tuple>
 
 namespace corvell {
-namespace {
-
-template <class W> W* named(const QWidget* dialog, const char* name) {
-    return control<W>(dialog, QLatin1String(name));
-}
-
-QString fromStd(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 DlgFrequency::DlgFrequency(rules::FrequencyDialog& rules, QWidget* parent)
     : ClosesAfterLastFrame(parent), rules(rules), ui(build(this)),
@@ -35,21 +25,21 @@ DlgFrequency::Controls DlgFrequency::build(QDialog* dialog) {
     buildForm(dialog, table);
     Controls c;
     for (std::size_t i = 0; i < c.fields.size(); ++i) {
-        c.fields[i] = named<QLineEdit>(dialog, table.tabOrder[i]);
+        c.fields[i] = control<QLineEdit>(dialog, table.tabOrder[i]);
     }
-    c.lblVco = named<QLabel>(dialog, "lblVco");
-    c.lblN = named<QLabel>(dialog, "lblN");
-    c.lblAchieved = named<QLabel>(dialog, "lblAchieved");
-    c.lblError = named<QLabel>(dialog, "lblError");
-    c.lblLower = named<QLabel>(dialog, "lblLower");
-    c.lblUpper = named<QLabel>(dialog, "lblUpper");
-    c.lblResult = named<QLabel>(dialog, "lblResult");
-    c.lblChannelOfN = named<QLabel>(dialog, "lblChannelOfN");
-    c.cmdUseN = named<QPushButton>(dialog, "cmdUseN");
-    c.cmdUseNInMode = named<QPushButton>(dialog, "cmdUseNInMode");
-    c.cmdUseLower = named<QPushButton>(dialog, "cmdUseLower");
-    c.cmdUseUpper = named<QPushButton>(dialog, "cmdUseUpper");
-    c.cmdCancel = named<QPushButton>(dialog, "cmdCancel");
+    c.lblVco = control<QLabel>(dialog, "lblVco");
+    c.lblN = control<QLabel>(dialog, "lblN");
+    c.lblAchieved = control<QLabel>(dialog, "lblAchieved");
+    c.lblError = control<QLabel>(dialog, "lblError");
+    c.lblLower = control<QLabel>(dialog, "lblLower");
+    c.lblUpper = control<QLabel>(dialog, "lblUpper");
+    c.lblResult = control<QLabel>(dialog, "lblResult");
+    c.lblChannelOfN = control<QLabel>(dialog, "lblChannelOfN");
+    c.cmdUseN = control<QPushButton>(dialog, "cmdUseN");
+    c.cmdUseNInMode = control<QPushButton>(dialog, "cmdUseNInMode");
+    c.cmdUseLower = control<QPushButton>(dialog, "cmdUseLower");
+    c.cmdUseUpper = control<QPushButton>(dialog, "cmdUseUpper");
+    c.cmdCancel = control<QPushButton>(dialog, "cmdCancel");
     // Return is Use N, from every field.
     c.cmdUseN->setDefault(true);
     return c;

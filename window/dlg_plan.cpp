@@ -45,9 +45,6 @@ std::string inLanguage(const char* text) {
 QString shownLine(const rules::PlanLine& line) {
     return QString::fromStdString(rules::worded(line, inLanguage));
 }
-// The transmit side's columns: a choice there gives the transmit N.
-constexpr int kFirstTransmitColumn = 5;
-
 // What the file dialog offers for an image: the formats a programmer saves, told apart by their
 // content whatever the name.
 constexpr const char* kImageFiles = QT_TRANSLATE_NOOP(
@@ -256,7 +253,7 @@ void DlgPlan::showView(const rules::PlanDialogView& view) {
 }
 
 void DlgPlan::chooseRow(const QModelIndex& index) {
-    const bool transmit = index.column() >= kFirstTransmitColumn;
+    const bool transmit = index.column() >= static_cast<int>(rules::kFirstTransmitColumn);
     if (const std::optional<rules::NInMode> n =
             rules.rowChosen(static_cast<std::size_t>(index.row()), transmit)) {
         nChosen(*n);

@@ -3,11 +3,11 @@
 // holds the handler until it is closed, so what follows it waits as well.
 #include "frm_settings.h"
 
-#include "accessible_names.h"
 #include "controls.h"
 #include "dlg_frequency.h"
 #include "dlg_plan.h"
 #include "layout.h"
+#include "qt_text.h"
 #include "refusal_box.h"
 #include "release_aware.h"
 #include "translation.h"
@@ -37,10 +37,6 @@ static void initIconResource() {
 
 namespace corvell {
 namespace {
-
-QString fromStd(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Qt captions the actions of an entry's standard menu with their shortcut after a tab, whatever
 // the language: that is how the one for a standard key is found.
@@ -174,9 +170,10 @@ void FrmSettings::apply(const rules::Effects& effects) {
         switch (effect.kind) {
         case rules::EffectKind::Redraw:
             showView(effect.view);
+            describeForScreenReaders(effect.readOut);
             break;
         case rules::EffectKind::Message:
-            showRefusal(effect.refusal);
+            showRefusal(effect.message);
             break;
         case rules::EffectKind::SetEntry:
             txtDivideByN->setText(fromStd(effect.text));
@@ -215,7 +212,6 @@ void FrmSettings::showView(const rules::View& view) {
     }
     markOutputs(view.marked.has_value());
     offerCopyWiring();
-    describeForScreenReaders(view);
 }
 
 // Outputs that are not the wiring of the entry's text look muted until the next accepted N.
@@ -297,7 +293,7 @@ void FrmSettings::insertPasted(const QString& pasted) {
     } else {
         whole.insert(txtDivideByN->cursorPosition(), text);
     }
-    if (whole.size() <= txtDivideByN->maxLength()) {
+    if (rules::fitsEntry(whole.toStdString())) {
         txtDivideByN->insert(text);
     } else {
         apply(rules.entryEdited(whole.toStdString()));
@@ -377,10 +373,9 @@ bool FrmSettings::drop(QDropEvent* event) {
     return true;
 }
 
-void FrmSettings::showRefusal(CalcOutcome outcome) {
-    const RefusalMessage message = refusalMessage(outcome);
-    RefusalBox box(translated(kRefusalContext, message.title),
-                   translated(kRefusalContext, message.text), this);
+void FrmSettings::showRefusal(const rules::Message& message) {
+    RefusalBox box(translated(message.context.c_str(), message.title),
+                   translated(message.context.c_str(), message.text), this);
     box.exec();
     // A window manager gives the activation back when the box closes; on a bare X server or a
     // platform without one, nothing would, and keys would no longer reach the entry.
@@ -388,8 +383,7 @@ void FrmSettings::showRefusal(CalcOutcome outcome) {
 }
 
 // Results and levels are read out with what they are and their value, as the rules name them.
-void FrmSettings::describeForScreenReaders(const rules::View& view) {
-    const std::vector<rules::ReadOutName> names = rules::readOutNames(view);
+void FrmSettings::describeForScreenReaders(const std::vector<rules::ReadOutName>& names) {
     if (readOutControls.empty()) {
         for (const rules::ReadOutName& name : names) {
             readOutControls.push_back(control(this, fromStd(name.control)));

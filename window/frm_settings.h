@@ -41,10 +41,10 @@ private:
     void addMenuActions();
     void apply(const rules::Effects& effects);
     void showView(const rules::View& view);
-    void showRefusal(CalcOutcome outcome);
+    void showRefusal(const rules::Message& message);
     void focusEntry();
     void markOutputs(bool marked);
-    void describeForScreenReaders(const rules::View& view);
+    void describeForScreenReaders(const std::vector<rules::ReadOutName>& names);
     bool filterEntry(QEvent* event);
     void insertPasted(const QString& pasted);
     void paste(QClipboard::Mode mode);

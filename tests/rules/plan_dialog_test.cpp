@@ -266,6 +266,8 @@ TEST(PlanDialog, ARowShowsBothNWithTheirErrorsAndGivesEitherToTheWindow) {
     EXPECT_EQ(rows[4].cells,
               (std::array<std::string, kPlanColumns>{"4", "Beacon", "144.425 MHz", "10698", "0 Hz",
                                                      "-", "-", "-", ""}));
+    EXPECT_EQ(rows[0].cells[kFirstTransmitColumn], "145.125 MHz")
+        << "the transmit side starts there";
     EXPECT_EQ(plan.rowChosen(0, false), (NInMode{10802, 4}));
     EXPECT_EQ(plan.rowChosen(0, true), (NInMode{11610, 4}));
     EXPECT_EQ(plan.rowChosen(4, true), std::nullopt) << "the beacon only receives";

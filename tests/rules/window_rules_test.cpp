@@ -1,6 +1,7 @@
 // The window's rules on their own: action sequences and the effects they must give, as a view
 // would carry them out.
 #include "accessible_names.h"
+#include "jam_settings.h"
 #include "layout.h"
 #include "window_rules.h"
 
@@ -59,10 +60,27 @@ Effects act(WindowRules& rules, const std::string& action) {
     return {};
 }
 
-// The effects a user notices, in order: messages by outcome, "=TEXT" for a new entry text,
-// "focus"; redraws are left out.
+// The refusal whose words a message carries, by name ("?" for words no refusal has).
+std::string refusalOf(const Message& message) {
+    static constexpr std::pair<CalcOutcome, const char*> kOutcomes[] = {
+        {CalcOutcome::ModeError, "ModeError"},
+        {CalcOutcome::NoDivisor, "NoDivisor"},
+        {CalcOutcome::Over15999, "Over15999"},
+        {CalcOutcome::Over9999, "Over9999"},
+    };
+    for (const auto& [outcome, name] : kOutcomes) {
+        const RefusalMessage words = refusalMessage(outcome);
+        if (message ==
+            Message{kRefusalContext, std::string(words.title), std::string(words.text)}) {
+            return name;
+        }
+    }
+    return "?";
+}
+
+// The effects a user notices, in order: messages by the refusal they word, "=TEXT" for a new
+// entry text, "focus"; redraws are left out.
 std::string noticed(const Effects& effects) {
-    static const char* const kOutcomes[] = {"ModeError", "NoDivisor", "Over15999", "Over9999"};
     std::string out;
     for (const Effect& e : effects) {
         std::string word;
@@ -70,7 +88,7 @@ std::string noticed(const Effects& effects) {
         case EffectKind::Redraw:
             continue;
         case EffectKind::Message:
-            word = kOutcomes[static_cast<int>(e.refusal)];
+            word = refusalOf(e.message);
             break;
         case EffectKind::SetEntry:
             word = "=" + e.text;
@@ -410,18 +428,29 @@ TEST(WindowRules, AnNChosenForAnotherModeIsAsClickingItThenTypingN) {
     }
 }
 
+// The names the last redraw of `effects` gives a screen reader, the names a view shows.
+std::vector<ReadOutName> readOutOf(const Effects& effects) {
+    const auto redraw = std::find_if(effects.rbegin(), effects.rend(),
+                                     [](const Effect& e) { return e.kind == EffectKind::Redraw; });
+    if (redraw == effects.rend()) {
+        ADD_FAILURE() << "no redraw among " << effects.size() << " effects";
+        return {};
+    }
+    return redraw->readOut;
+}
+
 // A screen reader hears whose wiring marked outputs show; the mode and the K levels, which are
-// the window's own, are read as ever.
+// the window's own, are read as ever. The redraw carries the names to the view.
 TEST(WindowRules, MarkedOutputsAreReadWithWhoseWiringTheyAre) {
     WindowRules rules;
-    rules.startUp();
+    EXPECT_EQ(readOutOf(rules.startUp()).front().name, "Preset value: 500");
     rules.entryEdited("x");
-    rules.optionClicked(10);
+    const std::vector<ReadOutName> names = readOutOf(rules.optionClicked(10));
     const std::string note =
         ", the wiring of N 1000 in mode 2, the last N calculated, not of the entry";
     const std::span<const std::string> outputs = layout::wiringOutputs();
     std::size_t marked = 0;
-    for (const ReadOutName& name : readOutNames(rules.view())) {
+    for (const ReadOutName& name : names) {
         const bool output =
             std::find(outputs.begin(), outputs.end(), name.control) != outputs.end();
         const bool noted = name.name.ends_with(note);
@@ -429,12 +458,54 @@ TEST(WindowRules, MarkedOutputsAreReadWithWhoseWiringTheyAre) {
         marked += noted ? 1 : 0;
     }
     EXPECT_EQ(marked, outputs.size());
-    EXPECT_EQ(readOutNames(rules.view()).front().name, "Preset value: 500" + note);
-    rules.entryEdited("8479");
-    for (const ReadOutName& name : readOutNames(rules.view())) {
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front().name, "Preset value: 500" + note);
+    EXPECT_EQ(names, readOutNames(rules.view()));
+    for (const ReadOutName& name : readOutOf(rules.entryEdited("8479"))) {
         EXPECT_EQ(name.name.find("not of the entry"), std::string::npos) << name.name;
     }
 }
+
+struct Wording {
+    const char* name;
+    std::vector<std::string> actions;
+    const char* title;
+    const char* text;
+};
+
+const Wording kWordings[] = {
+    {"no divisor", {"edit x"}, "Errore Divide-By-N", "Inserire il valore del divisore"},
+    {"a K code no mode has", {"option 10", "k 0 off"}, "Errore MODE", "Errore dati MODE"},
+    {"over 15999", {"edit 16000"}, "Overflow", "Max. divisione = 15999"},
+    {"over 9999 in mode 10",
+     {"option 10", "edit 12000"},
+     "Overflow",
+     "Max. divisione = 9999\r\ncon MODE = 5 oppure 10"},
+};
+
+void PrintTo(const Wording& w, std::ostream* out) {
+    *out << w.name;
+}
+
+class MessageWords : public testing::TestWithParam<Wording> {};
+
+// A message effect carries the words its box shows, as designed, and the context a view
+// translates them under: a view looks nothing up.
+TEST_P(MessageWords, AreCarriedByTheEffect) {
+    const Wording& w = GetParam();
+    WindowRules rules;
+    const Effects effects = actAfterStartUp(rules, w.actions);
+    const auto message = std::find_if(effects.begin(), effects.end(), [](const Effect& e) {
+        return e.kind == EffectKind::Message;
+    });
+    ASSERT_NE(message, effects.end()) << noticed(effects);
+    EXPECT_EQ(message->message.context, "Refusal");
+    EXPECT_EQ(message->message.title, w.title);
+    EXPECT_EQ(message->message.text, w.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowRules, MessageWords, testing::ValuesIn(kWordings),
+                         caseName<Wording>);
 
 TEST(WindowRules, PastedTextLosesTheSpaceAroundIt) {
     EXPECT_EQ(pastedText(" 1234\n"), "1234");
@@ -443,10 +514,37 @@ TEST(WindowRules, PastedTextLosesTheSpaceAroundIt) {
     EXPECT_EQ(pastedText(""), "");
 }
 
+// The entry holds five characters, whatever their bytes in UTF-8 or their units in UTF-16.
 TEST(WindowRules, TheEntryCountsCharactersNotBytes) {
-    EXPECT_EQ(entryLength(), 5);
-    EXPECT_EQ(characters("12345"), 5);
-    EXPECT_EQ(characters("\xc3\xa9\xc3\xa9"), 2); // two accented letters in UTF-8
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {"12345", true},
+        {"123456", false},
+        {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", true},   // five accented letters
+        {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9z", false}, // and one more
+        {"1\xf0\x9f\x98\x80\xf0\x9f\x98\x80"
+         "23",
+         true}, // two emoji: seven UTF-16 units
+        {"1\xf0\x9f\x98\x80\xf0\x9f\x98\x80"
+         "234",
+         false},
+    };
+    for (const auto& [text, fits] : cases) {
+        EXPECT_EQ(fitsEntry(text), fits) << text;
+    }
+}
+
+// Text that fits goes into the entry as typed; a longer one is calculated whole and kept out.
+TEST(WindowRules, TextThatFitsGoesInAndALongerOneNot) {
+    WindowRules rules;
+    rules.startUp();
+    const std::string fits = "1\xf0\x9f\x98\x80\xf0\x9f\x98\x80"
+                             "23";
+    EXPECT_EQ(noticed(rules.entryEdited(fits)), "NoDivisor");
+    EXPECT_EQ(rules.entry(), fits);
+    rules.entryEdited("1000");
+    EXPECT_EQ(noticed(rules.entryEdited(fits + "4")), "NoDivisor");
+    EXPECT_EQ(rules.entry(), "1000");
 }
 
 } // namespace

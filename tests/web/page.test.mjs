@@ -17,8 +17,8 @@ const screenshot = process.env.CORVELL_SCREENSHOT;
 assert.ok(site, 'CORVELL_SITE must name the built page folder');
 
 const ENTRY = '#txtDivideByN';
-// The refusals as an Italian reader sees them, the design's own texts, and as every other reader
-// does, in English.
+// The refusals as an Italian reader sees them, the design's own texts, as a reader of a language
+// with a translation does, and as every other reader does, in English.
 const REFUSALS = {
   designed: {
     OVER_15999: { title: 'Overflow', text: 'Max. divisione = 15999' },
@@ -32,6 +32,33 @@ const REFUSALS = {
     NO_DIVISOR: { title: 'No divisor N', text: 'Type the divisor N' },
     MODE_ERROR: { title: 'No such mode', text: 'Set Ka, Kb and Kc to one of the chip\'s modes' },
   },
+  german: {
+    OVER_15999: { title: 'N zu groß', text: 'N darf höchstens 15999 sein' },
+    OVER_9999: { title: 'N zu groß', text: 'N darf höchstens 9999 sein\r\nin Modus 5 oder 10' },
+    NO_DIVISOR: { title: 'Kein Teiler N', text: 'Teiler N eingeben' },
+    MODE_ERROR: { title: 'Kein solcher Modus', text: 'Ka, Kb und Kc auf einen der Modi des Bausteins stellen' },
+  },
+  french: {
+    OVER_15999: { title: 'N trop grand', text: 'N vaut au plus 15999' },
+    OVER_9999: { title: 'N trop grand', text: 'N vaut au plus 9999\r\nen mode 5 ou 10' },
+    NO_DIVISOR: { title: 'Aucun diviseur N', text: 'Saisissez le diviseur N' },
+    MODE_ERROR: { title: 'Mode inexistant', text: 'Réglez Ka, Kb et Kc sur l\'un des modes du circuit' },
+  },
+  spanish: {
+    OVER_15999: { title: 'N demasiado grande', text: 'N puede ser como máximo 15999' },
+    OVER_9999: { title: 'N demasiado grande', text: 'N puede ser como máximo 9999\r\nen modo 5 o 10' },
+    NO_DIVISOR: { title: 'Falta el divisor N', text: 'Escriba el divisor N' },
+    MODE_ERROR: { title: 'Modo inexistente', text: 'Ponga Ka, Kb y Kc en uno de los modos del circuito' },
+  },
+};
+// The rest of what each reader reads: the language of the page's own texts and of its refusals, as
+// their `lang` says, and a caption of the window's form.
+const READS = {
+  designed: { page: 'en', refusals: 'it', caption: 'Reminder value (1st sec.):' },
+  english: { page: 'en', refusals: 'en', caption: 'Reminder value (1st sec.):' },
+  german: { page: 'de', refusals: 'de', caption: 'Restwert (1. Stufe):' },
+  french: { page: 'fr', refusals: 'fr', caption: 'Reste (1er étage)\u00a0:' },
+  spanish: { page: 'es', refusals: 'es', caption: 'Resto (1.ª etapa):' },
 };
 // The browser's language every page opens in, unless a test says otherwise: the suite runs once in
 // Italian and once in English.
@@ -281,24 +308,33 @@ test('refusals: their messages, in order, and the entry cut back', async (t) => 
   }
 });
 
-test('refusals in the browser\'s language, or in the one the address names, which it keeps', async (t) => {
+test('refusals and captions in the browser\'s language, or in the one the address names, which it keeps', async (t) => {
   const cases = [
     { locale: 'it-IT', hash: '', reads: 'designed' },
     { locale: 'en-US', hash: '', reads: 'english' },
-    { locale: 'de-DE', hash: '', reads: 'english' },
+    { locale: 'de-DE', hash: '', reads: 'german' },
+    { locale: 'fr-FR', hash: '', reads: 'french' },
+    { locale: 'es-ES', hash: '', reads: 'spanish' },
+    { locale: 'pt-BR', hash: '', reads: 'english' },
     { locale: 'de-DE', hash: '#lang=it', reads: 'designed' },
     { locale: 'it-IT', hash: '#lang=en', reads: 'english' },
     { locale: 'en-US', hash: '#n=100&mode=10&lang=it', reads: 'designed' },
+    { locale: 'it-IT', hash: '#lang=de', reads: 'german' },
+    { locale: 'en-US', hash: '#lang=fr', reads: 'french' },
+    { locale: 'de-DE', hash: '#n=100&mode=10&lang=es', reads: 'spanish' },
   ];
   for (const c of cases) {
     await t.test(`${c.locale} ${c.hash}`, async (t2) => {
       const page = await openPage(t2, { options: { locale: c.locale }, hash: c.hash });
       const refusals = REFUSALS[c.reads];
+      const reads = READS[c.reads];
+      assert.equal(await page.textContent('#lblReminder'), reads.caption);
       await typeN(page, '');
-      // The page's captions are English, as designed or translated; a refusal says which it is in.
+      // The page's captions are in its language, as designed or translated; a refusal says which
+      // language it is in.
       await page.waitForSelector('dialog#message[open]');
       assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.getElementById('message').lang]),
-        ['en', c.reads === 'designed' ? 'it' : 'en']);
+        [reads.page, reads.refusals]);
       await answerMessage(page, refusals.NO_DIVISOR);
       await typeN(page, '1000');
       await page.click('#Opt_8');
@@ -486,11 +522,12 @@ test('a paste or a drop goes in trimmed, or is calculated whole when it does not
 // The controls that do not stand where the layout table puts them, in its pixels, within 1 px, once
 // the form's own scale (1 but on a screen too small for it) is taken out; and that scale. With
 // `narrow`, the places of the table's narrow form. The window's by default; a dialog's form from its
-// own compiled `module`, whose call `table` gives its layout table, drawn in `form`.
+// own compiled `module`, loaded by its export `load[0]` given the rest of `load`, whose call `table`
+// gives its layout table, drawn in `form`.
 function misplacedControls(page, narrow = false,
-  { module = './corvell.js', table = 'layoutTable', form = '#frmSettings' } = {}) {
-  return page.evaluate(async ({ narrow, module, table, form }) => {
-    const compiled = await (await import(module)).default();
+  { module = './corvell.js', load = ['default'], table = 'layoutTable', form = '#frmSettings' } = {}) {
+  return page.evaluate(async ({ narrow, module, load: [loader, ...args], table, form }) => {
+    const compiled = await (await import(module))[loader](...args);
     const layout = JSON.parse(compiled[table]());
     const root = document.querySelector(form);
     // A control's box: a table's is the box it scrolls in.
@@ -513,7 +550,7 @@ function misplacedControls(page, narrow = false,
       }
     }
     return { scale, wrong };
-  }, { narrow, module, table, form });
+  }, { narrow, module, load, table, form });
 }
 
 test('every control stands within 1 px of its place in the layout table', async (t) => {
@@ -975,7 +1012,7 @@ function dialogShown(page) {
 const RADIO = ['100M', '50k', '1', '10.7M'];
 
 // The dialog's code: its module, the module that calls its C++, and that C++.
-const DIALOG_CODE = ['/frequency.js', '/frequency_dialog.js', '/frequency_dialog.wasm'];
+const DIALOG_CODE = ['/frequency.js', '/dialog_wasm.js', '/frequency_dialog.wasm'];
 
 test('the dialog\'s code loads only when the dialog is first opened', async (t) => {
   const fetched = [];
@@ -1363,7 +1400,7 @@ test('on a phone taps act as clicks, N is typed on the numeric keypad, and J1 to
 
 
 // The channel plan: its code, the plan's module, the module that calls its C++, and that C++.
-const PLAN_CODE = ['/plan.js', '/plan_dialog.js', '/plan_dialog.wasm'];
+const PLAN_CODE = ['/plan.js', '/dialog_wasm.js', '/plan_dialog.wasm'];
 const PLAN_FIELDS = ['txtReference', 'txtPrescaler', 'txtOffset', 'txtTxOffset', 'txtShift', 'txtChannels',
   'txtTxLine', 'txtFill', 'txtSize', 'txtFirstChannel'];
 // A 2 m repeater list as a club's file would hold it.
@@ -1566,7 +1603,8 @@ test('the plan saves byte for byte what corvell-jam writes', async (t) => {
     await fillPlan(page, { txtChannels: '1000M\n' });
     const shown = await planShown(page);
     assert.ok(!shown.save);
-    assert.ok(shown.result.length > 0 && !shown.result.includes('\n'), shown.result);
+    assert.equal(shown.result, '1 channel, 1 cannot be planned. Nothing can be saved: Line 1: channel 0 (1 GHz) '
+      + 'refused: N 80000: mode 2 takes N up to 15999; no mode takes every channel; Prescaler 8 takes it');
   });
 });
 
@@ -1730,7 +1768,7 @@ test('the plan on a desktop, and on a phone in its narrow form: its table scroll
       }
       if (c.narrow) {
         // Every control of the plan at its place on the narrow form.
-        const plan = { module: './plan_dialog.js', table: 'planTable', form: '#dlgPlan .form' };
+        const plan = { module: './dialog_wasm.js', load: ['loadDialog', 'plan'], table: 'table', form: '#dlgPlan .form' };
         assert.deepEqual(await misplacedControls(page, true, plan), { scale: 1, wrong: [] });
         // A tap on the fourth row's transmit N takes that N, as a double click does on a desktop.
         const cell = page.locator('#dlgPlan #grdPlan tr[data-row="3"] td[data-column="6"]');
@@ -1744,10 +1782,26 @@ test('the plan on a desktop, and on a phone in its narrow form: its table scroll
   }
 });
 
-// A random whole number in [low, high].
-const between = (low, high) => low + Math.floor(Math.random() * (high - low + 1));
+// The random lists come from a seed, a new one each run unless CORVELL_PAGE_SEED gives it: a
+// failure names its seed, and that seed draws the same lists again.
+const SEED = Number(process.env.CORVELL_PAGE_SEED ?? Math.floor(Math.random() * 2 ** 32)) >>> 0;
+
+// Numbers in [0, 1) drawn from `seed` (mulberry32: small, and the same in every node).
+function drawn(seed) {
+  let state = seed;
+  return () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 2 ** 32;
+  };
+}
 
 test('30 random plain lists: every row\'s N is the channel over the reference, exactly', async (t) => {
+  const random = drawn(SEED);
+  // A random whole number in [low, high].
+  const between = (low, high) => low + Math.floor(random() * (high - low + 1));
   const page = await openPage(t);
   await openPlan(page, 'button');
   for (let i = 0; i < 30; i += 1) {
@@ -1757,7 +1811,8 @@ test('30 random plain lists: every row\'s N is the channel over the reference, e
     const list = ns.map((n) => String(BigInt(n) * BigInt(reference))).join('\n');
     await fillPlan(page, { txtReference: String(reference), txtChannels: list });
     const shown = await planShown(page);
-    assert.deepEqual(shown.rows.map((row) => Number(row[3])), ns, `reference ${reference} Hz, list:\n${list}\n${shown.result}`);
+    assert.deepEqual(shown.rows.map((row) => Number(row[3])), ns,
+      `CORVELL_PAGE_SEED=${SEED}, list ${i + 1}: reference ${reference} Hz, list:\n${list}\n${shown.result}`);
   }
 });
 

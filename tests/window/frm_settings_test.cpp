@@ -4,6 +4,7 @@
 #include "last_frame.h"
 #include "layout.h"
 #include "text_colours.h"
+#include "window_rules.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -69,73 +70,70 @@ private:
     QTimer timer;
 };
 
-// What the user should see, worked out from the rules of the window alone: an entry text, the mode
-// and the K levels go in; messages and results come out.
-struct WindowModel {
-    QString entry = "1000";
-    int mode = 2;
-    std::array<bool, 3> k{true, true, true};
-    QString outputs;
-    QStringList messages;
+// Preset, remainder, section digits D1..D5 and jam levels J1..J16, as the arithmetic gives them.
+QString settingsText(const JamSettings& s) {
+    QString digits, jams;
+    for (const int d : s.digits) {
+        digits += QString::number(d);
+    }
+    for (const int j : s.jams) {
+        jams += QString::number(j);
+    }
+    return QString("%1 %2 %3 %4").arg(s.preset).arg(s.remainder).arg(digits, jams);
+}
 
-    void show(CalcOutcome outcome) {
-        const RefusalMessage m = refusalMessage(outcome);
-        messages << QString::fromUtf8(m.title.data(), qsizetype(m.title.size())) + '|' +
-                        QString::fromUtf8(m.text.data(), qsizetype(m.text.size()));
-    }
-    int kCode() const { return kCodeOf({k[0], k[1], k[2]}); }
+// The window's rules fed the actions the test takes on the window, as the window feeds them,
+// with the boxes their messages raise: what the window must show after each.
+struct RulesBeside {
+    rules::WindowRules rules;
+    QStringList messages; // "title|text"
 
-    void calculate() {
-        const CalcResult r = ComputeJamSettings(entry.toStdString(), kCode(), mode);
-        if (r.outcome == CalcOutcome::Settings) {
-            outputs = settingsText(r.settings);
-            return;
-        }
-        show(r.outcome);
-        if (cutBackValue(r.outcome) != 0) {
-            entry = QString::number(cutBackValue(r.outcome));
-            calculate();
-        }
-    }
-    void selectMode(int m) {
-        mode = m;
-        const KLevels levels = findMode(m)->k;
-        k = {levels.ka != 0, levels.kb != 0, levels.kc != 0};
-        calculate();
-    }
-    void changeK(int i, bool toggles) {
-        k[i] = k[i] != toggles;
-        if (!isValidKCode(kCode())) {
-            show(CalcOutcome::ModeError);
-            k[i] = true;
-            return;
-        }
-        const int newMode = *modeOfKCode(kCode());
-        if (newMode != mode) {
-            selectMode(newMode);
-        }
-        calculate();
-    }
-    void type(QChar c) {
-        if (entry.size() < 5) {
-            entry += c;
-        }
-        calculate();
-    }
-    void backspace() {
-        entry.chop(1);
-        calculate();
-    }
+    RulesBeside() { take(rules.startUp()); }
 
-    static QString settingsText(const JamSettings& s) {
-        QString digits, jams;
-        for (const int d : s.digits) {
-            digits += QString::number(d);
+    void take(const rules::Effects& effects) {
+        for (const rules::Effect& e : effects) {
+            if (e.kind == rules::EffectKind::Message) {
+                messages << QString::fromStdString(e.message.title) + '|' +
+                                QString::fromStdString(e.message.text);
+            }
         }
-        for (const int j : s.jams) {
-            jams += QString::number(j);
+    }
+    // A key pressed and released in the entry, with the edit it made in between, if any.
+    void key(int code, const QString& edited) {
+        take(rules.keyPressed(code));
+        if (edited.toStdString() != rules.entry()) {
+            take(rules.entryEdited(edited.toStdString()));
         }
-        return QString("%1 %2 %3 %4").arg(s.preset).arg(s.remainder).arg(digits, jams);
+        take(rules.keyReleased(code, false));
+    }
+    [[nodiscard]] QString entry() const { return QString::fromStdString(rules.entry()); }
+    // A release on K box i, which a left click or a Space has toggled by then.
+    void releaseK(int i, bool toggled) {
+        const bool high = rules.view().k.at(static_cast<std::size_t>(i));
+        take(rules.kBoxReleased(i, toggled ? !high : high));
+    }
+    [[nodiscard]] QString outputs() const {
+        const rules::View& v = rules.view();
+        QString digits;
+        QString jams;
+        for (const std::string& d : v.digits) {
+            digits += QString::fromStdString(d);
+        }
+        for (const bool j : v.jams) {
+            jams += j ? '1' : '0';
+        }
+        return QString("%1 %2 %3 %4")
+            .arg(QString::fromStdString(v.preset), QString::fromStdString(v.remainder), digits,
+                 jams);
+    }
+    [[nodiscard]] QString kLevels() const {
+        QString boxes;
+        QString labels;
+        for (std::size_t i = 0; i < 3; ++i) {
+            boxes += rules.view().k.at(i) ? '1' : '0';
+            labels += QString::fromStdString(rules.view().kLabels.at(i));
+        }
+        return boxes + '/' + labels;
     }
 };
 
@@ -190,7 +188,7 @@ class FrmSettingsTest : public QObject {
 
     // The same, as the arithmetic computes it for a valid request.
     static QString expectedOutputs(int n, int mode) {
-        return WindowModel::settingsText(
+        return settingsText(
             ComputeJamSettings(std::to_string(n), kCodeOf(findMode(mode)->k), mode).settings);
     }
 
@@ -720,51 +718,57 @@ private slots:
     // Random runs of typing, backspaces, mode clicks, left and right clicks and Space on the K
     // boxes: after every action the window shows what the rules say, with the focus in the entry.
     void randomSequencesFollowTheRules() {
-        std::mt19937 random(1215);
+        constexpr unsigned kSeed = 1215;
+        std::mt19937 random(kSeed);
         const QString keys = "0123456789012345678901234567890123456789.x";
-        WindowModel model;
-        model.calculate();
+        RulesBeside expected;
         for (int step = 0; step < 400; ++step) {
             const int action = int(random() % 10);
             const int box = int(random() % 3);
+            const QString before = entry()->text();
             QString did;
             if (action < 5) {
                 const QChar c = keys[int(random() % keys.size())];
                 QTest::keyClick(entry(), c.toLatin1());
-                model.type(c);
+                expected.key(c.unicode(),
+                             before.size() < entry()->maxLength() ? before + c : before);
                 did = QString("type %1").arg(c);
             } else if (action == 5) {
                 QTest::keyClick(entry(), Qt::Key_Backspace);
-                model.backspace();
+                expected.key(Qt::Key_Backspace, before.left(before.size() - 1));
                 did = "backspace";
             } else if (action == 6) {
                 const int mode = kModeRows[random() % kModeRows.size()].mode;
                 clickMode(mode);
-                model.selectMode(mode);
+                expected.take(expected.rules.optionClicked(static_cast<Mode>(mode)));
                 did = QString("click mode %1").arg(mode);
             } else if (action == 7) {
                 QTest::mouseClick(ckK(box + 1), Qt::LeftButton);
-                model.changeK(box, true);
+                expected.releaseK(box, true);
                 did = QString("click K%1").arg(box + 1);
             } else if (action == 8) {
                 QTest::mouseClick(ckK(box + 1), Qt::RightButton);
-                model.changeK(box, false);
+                expected.releaseK(box, false);
                 did = QString("right-click K%1").arg(box + 1);
             } else {
                 ckK(box + 1)->setFocus();
                 QTest::keyClick(ckK(box + 1), Qt::Key_Space);
-                model.changeK(box, true);
+                expected.releaseK(box, true);
                 did = QString("Space on K%1").arg(box + 1);
             }
-            const QString at = QString("step %1: %2").arg(step).arg(did);
-            QVERIFY2(boxes->shown == model.messages, qPrintable(at));
-            QVERIFY2(entry()->text() == model.entry, qPrintable(at));
-            QVERIFY2(text("lblMode1") == QString::number(model.mode), qPrintable(at));
-            QVERIFY2(opt(model.mode)->isChecked(), qPrintable(at));
-            const QString levels =
-                QString("%1%2%3").arg(model.k[0]).arg(model.k[1]).arg(model.k[2]);
-            QVERIFY2(kLevels() == levels + '/' + levels, qPrintable(at));
-            QVERIFY2(outputs() == model.outputs, qPrintable(at));
+            const QString at = QString("seed %1, step %2: %3").arg(kSeed).arg(step).arg(did);
+            QVERIFY2(boxes->shown == expected.messages,
+                     qPrintable(at + ": " + boxes->shown.join(", ") + " against " +
+                                expected.messages.join(", ")));
+            QVERIFY2(entry()->text() == expected.entry(),
+                     qPrintable(at + ": " + entry()->text() + " against " + expected.entry()));
+            const rules::View& view = expected.rules.view();
+            QVERIFY2(text("lblMode1") == QString::fromStdString(view.mode1), qPrintable(at));
+            QVERIFY2(opt(view.modo)->isChecked(), qPrintable(at));
+            QVERIFY2(kLevels() == expected.kLevels(),
+                     qPrintable(at + ": " + kLevels() + " against " + expected.kLevels()));
+            QVERIFY2(outputs() == expected.outputs(),
+                     qPrintable(at + ": " + outputs() + " against " + expected.outputs()));
             QCOMPARE(window->focusWidget(), entry());
         }
         QVERIFY(boxes->shown.size() > 20); // the run went through refusals too

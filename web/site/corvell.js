@@ -7,8 +7,7 @@ export default async function loadCorvell() {
   const same = (names) => Object.fromEntries(names.map((name) => [name, name]));
   return {
     layoutTable: wasm.text('layoutTable'),
-    entryLength: wasm.number('entryLength'),
-    characters: wasm.number('characters'),
+    fitsEntry: wasm.number('fitsEntry'),
     pastedText: wasm.text('pastedText'),
     translationsToTry: wasm.text('translationsToTry'),
     // One per page, kept while it is open. What a dialog opens over: the window's mode and the N

@@ -2,8 +2,8 @@
 // window's forms are. Every edit of its fields goes to the dialog's rules, compiled from the window's
 // C++, and the view they answer with is drawn; the N it gives goes to the window rules as typing N
 // would, and their effects are carried out as any others.
+import { loadDialog } from './dialog_wasm.js';
 import { buildDialog, byName, layOut, namedIn, setText } from './form.js';
-import loadFrequencyDialog from './frequency_dialog.js';
 import { formAsRead } from './language.js';
 import { keepLoopField, loopFieldsToTake } from './loop_fields.js';
 
@@ -13,9 +13,9 @@ import { keepLoopField, loopFieldsToTake } from './loop_fields.js';
 // module is loaded, what opens the dialog.
 export async function frequencyDialog(page) {
   const { corvell, rules, entry } = page;
-  const compiled = await loadFrequencyDialog();
-  const table = formAsRead(corvell, compiled.frequencyDialogTable());
-  const dialogRules = new compiled.FrequencyDialog();
+  const compiled = await loadDialog('frequency');
+  const table = formAsRead(corvell, compiled.table());
+  const dialogRules = new compiled.Dialog();
 
   // With the window, so that a screen smaller than the window shows it at the window's scale.
   const dialog = buildDialog(table, byName('sheet'), page.narrow());

@@ -3,17 +3,12 @@
 // rules, compiled from the window's C++ with the console tool's readers and writers, and the view
 // they answer with is drawn; a row chosen puts its N in the window's entry as typing it would, and
 // a save downloads the very bytes corvell-jam writes.
+import { loadDialog } from './dialog_wasm.js';
 import { buildDialog, layOut, namedIn, setText } from './form.js';
 import { formAsRead, translator } from './language.js';
 import { keepLoopField, loopFieldsToTake } from './loop_fields.js';
-import loadPlanDialog from './plan_dialog.js';
 import { planGrid } from './plan_grid.js';
 
-// The grid's columns from this one on are the transmit side's: a choice there takes the transmit N.
-const firstTransmitColumn = 5;
-// What a save writes, as the rules number it.
-const image = 0;
-const planTable = 1;
 const encoder = new TextEncoder();
 
 // A download of `bytes` as the file `name`.
@@ -32,9 +27,9 @@ function download(bytes, name) {
 // module is loaded, what opens the plan.
 export async function planDialog(page) {
   const { corvell, rules, entry } = page;
-  const compiled = await loadPlanDialog();
-  const table = formAsRead(corvell, compiled.planTable());
-  const planRules = new compiled.PlanDialog();
+  const compiled = await loadDialog('plan');
+  const table = formAsRead(corvell, compiled.table());
+  const planRules = new compiled.Dialog();
 
   // Below the window on the page, at its own scale.
   const dialog = buildDialog(table, document.body, page.narrow());
@@ -65,7 +60,7 @@ export async function planDialog(page) {
   named('lblResult').setAttribute('aria-live', 'polite');
 
   function choose(row, column) {
-    const chosen = JSON.parse(planRules.rowChosen(row, column >= firstTransmitColumn));
+    const chosen = JSON.parse(planRules.rowChosen(row, column >= table.firstTransmitColumn));
     if (chosen !== null) {
       page.perform(rules.nChosen(chosen.n, chosen.mode));
     }
@@ -243,8 +238,8 @@ export async function planDialog(page) {
       download(bytes, planRules.fileName(output));
     }
   }
-  saveImage.addEventListener('click', () => save(image));
-  saveTable.addEventListener('click', () => save(planTable));
+  saveImage.addEventListener('click', () => save(table.outputs.image));
+  saveTable.addEventListener('click', () => save(table.outputs.table));
 
   page.onMode((mode) => {
     if (dialog.open) {

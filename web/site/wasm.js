@@ -56,9 +56,11 @@ export async function loadWasm(file) {
   // The call `name`, answering with a copy of the bytes it returns, which may be any.
   const raw = (name) => (...args) => bytes(calls[name](...args.map(crossing)),
     calls.replyLength()).slice();
-  // The call `name`, answering with the text it returns.
-  const text = (name) => (...args) => decoder.decode(bytes(calls[name](...args.map(crossing)),
-    calls.replyLength()));
+  // The call `name`, answering with the text it returns, or nothing where it returns nothing.
+  const text = (name) => (...args) => {
+    const at = calls[name](...args.map(crossing));
+    return at === undefined ? undefined : decoder.decode(bytes(at, calls.replyLength()));
+  };
   // A class over one object the C++ keeps, made by the call `make`: each of its methods is a call
   // that takes the object first and answers with a text (`texts`), a number (`numbers`) or bytes
   // (`raws`).
@@ -78,5 +80,7 @@ export async function loadWasm(file) {
     }
     return kind;
   }
-  return { number, text, kept };
+  // The names of the calls, as the C++ exports them.
+  const names = Object.keys(calls);
+  return { number, text, kept, names };
 }

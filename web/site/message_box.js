@@ -1,0 +1,44 @@
+// The page's message box, with OK; given `answers`, a question whose OK and second button take their
+// two captions. It answers, once closed, whether OK closed it (Escape answers the second button).
+import { byName } from './form.js';
+import { languageOf, translator } from './language.js';
+
+const dialog = byName('message');
+const okButton = byName('messageOk');
+const cancelButton = document.createElement('button');
+cancelButton.value = 'cancel';
+
+// A click beside the OK button leaves the keyboard with it, as in the window's message boxes.
+dialog.addEventListener('mousedown', (event) => {
+  if (event.target.tagName !== 'BUTTON') {
+    event.preventDefault();
+  }
+});
+
+// Its texts are in the page's language unless `lang` says which they are in.
+export function showBox(title, text, answers = null, lang = document.documentElement.lang) {
+  dialog.lang = lang;
+  byName('messageTitle').textContent = title;
+  byName('messageText').textContent = text;
+  okButton.textContent = answers?.[0] ?? 'OK';
+  if (answers === null) {
+    cancelButton.remove();
+  } else {
+    cancelButton.textContent = answers[1];
+    okButton.after(cancelButton);
+  }
+  dialog.returnValue = '';
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', () => resolve(dialog.returnValue === 'ok'), { once: true });
+    dialog.showModal();
+  });
+}
+
+// What shows a message effect of the window rules' in the user's language, each text marked with
+// the language it is in.
+export function messageShower(corvell) {
+  const translated = translator(corvell);
+  const textLanguage = languageOf(corvell);
+  return (effect) => showBox(translated(effect.context, effect.title),
+    translated(effect.context, effect.text), null, textLanguage(effect.context, effect.text));
+}
