@@ -1,12 +1,13 @@
 #include "command_line.h"
 
+#include "arguments.h"
 #include "image_command.h"
 #include "image_list.h"
 #include "operands.h"
-#include "options.h"
+#include "option_values.h"
 #include "refusal.h"
-#include "table.h"
 #include "values.h"
+#include "writing.h"
 
 #include <string>
 #include <string_view>
@@ -92,7 +93,7 @@ void writeCommand(const Command& command, plan::OutputBuffer& out) {
     if (command.image && command.writesImageList) {
         plan::writeImageList(*command.image, command.request.loop.has_value(), out);
     } else {
-        plan::writeTable(command.request, out);
+        plan::writeRequest(command.request, out);
     }
 }
 
@@ -123,7 +124,7 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
         command.output = outputOf(words);
         return command;
     }
-    command.check = plan::checkPlan(command.request);
+    command.check = plan::checkAndLayOutPlan(command.request);
     if (!command.check.writable()) {
         return planFailure(command.check, command.request);
     }

@@ -3,6 +3,7 @@
 #include "file_text.h"
 #include "image_bytes.h"
 #include "image_reading.h"
+#include "option_values.h"
 
 #include <cstring>
 #include <string>

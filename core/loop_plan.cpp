@@ -193,4 +193,22 @@ std::string channelProblem(const ChannelPlan& plan) {
     return {};
 }
 
+// The same reasons as channelProblem's, said without the figures, which the form's fields show;
+// kept apart so that a form that never words a refusal does not carry those words.
+std::string_view planProblemSentence(PlanStatus status) {
+    switch (status) {
+    case PlanStatus::Whole:
+    case PlanStatus::BetweenN:
+        break;
+    case PlanStatus::NoChannel:
+    case PlanStatus::NoLoop:
+        return "The channel and the reference must be above zero";
+    case PlanStatus::NoVco:
+        return "The VCO frequency, the channel plus the offset, must be above zero";
+    case PlanStatus::TooLarge:
+        return "The figures are too large to work out";
+    }
+    return {};
+}
+
 } // namespace corvell

@@ -78,6 +78,10 @@ std::string tuningText(const Tuning& tuning);
 // for Whole. Whoever offers the nearer N of BetweenN says so after it.
 std::string channelProblem(const ChannelPlan& plan);
 
+// Why the loop gives no N, as a sentence for a form whose fields show the figures: "The VCO
+// frequency, the channel plus the offset, must be above zero"; empty for Whole and BetweenN.
+std::string_view planProblemSentence(PlanStatus status);
+
 struct ChannelOfN {
     PlanStatus status = PlanStatus::Whole; // Whole, NoLoop or TooLarge
     Frequency channel;                     // P * N * f_ref - offset; may be zero or below

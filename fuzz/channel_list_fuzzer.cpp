@@ -7,9 +7,9 @@
 #include "check.h"
 #include "modes_taking.h"
 #include "output_buffer.h"
-#include "table.h"
 #include "transmit.h"
 #include "utf8_text.h"
+#include "writing.h"
 
 #include <algorithm>
 #include <array>
@@ -117,7 +117,7 @@ std::string written(plan::Request& request, plan::Format format) {
     request.format = format;
     std::string bytes;
     plan::OutputBuffer out(bytes);
-    plan::writeTable(request, out);
+    plan::writeRequest(request, out);
     out.flush();
     return bytes;
 }
@@ -132,7 +132,7 @@ void writeChart(const ChannelList& list) {
     request.skipUnfit = true;
     request.chart = true;
     request.channels = list;
-    if (!plan::checkPlan(request).writable()) {
+    if (!plan::checkAndLayOutPlan(request).writable()) {
         return;
     }
     for (const plan::Format format : {plan::Format::Text, plan::Format::Csv, plan::Format::Json}) {

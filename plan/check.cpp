@@ -102,9 +102,23 @@ std::optional<Refusal> transmitBankRefusal(const Image& image, const Extent& ext
     return refusal;
 }
 
+// An image's addresses run in the order of the channel numbers, so its channels are put in that
+// order before they are walked.
+void orderChannelsByNumber(Request& request) {
+    std::stable_sort(
+        request.channels.runs.begin(), request.channels.runs.end(),
+        [](const ChannelRun& a, const ChannelRun& b) { return a.firstNumber < b.firstNumber; });
+}
+
+// An image without a given size ends with the last channel's data, in the transmit bank with a
+// transmit line.
+void sizeImage(Image& image, const Extent& extent) {
+    image.size = image.txLine ? transmitBank(image) + extent.receiveEnd : extent.receiveEnd;
+}
+
 } // namespace
 
-PlanCheck checkPlan(Request& request) {
+PlanCheck checkAndLayOutPlan(Request& request) {
     PlanCheck check;
     check.skipUnfit = request.skipUnfit;
     request.skipped.clear();
@@ -113,9 +127,7 @@ PlanCheck checkPlan(Request& request) {
         return check; // every N was checked as it was read
     }
     if (image) {
-        std::stable_sort(
-            request.channels.runs.begin(), request.channels.runs.end(),
-            [](const ChannelRun& a, const ChannelRun& b) { return a.firstNumber < b.firstNumber; });
+        orderChannelsByNumber(request);
     }
     Extent extent;
     std::uint64_t neededEnd = 0;
@@ -146,13 +158,11 @@ PlanCheck checkPlan(Request& request) {
     if (request.skipUnfit) {
         request.skipped = std::move(refusedPlaces);
     }
-    Image& settings = request.image;
     if (image) {
-        check.planRefusal = transmitBankRefusal(settings, extent);
+        check.planRefusal = transmitBankRefusal(request.image, extent);
     }
-    if (image && !settings.sizeGiven) {
-        settings.size =
-            settings.txLine ? transmitBank(settings) + extent.receiveEnd : extent.receiveEnd;
+    if (image && !request.image.sizeGiven) {
+        sizeImage(request.image, extent);
     }
     return check;
 }

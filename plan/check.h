@@ -27,10 +27,10 @@ struct PlanCheck {
     [[nodiscard]] bool writable() const { return !planRefusal && (refused == 0 || skipUnfit); }
 };
 
-// Every row worked out once: in an image the channels put in the order of their numbers, as the
-// image's addresses run, and the image's size when none is given (up to the last channel's data,
-// in the transmit bank with a transmit line). With skipUnfit the refused channels' places go into
-// request.skipped.
-PlanCheck checkPlan(Request& request);
+// The plan checked and laid out for writing, every row worked out once: in an image the channels
+// put in the order of their numbers, as the image's addresses run, and the image's size set when
+// none is given (up to the last channel's data, in the transmit bank with a transmit line). With
+// skipUnfit the refused channels' places go into request.skipped.
+PlanCheck checkAndLayOutPlan(Request& request);
 
 } // namespace corvell::plan

@@ -112,23 +112,6 @@ LoopReading readLoop(const std::array<std::string, kFrequencyFields>& fields, Mo
     return r;
 }
 
-// Why the loop gives no N; nothing to say for a plan that has one.
-std::string planProblem(PlanStatus status) {
-    switch (status) {
-    case PlanStatus::Whole:
-    case PlanStatus::BetweenN:
-        break;
-    case PlanStatus::NoChannel:
-    case PlanStatus::NoLoop:
-        return "The channel and the reference must be above zero";
-    case PlanStatus::NoVco:
-        return "The VCO frequency, the channel plus the offset, must be above zero";
-    case PlanStatus::TooLarge:
-        return "The figures are too large to work out";
-    }
-    return {};
-}
-
 std::string channelOfNText(std::optional<int> nOnScreen, const LoopReading& loop) {
     if (!nOnScreen) {
         return "No N on screen";
@@ -139,7 +122,7 @@ std::string channelOfNText(std::optional<int> nOnScreen, const LoopReading& loop
     }
     const ChannelOfN c = channelOfN(*nOnScreen, loop.loop);
     if (c.status != PlanStatus::Whole) {
-        return head + ": " + planProblem(c.status);
+        return head + ": " + std::string(planProblemSentence(c.status));
     }
     if (c.channel.microhertz <= 0) {
         return head + " gives the VCO " + formatWithUnit(c.vco) + ", no channel with this offset";
@@ -266,7 +249,7 @@ void FrequencyDialog::update() {
     }
     const ChannelPlan plan = planChannel(channel.value, loop.loop);
     if (plan.status != PlanStatus::Whole && plan.status != PlanStatus::BetweenN) {
-        v.result = planProblem(plan.status);
+        v.result = planProblemSentence(plan.status);
         return;
     }
     v.vco = formatWithUnit(plan.vco);

@@ -10,11 +10,11 @@
 #include "output_buffer.h"
 #include "refusal.h"
 #include "rows.h"
-#include "table.h"
 #include "translatable.h"
 #include "transmit.h"
 #include "utf8_text.h"
 #include "values.h"
+#include "writing.h"
 
 #include <algorithm>
 #include <limits>
@@ -387,12 +387,12 @@ std::string PlanDialog::bytes(PlanOutput output) const {
         return {};
     }
     readList(view_.fields[index(PlanField::Channels)], request);
-    if (!request.channels.problems.empty() || !plan::checkPlan(request).writable()) {
+    if (!request.channels.problems.empty() || !plan::checkAndLayOutPlan(request).writable()) {
         return {};
     }
     std::string bytes;
     plan::OutputBuffer out(bytes);
-    plan::writeTable(request, out);
+    plan::writeRequest(request, out);
     out.flush();
     return bytes;
 }
@@ -510,7 +510,7 @@ void PlanDialog::update() {
         return;
     }
     fillRows(table, view_.rows); // in the list's order, before a check sorts its channels
-    const plan::PlanCheck tableCheck = plan::checkPlan(table);
+    const plan::PlanCheck tableCheck = plan::checkAndLayOutPlan(table);
     view_.result = counted(tableCheck, table);
     view_.saveTable = table.channels.problems.empty() && tableCheck.writable();
     if (!view_.saveTable) {
@@ -518,7 +518,7 @@ void PlanDialog::update() {
     } else {
         image.channels = table.channels; // read with the same numbering and shift
         image.chart = table.chart;
-        const plan::PlanCheck imageCheck = plan::checkPlan(image);
+        const plan::PlanCheck imageCheck = plan::checkAndLayOutPlan(image);
         view_.saveImage = imageCheck.writable();
         if (view_.saveImage) {
             view_.result.push_back({kImageCovers, {std::to_string(image.image.size)}});

@@ -5,562 +5,574 @@
     <name>Addressing</name>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binary</translation>
     </message>
     <message>
         <source>BCD</source>
-        <translation type="unfinished"></translation>
+        <translation>BCD</translation>
     </message>
 </context>
 <context>
     <name>Layout</name>
     <message>
         <source>Corvell settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvell settings</translation>
     </message>
     <message>
         <source>Divide by N:</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide by N:</translation>
     </message>
     <message>
         <source>Preset value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset value:</translation>
     </message>
     <message>
         <source>Reminder value (1st sec.):</source>
-        <translation type="unfinished"></translation>
+        <translation>Reminder value (1st sec.):</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODE</translation>
     </message>
     <message>
         <source>JAM settings</source>
-        <translation type="unfinished"></translation>
+        <translation>JAM settings</translation>
     </message>
     <message>
         <source>Mode for 1st section:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode for 1st section:</translation>
     </message>
     <message>
         <source>Divider for 5th section:</source>
-        <translation type="unfinished"></translation>
+        <translation>Divider for 5th section:</translation>
     </message>
     <message>
         <source>5th section</source>
-        <translation type="unfinished"></translation>
+        <translation>5th section</translation>
     </message>
     <message>
         <source>4th section</source>
-        <translation type="unfinished"></translation>
+        <translation>4th section</translation>
     </message>
     <message>
         <source>3rd section</source>
-        <translation type="unfinished"></translation>
+        <translation>3rd section</translation>
     </message>
     <message>
         <source>2nd section</source>
-        <translation type="unfinished"></translation>
+        <translation>2nd section</translation>
     </message>
     <message>
         <source>1st section</source>
-        <translation type="unfinished"></translation>
+        <translation>1st section</translation>
     </message>
     <message>
         <source>LSB</source>
-        <translation type="unfinished"></translation>
+        <translation>LSB</translation>
     </message>
     <message>
         <source>MSB</source>
-        <translation type="unfinished"></translation>
+        <translation>MSB</translation>
     </message>
     <message>
         <source>Checked = To HIGH level</source>
-        <translation type="unfinished"></translation>
+        <translation>Checked = To HIGH level</translation>
     </message>
     <message>
         <source>Unchecked = To LOW level</source>
-        <translation type="unfinished"></translation>
+        <translation>Unchecked = To LOW level</translation>
     </message>
     <message>
         <source>Divide by N</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide by N</translation>
     </message>
     <message>
         <source>Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 2</translation>
     </message>
     <message>
         <source>Mode 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 4</translation>
     </message>
     <message>
         <source>Mode 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 5</translation>
     </message>
     <message>
         <source>Mode 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 8</translation>
     </message>
     <message>
         <source>Mode 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 10</translation>
     </message>
     <message>
         <source>Separator between the K inputs and the modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator between the K inputs and the modes</translation>
     </message>
     <message>
         <source>Top of the jam inputs, least significant bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Top of the jam inputs, least significant bit</translation>
     </message>
     <message>
         <source>Bottom of the jam inputs, most significant bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom of the jam inputs, most significant bit</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legend</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel:</translation>
     </message>
     <message>
         <source>Reference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference:</translation>
     </message>
     <message>
         <source>Prescaler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescaler:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset:</translation>
     </message>
     <message>
         <source>As 145.5M, 12.5kHz or 5000; the offset may take a sign, as -10.7M</source>
-        <translation type="unfinished"></translation>
+        <translation>As 145.5M, 12.5kHz or 5000; the offset may take a sign, as -10.7M</translation>
     </message>
     <message>
         <source>VCO:</source>
-        <translation type="unfinished"></translation>
+        <translation>VCO:</translation>
     </message>
     <message>
         <source>N:</source>
-        <translation type="unfinished"></translation>
+        <translation>N:</translation>
     </message>
     <message>
         <source>Channel given:</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel given:</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error:</translation>
     </message>
     <message>
         <source>Use lower N</source>
-        <translation type="unfinished"></translation>
+        <translation>Use lower N</translation>
     </message>
     <message>
         <source>Use upper N</source>
-        <translation type="unfinished"></translation>
+        <translation>Use upper N</translation>
     </message>
     <message>
         <source>Use N</source>
-        <translation type="unfinished"></translation>
+        <translation>Use N</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Channel frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel frequency</translation>
     </message>
     <message>
         <source>Reference frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference frequency</translation>
     </message>
     <message>
         <source>Prescaler</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescaler</translation>
     </message>
     <message>
         <source>Offset from the channel to the VCO</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset from the channel to the VCO</translation>
     </message>
     <message>
         <source>Separator between the fields and the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator between the fields and the results</translation>
     </message>
     <message>
         <source>Corvell settings v. 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvell settings v. 1.0</translation>
     </message>
     <message>
         <source>N from frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>N from frequency</translation>
     </message>
     <message>
         <source>Copy wiring</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy wiring</translation>
     </message>
     <message>
         <source>N from &amp;frequency…</source>
-        <translation type="unfinished"></translation>
+        <translation>N from &amp;frequency…</translation>
     </message>
     <message>
         <source>Reference (--ref):</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference (--ref):</translation>
     </message>
     <message>
         <source>Prescaler (--prescaler):</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescaler (--prescaler):</translation>
     </message>
     <message>
         <source>Receive offset (--offset):</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive offset (--offset):</translation>
     </message>
     <message>
         <source>Transmit offset (--tx-offset):</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmit offset (--tx-offset):</translation>
     </message>
     <message>
         <source>Shift (--shift):</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift (--shift):</translation>
     </message>
     <message>
         <source>As 145.5M, 12.5kHz or 5000; offsets and the shift may take a sign, as -600k</source>
-        <translation type="unfinished"></translation>
+        <translation>As 145.5M, 12.5kHz or 5000; offsets and the shift may take a sign, as -600k</translation>
     </message>
     <message>
         <source>Format (--format):</source>
-        <translation type="unfinished"></translation>
+        <translation>Format (--format):</translation>
     </message>
     <message>
         <source>Byte (--byte):</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte (--byte):</translation>
     </message>
     <message>
         <source>Address (--address):</source>
-        <translation type="unfinished"></translation>
+        <translation>Address (--address):</translation>
     </message>
     <message>
         <source>Transmit line (--tx-line):</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmit line (--tx-line):</translation>
     </message>
     <message>
         <source>Fill (--fill):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill (--fill):</translation>
     </message>
     <message>
         <source>Size (--size):</source>
-        <translation type="unfinished"></translation>
+        <translation>Size (--size):</translation>
     </message>
     <message>
         <source>Invert (--invert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert (--invert)</translation>
     </message>
     <message>
         <source>Channels (--channels):</source>
-        <translation type="unfinished"></translation>
+        <translation>Channels (--channels):</translation>
     </message>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Import…</translation>
     </message>
     <message>
         <source>Save image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save image…</translation>
     </message>
     <message>
         <source>Save table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save table…</translation>
     </message>
     <message>
         <source>Receive offset from the channel to the VCO</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive offset from the channel to the VCO</translation>
     </message>
     <message>
         <source>Transmit offset from the transmit frequency to the VCO</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmit offset from the transmit frequency to the VCO</translation>
     </message>
     <message>
         <source>Shift from the receive to the transmit frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift from the receive to the transmit frequency</translation>
     </message>
     <message>
         <source>Image format</source>
-        <translation type="unfinished"></translation>
+        <translation>Image format</translation>
     </message>
     <message>
         <source>Byte of each jam word</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte of each jam word</translation>
     </message>
     <message>
         <source>Address of each channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Address of each channel</translation>
     </message>
     <message>
         <source>Address line of the transmit bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Address line of the transmit bank</translation>
     </message>
     <message>
         <source>Fill byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill byte</translation>
     </message>
     <message>
         <source>Memory size</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory size</translation>
     </message>
     <message>
         <source>Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel list</translation>
     </message>
     <message>
         <source>Channel plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel plan</translation>
     </message>
     <message>
         <source>Channel p&amp;lan…</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel p&amp;lan…</translation>
     </message>
     <message>
         <source>Intel HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Intel HEX</translation>
     </message>
     <message>
         <source>S-record</source>
-        <translation type="unfinished"></translation>
+        <translation>S-record</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binary</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive</translation>
     </message>
     <message>
         <source>RX N</source>
-        <translation type="unfinished"></translation>
+        <translation>RX N</translation>
     </message>
     <message>
         <source>RX error</source>
-        <translation type="unfinished"></translation>
+        <translation>RX error</translation>
     </message>
     <message>
         <source>Transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmit</translation>
     </message>
     <message>
         <source>TX N</source>
-        <translation type="unfinished"></translation>
+        <translation>TX N</translation>
     </message>
     <message>
         <source>TX error</source>
-        <translation type="unfinished"></translation>
+        <translation>TX error</translation>
     </message>
     <message>
         <source>Open image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Open image…</translation>
     </message>
     <message>
         <source>Open image</source>
-        <translation type="unfinished"></translation>
+        <translation>Open image</translation>
     </message>
     <message>
         <source>Open image: the J1–J8 half</source>
-        <translation type="unfinished"></translation>
+        <translation>Open image: the J1–J8 half</translation>
     </message>
     <message>
         <source>Open image: the J9–J16 half</source>
-        <translation type="unfinished"></translation>
+        <translation>Open image: the J9–J16 half</translation>
     </message>
     <message>
         <source>Type the Reference first: the channels&apos; frequencies are worked out from the N in the image through the loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type the Reference first: the channels&apos; frequencies are worked out from the N in the image through the loop.</translation>
     </message>
     <message>
         <source>The image is read with the plan&apos;s fields; this one does not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>The image is read with the plan&apos;s fields; this one does not read:</translation>
     </message>
     <message>
         <source>The image gives no channel list; the channel list is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>The image gives no channel list; the channel list is left as it was.</translation>
     </message>
     <message>
         <source>Replace the channel list with the channels the image holds?</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace the channel list with the channels the image holds?</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference</translation>
     </message>
     <message>
         <source>Receive offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive offset</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Transmit offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmit offset</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Channels</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Address</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Transmit line</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmit line</translation>
     </message>
     <message>
         <source>EPROM images (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>EPROM images (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;All files (*)</translation>
     </message>
     <message>
         <source>First channel (--first-channel):</source>
-        <translation type="unfinished"></translation>
+        <translation>First channel (--first-channel):</translation>
     </message>
     <message>
         <source>Nearest (--nearest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nearest (--nearest)</translation>
     </message>
     <message>
         <source>Skip the channels that do not fit (--skip-unfit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skip the channels that do not fit (--skip-unfit)</translation>
     </message>
     <message>
         <source>First channel number of a plain list</source>
-        <translation type="unfinished"></translation>
+        <translation>First channel number of a plain list</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem</translation>
     </message>
     <message>
         <source>Type, paste or import the channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Type, paste or import the channel list</translation>
     </message>
     <message>
         <source>1 channel</source>
-        <translation type="unfinished"></translation>
+        <translation>1 channel</translation>
     </message>
     <message>
         <source>%1 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 channels</translation>
     </message>
     <message>
         <source>, %1 cannot be planned</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 cannot be planned</translation>
     </message>
     <message>
         <source>, %1 cannot be planned and are left out of the saves</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 cannot be planned and are left out of the saves</translation>
     </message>
     <message>
         <source>, 1 line does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 line does not read</translation>
     </message>
     <message>
         <source>, %1 lines do not read</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 lines do not read</translation>
     </message>
     <message>
         <source>; the image covers %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>; the image covers %1 bytes</translation>
     </message>
     <message>
         <source>Nothing can be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing can be saved: %1</translation>
     </message>
     <message>
         <source>Save image… is off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Save image… is off: %1</translation>
     </message>
     <message>
         <source>. </source>
-        <translation type="unfinished"></translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>First channel numbers plain lists; this list numbers its channels itself</source>
-        <translation type="unfinished"></translation>
+        <translation>First channel numbers plain lists; this list numbers its channels itself</translation>
     </message>
     <message>
         <source>⚠ Cannot be planned:</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Cannot be planned:</translation>
     </message>
     <message>
         <source>⚠ Does not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Does not read:</translation>
     </message>
     <message>
         <source>Nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nearest</translation>
     </message>
     <message>
         <source>First channel</source>
-        <translation type="unfinished"></translation>
+        <translation>First channel</translation>
     </message>
     <message>
         <source>Skip the channels that do not fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Skip the channels that do not fit</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>Channel lists (*.csv *.txt);;All files (*)</source>
+        <translation>Channel lists (*.csv *.txt);;All files (*)</translation>
     </message>
 </context>
 <context>

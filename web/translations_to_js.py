@@ -6,7 +6,8 @@ Usage: translations_to_js.py OUTPUT.js corvell_en.ts [corvell_de.ts ...]
 The module's default export maps each language, named as its file is (corvell_en.ts is "en"), to
 its finished translations by context and designed text: {"en": {"Refusal": {"Overflow": "..."}}}.
 An unfinished, obsolete or empty translation is left out, so the page shows the designed text, as
-the window does.
+the window does; so is one that only repeats the designed text (English's own captions), which the
+page would show anyway.
 """
 import json
 import pathlib
@@ -33,9 +34,10 @@ def translations(ts_file):
             translation = message.find("translation")
             if translation is None or translation.get("type") in LEFT_OUT:
                 continue
+            source = text_of(message.find("source"))
             translated = text_of(translation)
-            if translated:
-                by_context.setdefault(name, {})[text_of(message.find("source"))] = translated
+            if translated and translated != source:
+                by_context.setdefault(name, {})[source] = translated
     return by_context
 
 

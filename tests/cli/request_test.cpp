@@ -6,7 +6,6 @@
 #include "help.h"
 #include "in_process.h"
 #include "loop_plan.h"
-#include "options.h"
 #include "settings.h"
 
 #include <gtest/gtest.h>

@@ -17,8 +17,8 @@ const screenshot = process.env.CORVELL_SCREENSHOT;
 assert.ok(site, 'CORVELL_SITE must name the built page folder');
 
 const ENTRY = '#txtDivideByN';
-// The refusals as an Italian reader sees them, the design's own texts, and as every other reader
-// does, in English.
+// The refusals as an Italian reader sees them, the design's own texts, as a reader of a language
+// with a translation does, and as every other reader does, in English.
 const REFUSALS = {
   designed: {
     OVER_15999: { title: 'Overflow', text: 'Max. divisione = 15999' },
@@ -32,6 +32,33 @@ const REFUSALS = {
     NO_DIVISOR: { title: 'No divisor N', text: 'Type the divisor N' },
     MODE_ERROR: { title: 'No such mode', text: 'Set Ka, Kb and Kc to one of the chip\'s modes' },
   },
+  german: {
+    OVER_15999: { title: 'N zu groß', text: 'N darf höchstens 15999 sein' },
+    OVER_9999: { title: 'N zu groß', text: 'N darf höchstens 9999 sein\r\nin Modus 5 oder 10' },
+    NO_DIVISOR: { title: 'Kein Teiler N', text: 'Teiler N eingeben' },
+    MODE_ERROR: { title: 'Kein solcher Modus', text: 'Ka, Kb und Kc auf einen der Modi des Bausteins stellen' },
+  },
+  french: {
+    OVER_15999: { title: 'N trop grand', text: 'N vaut au plus 15999' },
+    OVER_9999: { title: 'N trop grand', text: 'N vaut au plus 9999\r\nen mode 5 ou 10' },
+    NO_DIVISOR: { title: 'Aucun diviseur N', text: 'Saisissez le diviseur N' },
+    MODE_ERROR: { title: 'Mode inexistant', text: 'Réglez Ka, Kb et Kc sur l\'un des modes du circuit' },
+  },
+  spanish: {
+    OVER_15999: { title: 'N demasiado grande', text: 'N puede ser como máximo 15999' },
+    OVER_9999: { title: 'N demasiado grande', text: 'N puede ser como máximo 9999\r\nen modo 5 o 10' },
+    NO_DIVISOR: { title: 'Falta el divisor N', text: 'Escriba el divisor N' },
+    MODE_ERROR: { title: 'Modo inexistente', text: 'Ponga Ka, Kb y Kc en uno de los modos del circuito' },
+  },
+};
+// The rest of what each reader reads: the language of the page's own texts and of its refusals, as
+// their `lang` says, and a caption of the window's form.
+const READS = {
+  designed: { page: 'en', refusals: 'it', caption: 'Reminder value (1st sec.):' },
+  english: { page: 'en', refusals: 'en', caption: 'Reminder value (1st sec.):' },
+  german: { page: 'de', refusals: 'de', caption: 'Restwert (1. Stufe):' },
+  french: { page: 'fr', refusals: 'fr', caption: 'Reste (1er étage)\u00a0:' },
+  spanish: { page: 'es', refusals: 'es', caption: 'Resto (1.ª etapa):' },
 };
 // The browser's language every page opens in, unless a test says otherwise: the suite runs once in
 // Italian and once in English.
@@ -280,24 +307,33 @@ test('refusals: their messages, in order, and the entry cut back', async (t) => 
   }
 });
 
-test('refusals in the browser\'s language, or in the one the address names, which it keeps', async (t) => {
+test('refusals and captions in the browser\'s language, or in the one the address names, which it keeps', async (t) => {
   const cases = [
     { locale: 'it-IT', hash: '', reads: 'designed' },
     { locale: 'en-US', hash: '', reads: 'english' },
-    { locale: 'de-DE', hash: '', reads: 'english' },
+    { locale: 'de-DE', hash: '', reads: 'german' },
+    { locale: 'fr-FR', hash: '', reads: 'french' },
+    { locale: 'es-ES', hash: '', reads: 'spanish' },
+    { locale: 'pt-BR', hash: '', reads: 'english' },
     { locale: 'de-DE', hash: '#lang=it', reads: 'designed' },
     { locale: 'it-IT', hash: '#lang=en', reads: 'english' },
     { locale: 'en-US', hash: '#n=100&mode=10&lang=it', reads: 'designed' },
+    { locale: 'it-IT', hash: '#lang=de', reads: 'german' },
+    { locale: 'en-US', hash: '#lang=fr', reads: 'french' },
+    { locale: 'de-DE', hash: '#n=100&mode=10&lang=es', reads: 'spanish' },
   ];
   for (const c of cases) {
     await t.test(`${c.locale} ${c.hash}`, async (t2) => {
       const page = await openPage(t2, { options: { locale: c.locale }, hash: c.hash });
       const refusals = REFUSALS[c.reads];
+      const reads = READS[c.reads];
+      assert.equal(await page.textContent('#lblReminder'), reads.caption);
       await typeN(page, '');
-      // The page's captions are English, as designed or translated; a refusal says which it is in.
+      // The page's captions are in its language, as designed or translated; a refusal says which
+      // language it is in.
       await page.waitForSelector('dialog#message[open]');
       assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.getElementById('message').lang]),
-        ['en', c.reads === 'designed' ? 'it' : 'en']);
+        [reads.page, reads.refusals]);
       await answerMessage(page, refusals.NO_DIVISOR);
       await typeN(page, '1000');
       await page.click('#Opt_8');

@@ -3,17 +3,11 @@
 // picture on a dark desktop palette as on the light one.
 #include "layout.h"
 #include "shown_window.h"
+#include "text_room.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QGroupBox>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QtTest>
 #include <algorithm>
 #include <map>
@@ -117,32 +111,6 @@ class AppearanceTest : public ShownWindow {
         return w;
     }
 
-    // What a control must be able to show whole: its caption, or for an entry its longest value.
-    static int textWidthNeeded(const QWidget* w) {
-        const QFontMetrics metrics = w->fontMetrics();
-        if (const auto* label = qobject_cast<const QLabel*>(w)) {
-            return metrics.horizontalAdvance(label->text()) + 2 * label->frameWidth();
-        }
-        if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
-            QStyleOptionButton option;
-            option.initFrom(button);
-            const auto contents = qobject_cast<const QRadioButton*>(w) != nullptr
-                                      ? QStyle::SE_RadioButtonContents
-                                      : QStyle::SE_CheckBoxContents;
-            return button->style()->subElementRect(contents, &option, button).left() +
-                   metrics.horizontalAdvance(button->text());
-        }
-        if (const auto* frame = qobject_cast<const QGroupBox*>(w)) {
-            return metrics.horizontalAdvance(frame->title());
-        }
-        if (const auto* box = qobject_cast<const QLineEdit*>(w)) {
-            const QString longest = box->maxLength() <= 5 ? QString(box->maxLength(), '8') : "8888";
-            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-            return metrics.horizontalAdvance(longest) + 2 * frame;
-        }
-        return 0;
-    }
-
 private slots:
     void drawsAtTheScaleAsked() {
         QCOMPARE(window->devicePixelRatioF(),
@@ -172,11 +140,12 @@ private slots:
             const QString name = QLatin1String(c.name);
             QVERIFY2(w->isVisible(), qPrintable(name));
             QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(name));
-            QVERIFY2(textWidthNeeded(w) <= w->width(),
+            const TextRoom room = textRoom(w);
+            QVERIFY2(room.needed <= room.given,
                      qPrintable(QStringLiteral("%1 needs %2 pixels, has %3")
                                     .arg(name)
-                                    .arg(textWidthNeeded(w))
-                                    .arg(w->width())));
+                                    .arg(room.needed)
+                                    .arg(room.given)));
             QVERIFY2(c.kind == layout::Kind::Line || w->fontMetrics().height() <= w->height(),
                      qPrintable(name));
         }

@@ -1,21 +1,27 @@
-// The window's texts in the user's language: the refusal boxes with the translation installed from
-// the locale as the program installs it, run once per locale, CORVELL_READS saying which texts that
-// locale must give: "designed" (the design's own Italian texts) or "english"; and every caption,
-// title, menu caption and name for a screen reader looked up in the translation, the channel plan's
-// lists and column titles included.
+// The window's texts in the user's language: the refusal boxes and a caption of each form with the
+// translation installed from the locale as the program installs it, and every caption of each form
+// shown whole in it, run once per locale, CORVELL_READS saying which texts that locale must give:
+// "designed" (the design's own texts, the refusals in Italian) or the language of a translation,
+// "english", "german", "french" or "spanish"; and every caption, title, menu caption and name for
+// a screen reader looked up in the translation, the channel plan's lists and column titles
+// included.
+#include "dlg_frequency.h"
 #include "dlg_plan.h"
 #include "frm_settings.h"
 #include "layout.h"
 #include "plan_dialog.h"
+#include "text_room.h"
 #include "translation.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTableView>
@@ -69,13 +75,51 @@ QString shownText(const QWidget* w) {
     return {};
 }
 
+// What CORVELL_READS may name, in the order a test's table gives each one's texts.
+const QStringList kReads{"designed", "english", "german", "french", "spanish"};
+
+// The texts of a table's row that the locale under test must give.
+QString asRead(const QStringList& texts) {
+    const QString reads = qEnvironmentVariable("CORVELL_READS");
+    const auto at = kReads.indexOf(reads);
+    if (at < 0 || at >= texts.size()) {
+        qFatal("CORVELL_READS is '%s', not one of %s", qPrintable(reads),
+               qPrintable(kReads.join(", ")));
+    }
+    return texts.at(at);
+}
+
+// Where an N chosen in the channel plan goes when no window takes it.
+void chosenNowhere(rules::NInMode /*n*/) {}
+
+// The window's dialogs, built as the program builds them over it.
+struct Dialogs {
+    rules::FrequencyDialog frequencyRules;
+    DlgFrequency frequency;
+    rules::PlanDialog planRules;
+    DlgPlan plan;
+    explicit Dialogs(QWidget* window)
+        : frequency(frequencyRules, window), plan(planRules, chosenNowhere, nullptr) {}
+};
+
+// The form the layout names `name`: the window or one of its dialogs.
+QWidget* formNamed(QWidget* window, Dialogs& dialogs, const QString& name) {
+    for (QWidget* form :
+         std::initializer_list<QWidget*>{window, &dialogs.frequency, &dialogs.plan}) {
+        if (form->objectName() == name) {
+            return form;
+        }
+    }
+    qFatal("no form %s", qPrintable(name));
+}
+
 class TranslationTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FrmSettings> window;
     QStringList shown; // "title|text" of each box, as the user read it
 
-    template <class W> W* find(const QString& name) const {
+    template <class W> [[nodiscard]] W* find(const QString& name) const {
         W* w = window->findChild<W*>(name);
         if (w == nullptr) {
             qFatal("no control %s", qPrintable(name));
@@ -83,7 +127,7 @@ class TranslationTest : public QObject {
         return w;
     }
     void retype(const QString& typed) const {
-        QLineEdit* entry = find<QLineEdit>("txtDivideByN");
+        auto* entry = find<QLineEdit>("txtDivideByN");
         QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(entry, typed);
     }
@@ -121,37 +165,124 @@ private slots:
 
     void refusalsSpeakTheUsersLanguage_data() {
         QTest::addColumn<Act>("act");
-        QTest::addColumn<QString>("designed");
-        QTest::addColumn<QString>("english");
-        QTest::newRow("no divisor") << Act([](auto& t) { t.retype("x"); })
-                                    << "Errore Divide-By-N|Inserire il valore del divisore"
-                                    << "No divisor N|Type the divisor N";
+        // The box's title and text as each of kReads reads them.
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("no divisor")
+            << Act([](auto& t) { t.retype("x"); })
+            << QStringList{"Errore Divide-By-N", "No divisor N", "Kein Teiler N",
+                           "Aucun diviseur N", "Falta el divisor N"}
+            << QStringList{"Inserire il valore del divisore", "Type the divisor N",
+                           "Teiler N eingeben", "Saisissez le diviseur N", "Escriba el divisor N"};
         QTest::newRow("no mode") << Act([](auto& t) {
             t.click("Opt_8");
             t.click("ckK_3");
-        }) << "Errore MODE|Errore dati MODE"
-                                 << "No such mode|Set Ka, Kb and Kc to one of the chip's modes";
+        })
+                                 << QStringList{"Errore MODE", "No such mode", "Kein solcher Modus",
+                                                "Mode inexistant", "Modo inexistente"}
+                                 << QStringList{
+                                        "Errore dati MODE",
+                                        "Set Ka, Kb and Kc to one of the chip's modes",
+                                        "Ka, Kb und Kc auf einen der Modi des Bausteins stellen",
+                                        "Réglez Ka, Kb et Kc sur l'un des modes du circuit",
+                                        "Ponga Ka, Kb y Kc en uno de los modos del circuito"};
+        const QStringList tooLarge{"Overflow", "N too large", "N zu groß", "N trop grand",
+                                   "N demasiado grande"};
         QTest::newRow("over 15999")
-            << Act([](auto& t) { t.retype("16000"); }) << "Overflow|Max. divisione = 15999"
-            << "N too large|N can be 15999 at most";
+            << Act([](auto& t) { t.retype("16000"); }) << tooLarge
+            << QStringList{"Max. divisione = 15999", "N can be 15999 at most",
+                           "N darf höchstens 15999 sein", "N vaut au plus 15999",
+                           "N puede ser como máximo 15999"};
         QTest::newRow("over 9999 in mode 10")
             << Act([](auto& t) {
                    t.click("Opt_10");
                    t.retype("10000");
                })
-            << "Overflow|Max. divisione = 9999\r\ncon MODE = 5 oppure 10"
-            << "N too large|N can be 9999 at most\r\nin mode 5 or 10";
+            << tooLarge
+            << QStringList{"Max. divisione = 9999\r\ncon MODE = 5 oppure 10",
+                           "N can be 9999 at most\r\nin mode 5 or 10",
+                           "N darf höchstens 9999 sein\r\nin Modus 5 oder 10",
+                           "N vaut au plus 9999\r\nen mode 5 ou 10",
+                           "N puede ser como máximo 9999\r\nen modo 5 o 10"};
     }
 
     void refusalsSpeakTheUsersLanguage() {
         QFETCH(Act, act);
-        QFETCH(QString, designed);
-        QFETCH(QString, english);
-        const QString reads = qEnvironmentVariable("CORVELL_READS");
-        QVERIFY2(reads == "designed" || reads == "english",
-                 qPrintable("CORVELL_READS is '" + reads + "', not designed or english"));
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, texts);
         act(*this);
-        QCOMPARE(shown, QStringList{reads == "designed" ? designed : english});
+        QCOMPARE(shown, QStringList{asRead(titles) + '|' + asRead(texts)});
+    }
+
+    void aCaptionOfEachFormSpeaksTheUsersLanguage_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("texts"); // the caption as each of kReads reads it
+        QTest::newRow("the window")
+            << "frmSettings"
+            << "lblReminder"
+            << QStringList{
+                   "Reminder value (1st sec.):", "Reminder value (1st sec.):",
+                   "Restwert (1. Stufe):", "Reste (1er étage)\u00a0:", "Resto (1.ª etapa):"};
+        QTest::newRow("N from frequency")
+            << "dlgFrequency"
+            << "lblPrescaler"
+            << QStringList{
+                   "Prescaler:", "Prescaler:", "Vorteiler:", "Prédiviseur\u00a0:", "Preescalador:"};
+        QTest::newRow("the channel plan")
+            << "dlgPlan"
+            << "lblReference"
+            << QStringList{"Reference (--ref):", "Reference (--ref):", "Referenz (--ref):",
+                           "Référence (--ref)\u00a0:", "Referencia (--ref):"};
+    }
+
+    void aCaptionOfEachFormSpeaksTheUsersLanguage() {
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        QFETCH(QStringList, texts);
+        Dialogs dialogs(window.get());
+        QCOMPARE(shownText(formNamed(window.get(), dialogs, form)->findChild<QWidget*>(control)),
+                 asRead(texts));
+    }
+
+    // The layout's sizes are fixed: a caption in the user's language must fit the control the
+    // design's caption fits.
+    void everyCaptionShowsWhole() {
+        Dialogs dialogs(window.get());
+        QStringList cramped;
+        for (const layout::Form* table :
+             {&layout::settingsWindow(), &layout::frequencyDialog(), &layout::planDialog()}) {
+            const QWidget* shownForm = formNamed(window.get(), dialogs, table->name);
+            for (const layout::Control& c : table->controls) {
+                const TextRoom room = textRoom(shownForm->findChild<QWidget*>(c.name));
+                if (room.needed > room.given) {
+                    cramped << QStringLiteral("%1 %2 needs %3 pixels, has %4")
+                                   .arg(table->name, c.name)
+                                   .arg(room.needed)
+                                   .arg(room.given);
+                }
+            }
+        }
+        QVERIFY2(cramped.isEmpty(), qPrintable(cramped.join("; ")));
+    }
+
+    // A menu item is chosen from the keyboard by its underlined letter: the entry's menu, Qt's own
+    // items and the window's together, underlines a different one in each item.
+    void theEntrysMenuUnderlinesADifferentLetterInEachItem() {
+        auto* entry = find<QLineEdit>("txtDivideByN");
+        const QPoint at(5, entry->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, entry->mapToGlobal(at));
+        QApplication::sendEvent(entry, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QHash<QKeySequence, QString> underlined;
+        for (const QAction* action : menu->actions()) {
+            const QKeySequence letter = QKeySequence::mnemonic(action->text());
+            QVERIFY2(letter.isEmpty() || !underlined.contains(letter),
+                     qPrintable(action->text() + " and " + underlined.value(letter)));
+            underlined.insert(letter, action->text());
+        }
+        menu->close();
     }
 
     // Only the results are written over by the window as it starts, with numbers.

@@ -1,9 +1,8 @@
-// The console tool's options: the command line sorted into option values and operands by the
-// plan's settings table, and the options' values read into the request.
+// The console tool's arguments sorted into option values and operands by the plan's settings
+// table: the only place argv is read.
 #pragma once
 
 #include "command_line.h"
-#include "settings.h"
 
 #include <map>
 #include <optional>
@@ -36,18 +35,5 @@ struct Words {
 // The arguments after the program's name, sorted; --help or --version as soon as it comes, or why
 // an option cannot be read.
 std::variant<Words, Info, Failure> sortArguments(std::span<const char* const> args);
-
-// The option's value, or the text its absence stands for, read into the request.
-std::optional<Failure> readOption(const Words& words, plan::Setting setting, Request& request);
-
-// --mode or --k, not both.
-std::optional<Failure> readMode(const Words& words, Request& request);
-
-// The EPROM image's options given, into the request's image.
-std::optional<Failure> readImageOptions(const Words& words, Request& request);
-
-// Every option's value into the request, in the order each needs the one before: the mode, the
-// format, the image, the loop, the first channel.
-std::optional<Failure> readOptions(const Words& words, Request& request);
 
 } // namespace corvell::cli

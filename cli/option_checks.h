@@ -1,0 +1,24 @@
+// Which of the console tool's options go together: an option that only means something beside
+// another is refused without it, and options that exclude each other are refused together.
+#pragma once
+
+#include "arguments.h"
+#include "command_line.h"
+
+#include <optional>
+
+namespace corvell::cli {
+
+// --mode or --k, not both.
+std::optional<Failure> checkModeOptions(const Words& words);
+
+// The image's options only with a format that writes an image.
+std::optional<Failure> checkImageOptions(const Words& words, Format format);
+
+// The loop's options only with --ref, and those of channel frequencies not with --from-n.
+std::optional<Failure> checkLoopOptions(const Words& words);
+
+// --first-channel only with --ref or a format that writes an image.
+std::optional<Failure> checkFirstChannel(const Words& words, const Request& request);
+
+} // namespace corvell::cli

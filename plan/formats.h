@@ -1,0 +1,28 @@
+// The writers of each format, which writeRequest picks among: each writes a checked request's rows
+// into the output buffer, in the plan's order, and stops at the first failed write.
+#pragma once
+
+#include "output_buffer.h"
+#include "request.h"
+
+namespace corvell::plan {
+
+// A header row, then one row per N: a program's comma-separated values.
+void writeCsv(const Request& request, OutputBuffer& out);
+
+// One JSON object per line.
+void writeJson(const Request& request, OutputBuffer& out);
+
+// N and its 16-bit jam word per line.
+void writeHex(const Request& request, OutputBuffer& out);
+
+// The aligned text table, or for a single row the block the window's Copy wiring copies.
+void writeText(const Request& request, OutputBuffer& out);
+
+// The channel chart: a line per channel with its name and each way's frequency, N and wiring.
+void writeChart(const Request& request, OutputBuffer& out);
+
+// The EPROM image in the request's format: Intel HEX, S-records or raw bytes.
+void writeImage(const Request& request, OutputBuffer& out);
+
+} // namespace corvell::plan

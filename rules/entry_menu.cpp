@@ -1,0 +1,31 @@
+#include "entry_menu.h"
+
+#include "translatable.h"
+
+namespace corvell::layout {
+namespace {
+
+constexpr MenuAction kEntryMenu[] = {
+    {"copyWiring", QT_TRANSLATE_NOOP("Layout", "Copy wiring"), {true, true, false, 'C'}},
+    {"nFromFrequency",
+     QT_TRANSLATE_NOOP("Layout", "N from &frequency…"),
+     {true, true, false, 'F'},
+     true},
+    {"channelPlan", QT_TRANSLATE_NOOP("Layout", "Channel p&lan…"), {true, true, false, 'L'}, true},
+};
+
+} // namespace
+
+std::string shortcutText(const Shortcut& shortcut) {
+    std::string text;
+    text += shortcut.ctrl ? "Ctrl+" : "";
+    text += shortcut.shift ? "Shift+" : "";
+    text += shortcut.alt ? "Alt+" : "";
+    return text + shortcut.key;
+}
+
+std::span<const MenuAction> entryMenu() {
+    return kEntryMenu;
+}
+
+} // namespace corvell::layout

@@ -1,0 +1,32 @@
+// The entry's own menu actions with their shortcuts; the page offers each as a button below the
+// window.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace corvell::layout {
+
+// A key with the modifiers held for it.
+struct Shortcut {
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+    char key = 0; // an upper-case letter
+};
+
+// As a menu writes it, and Qt reads it: "Ctrl+Shift+C".
+std::string shortcutText(const Shortcut& shortcut);
+
+// An action of the entry's menu; the page offers each as a button below the window.
+struct MenuAction {
+    const char* name;    // what the views know it by
+    const char* caption; // a menu underlines the letter after &
+    Shortcut shortcut;
+    bool opensDialog = false;
+};
+
+// In the order the menu lists them, after Paste.
+std::span<const MenuAction> entryMenu();
+
+} // namespace corvell::layout

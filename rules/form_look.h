@@ -1,0 +1,23 @@
+// The colours and fonts the design gives the forms, shared by the window and its dialogs.
+#pragma once
+
+#include "form.h"
+
+#include <cstdint>
+
+namespace corvell::layout::look {
+
+inline constexpr Font kTitleFont{"Calibri", 24, true};
+inline constexpr Font kEntryFont{"Verdana", 12, true};
+inline constexpr Font kOutputFont{"Verdana", 8.25, true};
+inline constexpr std::uint32_t kLegendBand = 0xFFFFC0;
+inline constexpr std::uint32_t kModeValue = 0xFFFF80;
+inline constexpr std::uint32_t kBitMark = 0xE0E0E0;
+inline constexpr std::uint32_t kGrey = 0x808080;
+inline constexpr std::uint32_t kGreen = 0x00C000;
+inline constexpr std::uint32_t kRed = 0xFF0000;
+inline constexpr std::uint32_t kBlue = 0x0000FF;
+inline constexpr std::uint32_t kBlack = 0x000000;
+inline constexpr std::uint32_t kSectionDigit = 0xC0C0C0;
+
+} // namespace corvell::layout::look

@@ -1,0 +1,99 @@
+#include "plan_form.h"
+
+#include "form_look.h"
+#include "translatable.h"
+
+namespace corvell::layout {
+namespace {
+
+using namespace look;
+
+// clang-format off
+// Three columns above the table: the loop, the image, the list. Each field's caption names the
+// console tool's option it stands for, as the plan's messages do.
+constexpr Control kPlanControls[] = {
+    {"lblReference",  Kind::Label,  nullptr, 240,  285,  2250, 255, QT_TRANSLATE_NOOP("Layout", "Reference (--ref):"), {}, {}, {}, Align::Right},
+    {"txtReference",  Kind::Entry,  nullptr, 2550, 240,  1800, 330, "", {}, kRed, kOutputFont},
+    {"lblPrescaler",  Kind::Label,  nullptr, 240,  705,  2250, 255, QT_TRANSLATE_NOOP("Layout", "Prescaler (--prescaler):"), {}, {}, {}, Align::Right},
+    {"txtPrescaler",  Kind::Entry,  nullptr, 2550, 660,  1800, 330, "", {}, kRed, kOutputFont},
+    {"lblOffset",     Kind::Label,  nullptr, 240,  1125, 2250, 255, QT_TRANSLATE_NOOP("Layout", "Receive offset (--offset):"), {}, {}, {}, Align::Right},
+    {"txtOffset",     Kind::Entry,  nullptr, 2550, 1080, 1800, 330, "", {}, kRed, kOutputFont},
+    {"lblTxOffset",   Kind::Label,  nullptr, 240,  1545, 2250, 255, QT_TRANSLATE_NOOP("Layout", "Transmit offset (--tx-offset):"), {}, {}, {}, Align::Right},
+    {"txtTxOffset",   Kind::Entry,  nullptr, 2550, 1500, 1800, 330, "", {}, kRed, kOutputFont},
+    {"lblShift",      Kind::Label,  nullptr, 240,  1965, 2250, 255, QT_TRANSLATE_NOOP("Layout", "Shift (--shift):"), {}, {}, {}, Align::Right},
+    {"txtShift",      Kind::Entry,  nullptr, 2550, 1920, 1800, 330, "", {}, kRed, kOutputFont},
+    {"lblFieldHelp",  Kind::Label,  nullptr, 240,  2385, 4110, 495, QT_TRANSLATE_NOOP("Layout", "As 145.5M, 12.5kHz or 5000; offsets and the shift may take a sign, as -600k"), {}, kGrey, {}, Align::Left, kWrap},
+    {"lblFormat",     Kind::Label,  nullptr, 4650, 285,  2025, 255, QT_TRANSLATE_NOOP("Layout", "Format (--format):"), {}, {}, {}, Align::Right},
+    {"cboFormat",     Kind::Choice, nullptr, 6750, 240,  1950, 330},
+    {"lblByte",       Kind::Label,  nullptr, 4650, 705,  2025, 255, QT_TRANSLATE_NOOP("Layout", "Byte (--byte):"), {}, {}, {}, Align::Right},
+    {"cboByte",       Kind::Choice, nullptr, 6750, 660,  1950, 330},
+    {"lblAddress",    Kind::Label,  nullptr, 4650, 1125, 2025, 255, QT_TRANSLATE_NOOP("Layout", "Address (--address):"), {}, {}, {}, Align::Right},
+    {"cboAddress",    Kind::Choice, nullptr, 6750, 1080, 1950, 330},
+    {"lblTxLine",     Kind::Label,  nullptr, 4650, 1545, 2025, 255, QT_TRANSLATE_NOOP("Layout", "Transmit line (--tx-line):"), {}, {}, {}, Align::Right},
+    {"txtTxLine",     Kind::Entry,  nullptr, 6750, 1500, 1950, 330, "", {}, kRed, kOutputFont},
+    {"lblFill",       Kind::Label,  nullptr, 4650, 1965, 2025, 255, QT_TRANSLATE_NOOP("Layout", "Fill (--fill):"), {}, {}, {}, Align::Right},
+    {"txtFill",       Kind::Entry,  nullptr, 6750, 1920, 1950, 330, "", {}, kRed, kOutputFont},
+    {"lblSize",       Kind::Label,  nullptr, 4650, 2385, 2025, 255, QT_TRANSLATE_NOOP("Layout", "Size (--size):"), {}, {}, {}, Align::Right},
+    {"txtSize",       Kind::Entry,  nullptr, 6750, 2340, 1950, 330, "", {}, kRed, kOutputFont},
+    {"chkInvert",     Kind::CheckBox, nullptr, 6750, 2760, 1950, 255, QT_TRANSLATE_NOOP("Layout", "Invert (--invert)")},
+    {"lblChannels",   Kind::Label,  nullptr, 9000, 285,  2460, 255, QT_TRANSLATE_NOOP("Layout", "Channels (--channels):")},
+    {"txtChannels",   Kind::TextArea, nullptr, 9000, 570, 2460, 2250, "", {}, {}, kOutputFont},
+    {"cmdImport",     Kind::Button, nullptr, 9000, 2910, 1170, 375, QT_TRANSLATE_NOOP("Layout", "Import…")},
+    {"cmdOpenImage",  Kind::Button, nullptr, 10290, 2910, 1170, 375, QT_TRANSLATE_NOOP("Layout", "Open image…")},
+    {"lblFirstChannel", Kind::Label, nullptr, 240, 3465, 2250, 255, QT_TRANSLATE_NOOP("Layout", "First channel (--first-channel):"), {}, {}, {}, Align::Right},
+    {"txtFirstChannel", Kind::Entry, nullptr, 2550, 3420, 1800, 330, "", {}, kRed, kOutputFont},
+    {"chkNearest",    Kind::CheckBox, nullptr, 4650, 3465, 1950, 255, QT_TRANSLATE_NOOP("Layout", "Nearest (--nearest)")},
+    {"chkSkipUnfit",  Kind::CheckBox, nullptr, 6750, 3465, 4710, 255, QT_TRANSLATE_NOOP("Layout", "Skip the channels that do not fit (--skip-unfit)")},
+    {"grdPlan",       Kind::Grid,   nullptr, 240,  3840, 11220, 3840},
+    {"lblResult",     Kind::Label,  nullptr, 240,  7800, 11220, 495, "", kLegendBand, {}, kBoldFont, Align::Left, kBorder | kWrap},
+    {"cmdSaveImage",  Kind::Button, nullptr, 7860, 8400, 1740, 375, QT_TRANSLATE_NOOP("Layout", "Save image…")},
+    {"cmdSaveTable",  Kind::Button, nullptr, 9720, 8400, 1740, 375, QT_TRANSLATE_NOOP("Layout", "Save table…")},
+};
+// clang-format on
+
+constexpr AccessibleName kPlanNames[] = {
+    {"txtReference", QT_TRANSLATE_NOOP("Layout", "Reference frequency")},
+    {"txtPrescaler", QT_TRANSLATE_NOOP("Layout", "Prescaler")},
+    {"txtOffset", QT_TRANSLATE_NOOP("Layout", "Receive offset from the channel to the VCO")},
+    {"txtTxOffset",
+     QT_TRANSLATE_NOOP("Layout", "Transmit offset from the transmit frequency to the VCO")},
+    {"txtShift", QT_TRANSLATE_NOOP("Layout", "Shift from the receive to the transmit frequency")},
+    {"cboFormat", QT_TRANSLATE_NOOP("Layout", "Image format")},
+    {"cboByte", QT_TRANSLATE_NOOP("Layout", "Byte of each jam word")},
+    {"cboAddress", QT_TRANSLATE_NOOP("Layout", "Address of each channel")},
+    {"txtTxLine", QT_TRANSLATE_NOOP("Layout", "Address line of the transmit bank")},
+    {"txtFill", QT_TRANSLATE_NOOP("Layout", "Fill byte")},
+    {"txtSize", QT_TRANSLATE_NOOP("Layout", "Memory size")},
+    {"txtChannels", QT_TRANSLATE_NOOP("Layout", "Channel list")},
+    {"txtFirstChannel", QT_TRANSLATE_NOOP("Layout", "First channel number of a plain list")},
+    {"grdPlan", QT_TRANSLATE_NOOP("Layout", "Channel plan")},
+};
+
+// The loop, then the image, then the list and its table, the saves last.
+constexpr const char* kPlanTabOrder[] = {
+    "txtReference", "txtPrescaler", "txtOffset",    "txtTxOffset",     "txtShift",   "cboFormat",
+    "cboByte",      "cboAddress",   "txtTxLine",    "txtFill",         "txtSize",    "chkInvert",
+    "txtChannels",  "cmdImport",    "cmdOpenImage", "txtFirstChannel", "chkNearest", "chkSkipUnfit",
+    "grdPlan",      "cmdSaveImage", "cmdSaveTable"};
+
+constexpr Form kPlanDialog{"dlgPlan",     QT_TRANSLATE_NOOP("Layout", "Channel plan"),
+                           11700,         8940,
+                           kPlanControls, kPlanNames,
+                           kPlanTabOrder};
+
+constexpr Growth kPlanGrowth[] = {
+    {"lblChannels", 0, 0, 1, 0}, {"txtChannels", 0, 0, 1, 0},  {"grdPlan", 0, 0, 1, 1},
+    {"lblResult", 0, 1, 1, 0},   {"cmdSaveImage", 1, 1, 0, 0}, {"cmdSaveTable", 1, 1, 0, 0},
+};
+
+} // namespace
+
+const Form& planDialog() {
+    return kPlanDialog;
+}
+
+std::span<const Growth> planGrowth() {
+    return kPlanGrowth;
+}
+
+} // namespace corvell::layout

@@ -1,0 +1,611 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Addressing</name>
+    <message>
+        <source>Binary</source>
+        <translation>Binär</translation>
+    </message>
+    <message>
+        <source>BCD</source>
+        <translation>BCD</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>Corvell settings</source>
+        <translation>Corvell-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Divide by N:</source>
+        <translation>Teiler N:</translation>
+    </message>
+    <message>
+        <source>Preset value:</source>
+        <translation>Voreinstellwert:</translation>
+    </message>
+    <message>
+        <source>Reminder value (1st sec.):</source>
+        <translation>Restwert (1. Stufe):</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>MODUS</translation>
+    </message>
+    <message>
+        <source>JAM settings</source>
+        <translation>JAM-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Mode for 1st section:</source>
+        <translation>Modus 1. Stufe:</translation>
+    </message>
+    <message>
+        <source>Divider for 5th section:</source>
+        <translation>Teiler 5. Stufe:</translation>
+    </message>
+    <message>
+        <source>5th section</source>
+        <translation>5. Stufe</translation>
+    </message>
+    <message>
+        <source>4th section</source>
+        <translation>4. Stufe</translation>
+    </message>
+    <message>
+        <source>3rd section</source>
+        <translation>3. Stufe</translation>
+    </message>
+    <message>
+        <source>2nd section</source>
+        <translation>2. Stufe</translation>
+    </message>
+    <message>
+        <source>1st section</source>
+        <translation>1. Stufe</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Checked = To HIGH level</source>
+        <translation>Mit Haken = HIGH-Pegel</translation>
+    </message>
+    <message>
+        <source>Unchecked = To LOW level</source>
+        <translation>Ohne Haken = LOW-Pegel</translation>
+    </message>
+    <message>
+        <source>Divide by N</source>
+        <translation>Teiler N</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>Modus 2</translation>
+    </message>
+    <message>
+        <source>Mode 4</source>
+        <translation>Modus 4</translation>
+    </message>
+    <message>
+        <source>Mode 5</source>
+        <translation>Modus 5</translation>
+    </message>
+    <message>
+        <source>Mode 8</source>
+        <translation>Modus 8</translation>
+    </message>
+    <message>
+        <source>Mode 10</source>
+        <translation>Modus 10</translation>
+    </message>
+    <message>
+        <source>Separator between the K inputs and the modes</source>
+        <translation>Trennlinie zwischen den K-Eingängen und den Modi</translation>
+    </message>
+    <message>
+        <source>Top of the jam inputs, least significant bit</source>
+        <translation>Oberkante der Jam-Eingänge, niederwertigstes Bit</translation>
+    </message>
+    <message>
+        <source>Bottom of the jam inputs, most significant bit</source>
+        <translation>Unterkante der Jam-Eingänge, höchstwertiges Bit</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanal:</translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation>Referenz:</translation>
+    </message>
+    <message>
+        <source>Prescaler:</source>
+        <translation>Vorteiler:</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Ablage:</translation>
+    </message>
+    <message>
+        <source>As 145.5M, 12.5kHz or 5000; the offset may take a sign, as -10.7M</source>
+        <translation>Etwa 145.5M, 12.5kHz oder 5000; die Ablage darf ein Vorzeichen haben, etwa -10.7M</translation>
+    </message>
+    <message>
+        <source>VCO:</source>
+        <translation>VCO:</translation>
+    </message>
+    <message>
+        <source>N:</source>
+        <translation>N:</translation>
+    </message>
+    <message>
+        <source>Channel given:</source>
+        <translation>Erreichter Kanal:</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Abweichung:</translation>
+    </message>
+    <message>
+        <source>Use lower N</source>
+        <translation>Unteres N nehmen</translation>
+    </message>
+    <message>
+        <source>Use upper N</source>
+        <translation>Oberes N nehmen</translation>
+    </message>
+    <message>
+        <source>Use N</source>
+        <translation>N übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Channel frequency</source>
+        <translation>Kanalfrequenz</translation>
+    </message>
+    <message>
+        <source>Reference frequency</source>
+        <translation>Referenzfrequenz</translation>
+    </message>
+    <message>
+        <source>Prescaler</source>
+        <translation>Vorteiler</translation>
+    </message>
+    <message>
+        <source>Offset from the channel to the VCO</source>
+        <translation>Ablage vom Kanal zum VCO</translation>
+    </message>
+    <message>
+        <source>Separator between the fields and the results</source>
+        <translation>Trennlinie zwischen den Feldern und den Ergebnissen</translation>
+    </message>
+    <message>
+        <source>Corvell settings v. 1.0</source>
+        <translation>Corvell-Einstellungen v. 1.0</translation>
+    </message>
+    <message>
+        <source>N from frequency</source>
+        <translation>N aus Frequenz</translation>
+    </message>
+    <message>
+        <source>Copy wiring</source>
+        <translation>Verdrahtung kopieren</translation>
+    </message>
+    <message>
+        <source>N from &amp;frequency…</source>
+        <translation>N aus &amp;Frequenz…</translation>
+    </message>
+    <message>
+        <source>Reference (--ref):</source>
+        <translation>Referenz (--ref):</translation>
+    </message>
+    <message>
+        <source>Prescaler (--prescaler):</source>
+        <translation>Vorteiler (--prescaler):</translation>
+    </message>
+    <message>
+        <source>Receive offset (--offset):</source>
+        <translation>Empfangsablage (--offset):</translation>
+    </message>
+    <message>
+        <source>Transmit offset (--tx-offset):</source>
+        <translation>Sendeablage (--tx-offset):</translation>
+    </message>
+    <message>
+        <source>Shift (--shift):</source>
+        <translation>Duplexabstand (--shift):</translation>
+    </message>
+    <message>
+        <source>As 145.5M, 12.5kHz or 5000; offsets and the shift may take a sign, as -600k</source>
+        <translation>Etwa 145.5M, 12.5kHz oder 5000; Ablagen und Duplexabstand auch mit Vorzeichen, etwa -600k</translation>
+    </message>
+    <message>
+        <source>Format (--format):</source>
+        <translation>Format (--format):</translation>
+    </message>
+    <message>
+        <source>Byte (--byte):</source>
+        <translation>Byte (--byte):</translation>
+    </message>
+    <message>
+        <source>Address (--address):</source>
+        <translation>Adresse (--address):</translation>
+    </message>
+    <message>
+        <source>Transmit line (--tx-line):</source>
+        <translation>TX-Leitung (--tx-line):</translation>
+    </message>
+    <message>
+        <source>Fill (--fill):</source>
+        <translation>Füllbyte (--fill):</translation>
+    </message>
+    <message>
+        <source>Size (--size):</source>
+        <translation>Größe (--size):</translation>
+    </message>
+    <message>
+        <source>Invert (--invert)</source>
+        <translation>Invertiert (--invert)</translation>
+    </message>
+    <message>
+        <source>Channels (--channels):</source>
+        <translation>Kanäle (--channels):</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>Save image…</source>
+        <translation>Image speichern…</translation>
+    </message>
+    <message>
+        <source>Save table…</source>
+        <translation>Tabelle speichern…</translation>
+    </message>
+    <message>
+        <source>Receive offset from the channel to the VCO</source>
+        <translation>Empfangsablage vom Kanal zum VCO</translation>
+    </message>
+    <message>
+        <source>Transmit offset from the transmit frequency to the VCO</source>
+        <translation>Sendeablage von der Sendefrequenz zum VCO</translation>
+    </message>
+    <message>
+        <source>Shift from the receive to the transmit frequency</source>
+        <translation>Duplexabstand von der Empfangs- zur Sendefrequenz</translation>
+    </message>
+    <message>
+        <source>Image format</source>
+        <translation>Image-Format</translation>
+    </message>
+    <message>
+        <source>Byte of each jam word</source>
+        <translation>Byte jedes Jam-Worts</translation>
+    </message>
+    <message>
+        <source>Address of each channel</source>
+        <translation>Adresse jedes Kanals</translation>
+    </message>
+    <message>
+        <source>Address line of the transmit bank</source>
+        <translation>Adressleitung der Sendebank</translation>
+    </message>
+    <message>
+        <source>Fill byte</source>
+        <translation>Füllbyte</translation>
+    </message>
+    <message>
+        <source>Memory size</source>
+        <translation>Speichergröße</translation>
+    </message>
+    <message>
+        <source>Channel list</source>
+        <translation>Kanalliste</translation>
+    </message>
+    <message>
+        <source>Channel plan</source>
+        <translation>Kanalplan</translation>
+    </message>
+    <message>
+        <source>Channel p&amp;lan…</source>
+        <translation>&amp;Kanalplan…</translation>
+    </message>
+    <message>
+        <source>Intel HEX</source>
+        <translation>Intel HEX</translation>
+    </message>
+    <message>
+        <source>S-record</source>
+        <translation>S-Record</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binär</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low-Byte</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High-Byte</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Empfang</translation>
+    </message>
+    <message>
+        <source>RX N</source>
+        <translation>RX-N</translation>
+    </message>
+    <message>
+        <source>RX error</source>
+        <translation>RX-Abweichung</translation>
+    </message>
+    <message>
+        <source>Transmit</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>TX N</source>
+        <translation>TX-N</translation>
+    </message>
+    <message>
+        <source>TX error</source>
+        <translation>TX-Abweichung</translation>
+    </message>
+    <message>
+        <source>Open image…</source>
+        <translation>Image öffnen…</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>Image öffnen</translation>
+    </message>
+    <message>
+        <source>Open image: the J1–J8 half</source>
+        <translation>Image öffnen: die Hälfte J1–J8</translation>
+    </message>
+    <message>
+        <source>Open image: the J9–J16 half</source>
+        <translation>Image öffnen: die Hälfte J9–J16</translation>
+    </message>
+    <message>
+        <source>Type the Reference first: the channels&apos; frequencies are worked out from the N in the image through the loop.</source>
+        <translation>Zuerst die Referenz eingeben: Die Frequenzen der Kanäle werden aus dem N im Image über die PLL berechnet.</translation>
+    </message>
+    <message>
+        <source>The image is read with the plan&apos;s fields; this one does not read:</source>
+        <translation>Das Image wird mit den Feldern des Plans gelesen; dieses ist nicht lesbar:</translation>
+    </message>
+    <message>
+        <source>The image gives no channel list; the channel list is left as it was.</source>
+        <translation>Das Image ergibt keine Kanalliste; die Kanalliste bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Replace the channel list with the channels the image holds?</source>
+        <translation>Die Kanalliste durch die Kanäle im Image ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Receive offset</source>
+        <translation>Empfangsablage</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Duplexabstand</translation>
+    </message>
+    <message>
+        <source>Transmit offset</source>
+        <translation>Sendeablage</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllbyte</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Transmit line</source>
+        <translation>TX-Leitung</translation>
+    </message>
+    <message>
+        <source>EPROM images (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;All files (*)</source>
+        <translation>EPROM-Images (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>First channel (--first-channel):</source>
+        <translation>Erster Kanal (--first-channel):</translation>
+    </message>
+    <message>
+        <source>Nearest (--nearest)</source>
+        <translation>Nächstes N (--nearest)</translation>
+    </message>
+    <message>
+        <source>Skip the channels that do not fit (--skip-unfit)</source>
+        <translation>Nicht passende Kanäle auslassen (--skip-unfit)</translation>
+    </message>
+    <message>
+        <source>First channel number of a plain list</source>
+        <translation>Erste Kanalnummer einer einfachen Liste</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Type, paste or import the channel list</source>
+        <translation>Kanalliste eingeben, einfügen oder importieren</translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 Kanal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 Kanäle</translation>
+    </message>
+    <message>
+        <source>, %1 cannot be planned</source>
+        <translation>, %1 nicht planbar</translation>
+    </message>
+    <message>
+        <source>, %1 cannot be planned and are left out of the saves</source>
+        <translation>, %1 nicht planbar und beim Speichern ausgelassen</translation>
+    </message>
+    <message>
+        <source>, 1 line does not read</source>
+        <translation>, 1 Zeile nicht lesbar</translation>
+    </message>
+    <message>
+        <source>, %1 lines do not read</source>
+        <translation>, %1 Zeilen nicht lesbar</translation>
+    </message>
+    <message>
+        <source>; the image covers %1 bytes</source>
+        <translation>; das Image umfasst %1 Bytes</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved: %1</source>
+        <translation>Nichts kann gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Save image… is off: %1</source>
+        <translation>Image speichern… ist gesperrt: %1</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>First channel numbers plain lists; this list numbers its channels itself</source>
+        <translation>Erster Kanal nummeriert einfache Listen; diese Liste nummeriert ihre Kanäle selbst</translation>
+    </message>
+    <message>
+        <source>⚠ Cannot be planned:</source>
+        <translation>⚠ Nicht planbar:</translation>
+    </message>
+    <message>
+        <source>⚠ Does not read:</source>
+        <translation>⚠ Nicht lesbar:</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>Nächstes N</translation>
+    </message>
+    <message>
+        <source>First channel</source>
+        <translation>Erster Kanal</translation>
+    </message>
+    <message>
+        <source>Skip the channels that do not fit</source>
+        <translation>Nicht passende Kanäle auslassen</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Channel lists (*.csv *.txt);;All files (*)</source>
+        <translation>Kanallisten (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>Errore dati MODE</source>
+        <translation>Ka, Kb und Kc auf einen der Modi des Bausteins stellen</translation>
+    </message>
+    <message>
+        <source>Errore MODE</source>
+        <translation>Kein solcher Modus</translation>
+    </message>
+    <message>
+        <source>Inserire il valore del divisore</source>
+        <translation>Teiler N eingeben</translation>
+    </message>
+    <message>
+        <source>Errore Divide-By-N</source>
+        <translation>Kein Teiler N</translation>
+    </message>
+    <message>
+        <source>Max. divisione = 15999</source>
+        <translation>N darf höchstens 15999 sein</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>N zu groß</translation>
+    </message>
+    <message>
+        <source>Max. divisione = 9999<byte value="xd"/>
+con MODE = 5 oppure 10</source>
+        <translation>N darf höchstens 9999 sein<byte value="xd"/>
+in Modus 5 oder 10</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,611 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Addressing</name>
+    <message>
+        <source>Binary</source>
+        <translation>Binaire</translation>
+    </message>
+    <message>
+        <source>BCD</source>
+        <translation>BCD</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>Corvell settings</source>
+        <translation>Réglages Corvell</translation>
+    </message>
+    <message>
+        <source>Divide by N:</source>
+        <translation>Diviseur N&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Preset value:</source>
+        <translation>Valeur préchargée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reminder value (1st sec.):</source>
+        <translation>Reste (1er étage)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>MODE</translation>
+    </message>
+    <message>
+        <source>JAM settings</source>
+        <translation>Réglages JAM</translation>
+    </message>
+    <message>
+        <source>Mode for 1st section:</source>
+        <translation>Mode 1er étage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Divider for 5th section:</source>
+        <translation>Diviseur 5e étage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>5th section</source>
+        <translation>5e étage</translation>
+    </message>
+    <message>
+        <source>4th section</source>
+        <translation>4e étage</translation>
+    </message>
+    <message>
+        <source>3rd section</source>
+        <translation>3e étage</translation>
+    </message>
+    <message>
+        <source>2nd section</source>
+        <translation>2e étage</translation>
+    </message>
+    <message>
+        <source>1st section</source>
+        <translation>1er étage</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>Checked = To HIGH level</source>
+        <translation>Coché = niveau HAUT</translation>
+    </message>
+    <message>
+        <source>Unchecked = To LOW level</source>
+        <translation>Non coché = niveau BAS</translation>
+    </message>
+    <message>
+        <source>Divide by N</source>
+        <translation>Diviseur N</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>Mode 2</translation>
+    </message>
+    <message>
+        <source>Mode 4</source>
+        <translation>Mode 4</translation>
+    </message>
+    <message>
+        <source>Mode 5</source>
+        <translation>Mode 5</translation>
+    </message>
+    <message>
+        <source>Mode 8</source>
+        <translation>Mode 8</translation>
+    </message>
+    <message>
+        <source>Mode 10</source>
+        <translation>Mode 10</translation>
+    </message>
+    <message>
+        <source>Separator between the K inputs and the modes</source>
+        <translation>Séparateur entre les entrées K et les modes</translation>
+    </message>
+    <message>
+        <source>Top of the jam inputs, least significant bit</source>
+        <translation>Haut des entrées jam, bit de poids faible</translation>
+    </message>
+    <message>
+        <source>Bottom of the jam inputs, most significant bit</source>
+        <translation>Bas des entrées jam, bit de poids fort</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Canal&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation>Référence&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Prescaler:</source>
+        <translation>Prédiviseur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Décalage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>As 145.5M, 12.5kHz or 5000; the offset may take a sign, as -10.7M</source>
+        <translation>Par ex. 145.5M, 12.5kHz ou 5000&#xa0;; le décalage peut être signé, ex. -10.7M</translation>
+    </message>
+    <message>
+        <source>VCO:</source>
+        <translation>VCO&#xa0;:</translation>
+    </message>
+    <message>
+        <source>N:</source>
+        <translation>N&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Channel given:</source>
+        <translation>Canal obtenu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Écart&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Use lower N</source>
+        <translation>N inférieur</translation>
+    </message>
+    <message>
+        <source>Use upper N</source>
+        <translation>N supérieur</translation>
+    </message>
+    <message>
+        <source>Use N</source>
+        <translation>Utiliser N</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Channel frequency</source>
+        <translation>Fréquence du canal</translation>
+    </message>
+    <message>
+        <source>Reference frequency</source>
+        <translation>Fréquence de référence</translation>
+    </message>
+    <message>
+        <source>Prescaler</source>
+        <translation>Prédiviseur</translation>
+    </message>
+    <message>
+        <source>Offset from the channel to the VCO</source>
+        <translation>Décalage du canal au VCO</translation>
+    </message>
+    <message>
+        <source>Separator between the fields and the results</source>
+        <translation>Séparateur entre les champs et les résultats</translation>
+    </message>
+    <message>
+        <source>Corvell settings v. 1.0</source>
+        <translation>Réglages Corvell v. 1.0</translation>
+    </message>
+    <message>
+        <source>N from frequency</source>
+        <translation>N d&apos;après la fréquence</translation>
+    </message>
+    <message>
+        <source>Copy wiring</source>
+        <translation>Copier le câblage</translation>
+    </message>
+    <message>
+        <source>N from &amp;frequency…</source>
+        <translation>N d&apos;après la &amp;fréquence…</translation>
+    </message>
+    <message>
+        <source>Reference (--ref):</source>
+        <translation>Référence (--ref)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Prescaler (--prescaler):</source>
+        <translation>Prédiviseur (--prescaler)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Receive offset (--offset):</source>
+        <translation>Décalage RX (--offset)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Transmit offset (--tx-offset):</source>
+        <translation>Décalage TX (--tx-offset)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Shift (--shift):</source>
+        <translation>Écart duplex (--shift)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>As 145.5M, 12.5kHz or 5000; offsets and the shift may take a sign, as -600k</source>
+        <translation>Par ex. 145.5M, 12.5kHz ou 5000&#xa0;; décalages et écart duplex peuvent être signés, ex. -600k</translation>
+    </message>
+    <message>
+        <source>Format (--format):</source>
+        <translation>Format (--format)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Byte (--byte):</source>
+        <translation>Octet (--byte)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Address (--address):</source>
+        <translation>Adresse (--address)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Transmit line (--tx-line):</source>
+        <translation>Ligne TX (--tx-line)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fill (--fill):</source>
+        <translation>Remplissage (--fill)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Size (--size):</source>
+        <translation>Taille (--size)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Invert (--invert)</source>
+        <translation>Inverser (--invert)</translation>
+    </message>
+    <message>
+        <source>Channels (--channels):</source>
+        <translation>Canaux (--channels)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>Save image…</source>
+        <translation>Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Save table…</source>
+        <translation>Enregistrer la table…</translation>
+    </message>
+    <message>
+        <source>Receive offset from the channel to the VCO</source>
+        <translation>Décalage de réception du canal au VCO</translation>
+    </message>
+    <message>
+        <source>Transmit offset from the transmit frequency to the VCO</source>
+        <translation>Décalage d&apos;émission de la fréquence d&apos;émission au VCO</translation>
+    </message>
+    <message>
+        <source>Shift from the receive to the transmit frequency</source>
+        <translation>Écart duplex de la fréquence de réception à celle d&apos;émission</translation>
+    </message>
+    <message>
+        <source>Image format</source>
+        <translation>Format de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Byte of each jam word</source>
+        <translation>Octet de chaque mot jam</translation>
+    </message>
+    <message>
+        <source>Address of each channel</source>
+        <translation>Adresse de chaque canal</translation>
+    </message>
+    <message>
+        <source>Address line of the transmit bank</source>
+        <translation>Ligne d&apos;adresse de la banque d&apos;émission</translation>
+    </message>
+    <message>
+        <source>Fill byte</source>
+        <translation>Octet de remplissage</translation>
+    </message>
+    <message>
+        <source>Memory size</source>
+        <translation>Taille de la mémoire</translation>
+    </message>
+    <message>
+        <source>Channel list</source>
+        <translation>Liste des canaux</translation>
+    </message>
+    <message>
+        <source>Channel plan</source>
+        <translation>Plan de canaux</translation>
+    </message>
+    <message>
+        <source>Channel p&amp;lan…</source>
+        <translation>P&amp;lan de canaux…</translation>
+    </message>
+    <message>
+        <source>Intel HEX</source>
+        <translation>Intel HEX</translation>
+    </message>
+    <message>
+        <source>S-record</source>
+        <translation>S-record</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binaire</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Octet bas</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Octet haut</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <source>RX N</source>
+        <translation>N RX</translation>
+    </message>
+    <message>
+        <source>RX error</source>
+        <translation>Écart RX</translation>
+    </message>
+    <message>
+        <source>Transmit</source>
+        <translation>Émission</translation>
+    </message>
+    <message>
+        <source>TX N</source>
+        <translation>N TX</translation>
+    </message>
+    <message>
+        <source>TX error</source>
+        <translation>Écart TX</translation>
+    </message>
+    <message>
+        <source>Open image…</source>
+        <translation>Lire l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>Lire l&apos;image</translation>
+    </message>
+    <message>
+        <source>Open image: the J1–J8 half</source>
+        <translation>Lire l&apos;image&#xa0;: la moitié J1–J8</translation>
+    </message>
+    <message>
+        <source>Open image: the J9–J16 half</source>
+        <translation>Lire l&apos;image&#xa0;: la moitié J9–J16</translation>
+    </message>
+    <message>
+        <source>Type the Reference first: the channels&apos; frequencies are worked out from the N in the image through the loop.</source>
+        <translation>Saisissez d&apos;abord la Référence&#xa0;: les fréquences des canaux sont calculées à partir du N de l&apos;image, à travers la boucle.</translation>
+    </message>
+    <message>
+        <source>The image is read with the plan&apos;s fields; this one does not read:</source>
+        <translation>L&apos;image est lue avec les champs du plan&#xa0;; celui-ci n&apos;est pas lisible&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The image gives no channel list; the channel list is left as it was.</source>
+        <translation>L&apos;image ne donne aucune liste de canaux&#xa0;; la liste des canaux reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>Replace the channel list with the channels the image holds?</source>
+        <translation>Remplacer la liste des canaux par les canaux que contient l&apos;image&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Receive offset</source>
+        <translation>Décalage RX</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Écart duplex</translation>
+    </message>
+    <message>
+        <source>Transmit offset</source>
+        <translation>Décalage TX</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>Octet</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Transmit line</source>
+        <translation>Ligne TX</translation>
+    </message>
+    <message>
+        <source>EPROM images (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;All files (*)</source>
+        <translation>Images EPROM (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>First channel (--first-channel):</source>
+        <translation>1er canal (--first-channel)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Nearest (--nearest)</source>
+        <translation>Arrondir (--nearest)</translation>
+    </message>
+    <message>
+        <source>Skip the channels that do not fit (--skip-unfit)</source>
+        <translation>Omettre les canaux qui ne conviennent pas (--skip-unfit)</translation>
+    </message>
+    <message>
+        <source>First channel number of a plain list</source>
+        <translation>Premier numéro de canal d&apos;une liste simple</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Type, paste or import the channel list</source>
+        <translation>Saisissez, collez ou importez la liste des canaux</translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 canal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canaux</translation>
+    </message>
+    <message>
+        <source>, %1 cannot be planned</source>
+        <translation>, %1 impossibles à planifier</translation>
+    </message>
+    <message>
+        <source>, %1 cannot be planned and are left out of the saves</source>
+        <translation>, %1 impossibles à planifier et omis des enregistrements</translation>
+    </message>
+    <message>
+        <source>, 1 line does not read</source>
+        <translation>, 1 ligne illisible</translation>
+    </message>
+    <message>
+        <source>, %1 lines do not read</source>
+        <translation>, %1 lignes illisibles</translation>
+    </message>
+    <message>
+        <source>; the image covers %1 bytes</source>
+        <translation>&#xa0;; l&apos;image couvre %1 octets</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved: %1</source>
+        <translation>Rien ne peut être enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Save image… is off: %1</source>
+        <translation>Enregistrer l&apos;image… est désactivé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>First channel numbers plain lists; this list numbers its channels itself</source>
+        <translation>1er canal numérote les listes simples&#xa0;; cette liste numérote elle-même ses canaux</translation>
+    </message>
+    <message>
+        <source>⚠ Cannot be planned:</source>
+        <translation>⚠ Impossible à planifier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>⚠ Does not read:</source>
+        <translation>⚠ Illisible&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>Arrondir</translation>
+    </message>
+    <message>
+        <source>First channel</source>
+        <translation>1er canal</translation>
+    </message>
+    <message>
+        <source>Skip the channels that do not fit</source>
+        <translation>Omettre les canaux qui ne conviennent pas</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Channel lists (*.csv *.txt);;All files (*)</source>
+        <translation>Listes de canaux (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>Errore dati MODE</source>
+        <translation>Réglez Ka, Kb et Kc sur l&apos;un des modes du circuit</translation>
+    </message>
+    <message>
+        <source>Errore MODE</source>
+        <translation>Mode inexistant</translation>
+    </message>
+    <message>
+        <source>Inserire il valore del divisore</source>
+        <translation>Saisissez le diviseur N</translation>
+    </message>
+    <message>
+        <source>Errore Divide-By-N</source>
+        <translation>Aucun diviseur N</translation>
+    </message>
+    <message>
+        <source>Max. divisione = 15999</source>
+        <translation>N vaut au plus 15999</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>N trop grand</translation>
+    </message>
+    <message>
+        <source>Max. divisione = 9999<byte value="xd"/>
+con MODE = 5 oppure 10</source>
+        <translation>N vaut au plus 9999<byte value="xd"/>
+en mode 5 ou 10</translation>
+    </message>
+</context>
+</TS>
