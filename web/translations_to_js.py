@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the page's translations as one small ES module, from the window's own .ts files.
+"""Writes the page's translations as small ES modules, from the window's own .ts files.
 
-Usage: translations_to_js.py OUTPUT.js corvell_en.ts [corvell_de.ts ...]
+Usage: translations_to_js.py OUTPUT_FOLDER corvell_en.ts [corvell_de.ts ...]
 
-The module's default export maps each language, named as its file is (corvell_en.ts is "en"), to
-its finished translations by context and designed text: {"en": {"Refusal": {"Overflow": "..."}}}.
-An unfinished, obsolete or empty translation is left out, so the page shows the designed text, as
-the window does; so is one that only repeats the designed text (English's own captions), which the
-page would show anyway.
+strings.js's default export lists the languages, each named as its file is (corvell_en.ts is "en"),
+and strings_<language>.js's holds that language's finished translations by context and designed
+text: {"Refusal": {"Overflow": "..."}}. A page fetches only the language its user reads, so every
+language added costs a first visit nothing. An unfinished, obsolete or empty translation is left
+out, so the page shows the designed text, as the window does; so is one that only repeats the
+designed text (English's own captions), which the page would show anyway.
 """
 import json
 import pathlib
@@ -41,13 +42,18 @@ def translations(ts_file):
     return by_context
 
 
-def main(output, ts_files):
-    languages = {}
+def write_module(path, value):
+    module = "export default " + json.dumps(value, ensure_ascii=False, separators=(",", ":"))
+    path.write_text(module + ";\n", encoding="utf-8")
+
+
+def main(folder, ts_files):
+    languages = []
     for ts_file in ts_files:
         language = pathlib.Path(ts_file).stem.split("_", 1)[1]
-        languages[language] = translations(ts_file)
-    module = "export default " + json.dumps(languages, ensure_ascii=False, separators=(",", ":"))
-    pathlib.Path(output).write_text(module + ";\n", encoding="utf-8")
+        languages.append(language)
+        write_module(pathlib.Path(folder, f"strings_{language}.js"), translations(ts_file))
+    write_module(pathlib.Path(folder, "strings.js"), sorted(languages))
 
 
 if __name__ == "__main__":

@@ -369,9 +369,11 @@ test('a translation of the captions changes them on the page, for its own langua
     // The addressing's "Binary" is not the image format's.
     Addressing: { Binary: 'Binär' },
   };
-  const serveGerman = (context) => context.route('**/strings.js', (route) => route.fulfill({
-    contentType: 'text/javascript', body: `export default ${JSON.stringify({ de: german })};`,
-  }));
+  const serveModule = (value) => (route) => route.fulfill({
+    contentType: 'text/javascript', body: `export default ${JSON.stringify(value)};`,
+  });
+  const serveGerman = (context) => Promise.all([context.route('**/strings.js', serveModule(['de'])),
+    context.route('**/strings_de.js', serveModule(german))]);
   const cases = [
     { locale: 'de-DE', shown: ['Corvell-Einstellungen', 'Teilen durch N:', 'Modus 2', 'N aus Frequenz…',
       'N aus Frequenz', 'Abbrechen', 'Binärdatei', 'Binär', 'EM-N'] },

@@ -2,18 +2,30 @@
 // the address asks for, else the browser's first. The window's rules say which translations that
 // language looks for; a text none of them translates stays as designed.
 import { askedLanguage } from './address.js';
-import strings from './strings.js';
+import languages from './strings.js';
+
+// The translations fetched so far, by language tag: a page fetches only its user's language.
+const fetched = {};
 
 // The language tag of the translation the user's language gets now; none where it reads the
 // designed texts.
 function translationTag(corvell) {
   const language = askedLanguage() ?? navigator.languages[0] ?? navigator.language;
-  return JSON.parse(corvell.translationsToTry(language)).find((tried) => strings[tried]);
+  return JSON.parse(corvell.translationsToTry(language)).find((tried) => languages.includes(tried));
+}
+
+// Fetches the translation the user's language gets now, unless it is here already; texts are looked
+// up once it has come.
+export async function fetchTranslation(corvell) {
+  const tag = translationTag(corvell);
+  if (tag !== undefined && fetched[tag] === undefined) {
+    fetched[tag] = (await import(`./strings_${tag}.js`)).default;
+  }
 }
 
 // The translations the user's language gets now, by context and designed text.
 function translation(corvell) {
-  return strings[translationTag(corvell)] ?? {};
+  return fetched[translationTag(corvell)] ?? {};
 }
 
 // The design writes its refusals in Italian and everything else in English.
@@ -24,7 +36,7 @@ const DESIGNED_LANGUAGE = { Refusal: 'it' };
 export function languageOf(corvell) {
   return (context, text) => {
     const tag = translationTag(corvell);
-    return strings[tag]?.[context]?.[text] !== undefined ? tag : DESIGNED_LANGUAGE[context] ?? 'en';
+    return fetched[tag]?.[context]?.[text] !== undefined ? tag : DESIGNED_LANGUAGE[context] ?? 'en';
   };
 }
 

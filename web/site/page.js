@@ -6,7 +6,7 @@ import loadCorvell from './corvell.js';
 import { dialogOpeners } from './dialog_loading.js';
 import { effectQueue } from './effects.js';
 import { buildForm, byName } from './form.js';
-import { formAsRead, pageLanguage } from './language.js';
+import { fetchTranslation, formAsRead, pageLanguage } from './language.js';
 import { offerActions } from './menu_actions.js';
 import { messageShower, showBox } from './message_box.js';
 import { narrowForm } from './narrow_form.js';
@@ -17,6 +17,7 @@ import { windowView } from './window_view.js';
 import { wiringCopier, wiringShower } from './wiring.js';
 
 const corvell = await loadCorvell();
+await fetchTranslation(corvell);
 const table = formAsRead(corvell, corvell.layoutTable());
 const rules = new corvell.WindowRules();
 const surface = byName(table.name);
@@ -111,7 +112,16 @@ perform(rules.startUp());
 entry.focus();
 address.open();
 address.startKeeping();
-addEventListener('hashchange', address.open);
+// An address that names another language has its translation fetched before what it opens is shown.
+addEventListener('hashchange', async () => {
+  begin();
+  try {
+    await fetchTranslation(corvell);
+    address.open();
+  } finally {
+    finish();
+  }
+});
 document.documentElement.dataset.ready = 'true';
 
 // Only offline use needs the service worker; the page works without one. It starts once the page
