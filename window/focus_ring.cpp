@@ -76,7 +76,10 @@ int FocusRingStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 
 void drawFocusRings() {
     if (qobject_cast<FocusRingStyle*>(QApplication::style()) == nullptr) {
-        QApplication::setStyle(new FocusRingStyle(QApplication::style()->name()));
+        // The application owns its style and deletes it as it ends.
+        auto* style = new FocusRingStyle(QApplication::style()->name());
+        style->setParent(qApp);
+        QApplication::setStyle(style);
     }
 }
 
