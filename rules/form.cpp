@@ -1,7 +1,5 @@
 #include "form.h"
 
-#include <cmath>
-
 namespace corvell::layout {
 
 // The nearest whole pixel, half a pixel away from zero, in whole numbers.
@@ -17,7 +15,7 @@ PixelRect pixelGeometry(const Control& c) {
 }
 
 int pixelSize(const Font& f) {
-    return static_cast<int>(std::lround(f.points * 96.0 / 72.0));
+    return pixels(f.twips);
 }
 
 std::string elementName(std::string_view array, int index) {

@@ -47,14 +47,16 @@ enum Flag : unsigned {
     kWrap = 32
 };
 
+// A font's size in twips, as every other measure of the layout: 20 to a point, so the design's
+// 8.25 pt is 165.
 struct Font {
     const char* family;
-    double points;
+    int twips;
     bool bold;
 };
 
-inline constexpr Font kWindowFont{"MS Sans Serif", 8.25, false};
-inline constexpr Font kBoldFont{"MS Sans Serif", 8.25, true};
+inline constexpr Font kWindowFont{"MS Sans Serif", 165, false};
+inline constexpr Font kBoldFont{"MS Sans Serif", 165, true};
 
 struct Control {
     const char* name = "";
@@ -88,8 +90,8 @@ struct PixelRect {
 // A line is one pixel thick and includes both of its end points.
 PixelRect pixelGeometry(const Control& c);
 
-// A font's size in pixels: its points taken at 96 dots per inch, as the twips are, so that text
-// keeps its size relative to the controls.
+// A font's size in pixels, taken as the controls' twips are, so that text keeps its size relative
+// to the controls.
 int pixelSize(const Font& f);
 
 // What a screen reader calls the controls whose caption does not say it.

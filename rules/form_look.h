@@ -7,9 +7,9 @@
 
 namespace corvell::layout::look {
 
-inline constexpr Font kTitleFont{"Calibri", 24, true};
-inline constexpr Font kEntryFont{"Verdana", 12, true};
-inline constexpr Font kOutputFont{"Verdana", 8.25, true};
+inline constexpr Font kTitleFont{"Calibri", 480, true};  // 24 pt
+inline constexpr Font kEntryFont{"Verdana", 240, true};  // 12 pt
+inline constexpr Font kOutputFont{"Verdana", 165, true}; // 8.25 pt
 inline constexpr std::uint32_t kLegendBand = 0xFFFFC0;
 inline constexpr std::uint32_t kModeValue = 0xFFFF80;
 inline constexpr std::uint32_t kBitMark = 0xE0E0E0;

@@ -6,17 +6,38 @@
 
 #include "layout.h"
 
+#include <compare>
 #include <cstdint>
+#include <string>
 
 namespace corvell::layout {
 
+// A contrast ratio, from 1 (the same colour) to 21 (black on white), kept as an exact fraction of
+// whole numbers, so that a text just at a threshold is judged alike by every face and compiler.
+class Contrast {
+public:
+    constexpr Contrast(std::int64_t numerator, std::int64_t denominator)
+        : numerator_(numerator), denominator_(denominator) {}
+    [[nodiscard]] constexpr std::int64_t numerator() const { return numerator_; }
+    [[nodiscard]] constexpr std::int64_t denominator() const { return denominator_; }
+    friend std::strong_ordering operator<=>(Contrast a, Contrast b);
+    friend bool operator==(Contrast a, Contrast b) { return (a <=> b) == 0; }
+
+private:
+    std::int64_t numerator_;
+    std::int64_t denominator_;
+};
+
 // The contrast every text reaches on its background where a user asks for more: the ratio
 // accessibility guidelines ask of ordinary text.
-inline constexpr double kReadableContrast = 4.5;
+inline constexpr Contrast kReadableContrast{9, 2};
 
-// Contrast ratio between two #RRGGBB colours, as accessibility guidelines measure it: from 1 (the
-// same) to 21 (black on white).
-double contrastRatio(std::uint32_t a, std::uint32_t b);
+// The ratio as a person reads it, to two decimals: "4.51".
+std::string contrastText(Contrast c);
+
+// Contrast ratio between two #RRGGBB colours, as accessibility guidelines measure it: the lighter
+// colour's relative luminance and the darker's, each plus 0.05, one over the other.
+Contrast contrastRatio(std::uint32_t a, std::uint32_t b);
 
 // `colour` kept as it is where it reads on `background` at kReadableContrast, else darkened, its
 // hue kept, just as far as it takes to read there. Every background of the layout is light.

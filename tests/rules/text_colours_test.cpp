@@ -14,6 +14,12 @@
 using namespace corvell;
 using namespace corvell::layout;
 
+namespace corvell::layout {
+void PrintTo(Contrast c, std::ostream* out) {
+    *out << contrastText(c) << ":1";
+}
+} // namespace corvell::layout
+
 namespace {
 
 constexpr std::uint32_t kBlack = 0x000000;
@@ -27,12 +33,49 @@ std::set<std::string> wiringOutputNames() {
 // The figures accessibility guidelines give, and the design's light grey digits the readable look
 // is for.
 TEST(TextColours, ContrastIsMeasuredAsTheGuidelinesDo) {
-    EXPECT_DOUBLE_EQ(contrastRatio(kBlack, kWhite), 21.0);
-    EXPECT_DOUBLE_EQ(contrastRatio(kWhite, kBlack), 21.0);
-    EXPECT_DOUBLE_EQ(contrastRatio(kFace, kFace), 1.0);
-    EXPECT_NEAR(contrastRatio(0x777777, kWhite), 4.48, 0.01);
-    EXPECT_NEAR(contrastRatio(*control("lblSec1").textColour, kFace), 1.58, 0.01);
-    EXPECT_NEAR(contrastRatio(kMarkedText, kFace), 4.70, 0.01);
+    EXPECT_EQ(contrastRatio(kBlack, kWhite), Contrast(21, 1));
+    EXPECT_EQ(contrastRatio(kWhite, kBlack), Contrast(21, 1));
+    EXPECT_EQ(contrastRatio(kFace, kFace), Contrast(1, 1));
+    EXPECT_EQ(contrastText(contrastRatio(0x777777, kWhite)), "4.48");
+    EXPECT_EQ(contrastText(contrastRatio(*control("lblSec1").textColour, kFace)), "1.58");
+    EXPECT_EQ(contrastText(contrastRatio(kMarkedText, kFace)), "4.70");
+}
+
+// Ratios are compared exactly, also where their cross products would pass 64 bits.
+TEST(TextColours, RatiosCompareExactly) {
+    struct Case {
+        Contrast a;
+        Contrast b;
+        std::strong_ordering order;
+    };
+    const Case cases[] = {
+        {{9, 2}, {45, 10}, std::strong_ordering::equal},
+        {{9, 2}, {4, 1}, std::strong_ordering::greater},
+        {{4, 1}, {9, 2}, std::strong_ordering::less},
+        {{10'000'000'001, 10'000'000'000},
+         {10'000'000'000, 9'999'999'999},
+         std::strong_ordering::less},
+        {{105'000'000'000, 23'333'333'333},
+         {105'000'000'000, 23'333'333'334},
+         std::strong_ordering::greater},
+        {{210'000'000'000, 46'666'666'667},
+         {105'000'000'000, 23'333'333'333},
+         std::strong_ordering::less},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE((c.a <=> c.b) == c.order)
+            << c.a.numerator() << "/" << c.a.denominator() << " against " << c.b.numerator() << "/"
+            << c.b.denominator();
+    }
+}
+
+// A ratio is shown to two decimals, rounded half up.
+TEST(TextColours, RatioShownToTwoDecimals) {
+    EXPECT_EQ(contrastText({21, 1}), "21.00");
+    EXPECT_EQ(contrastText({9, 2}), "4.50");
+    EXPECT_EQ(contrastText({1'009, 200}), "5.05");
+    EXPECT_EQ(contrastText({100'499, 100'000}), "1.00");
+    EXPECT_EQ(contrastText({100'500, 100'000}), "1.01");
 }
 
 // A colour that reads is kept; one that does not is darkened just far enough, its hue kept.

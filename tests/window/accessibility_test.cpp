@@ -156,8 +156,9 @@ private slots:
         plan->findChild<QWidget*>(QLatin1String(layout::planDialog().tabOrder.front()))->setFocus();
         tabThrough(plan, layout::planDialog());
         const auto ring = window->palette().color(QPalette::Highlight).rgb() & 0xFFFFFFU;
-        QVERIFY2(layout::contrastRatio(ring, layout::kFace) >= 3.0,
-                 qPrintable(QString::number(layout::contrastRatio(ring, layout::kFace))));
+        const layout::Contrast contrast = layout::contrastRatio(ring, layout::kFace);
+        QVERIFY2(contrast >= layout::Contrast(3, 1),
+                 qPrintable(QString::fromStdString(layout::contrastText(contrast))));
     }
 
     // The captions keep the space they are drawn with; the names a reader speaks do not.

@@ -55,9 +55,13 @@ int gapsAlong(const QImage& image, const QRect& area, bool horizontal, QRgb colo
     return gaps;
 }
 
+QString shown(layout::Contrast c) {
+    return QString::fromStdString(layout::contrastText(c));
+}
+
 // The strongest contrast between the most common colour of an area (its background) and any
 // other pixel in it (the core of its text strokes).
-double textContrast(const QImage& image, const QRect& area) {
+layout::Contrast textContrast(const QImage& image, const QRect& area) {
     std::map<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
@@ -68,7 +72,7 @@ double textContrast(const QImage& image, const QRect& area) {
         std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
             return a.second < b.second;
         })->first;
-    double best = 1;
+    layout::Contrast best{1, 1};
     for (const auto& [pixel, count] : counts) {
         best = std::max(best, layout::contrastRatio(background & 0xFFFFFFU, pixel & 0xFFFFFFU));
     }
@@ -102,7 +106,7 @@ QPalette highContrastDesktopPalette() {
 
 // The contrast of a control's text, in the colour its palette draws it with, on what it lies on:
 // a field's own base, else the background the layout gives it.
-double paletteContrast(const QWidget* w, const layout::Control& c) {
+layout::Contrast paletteContrast(const QWidget* w, const layout::Control& c) {
     const auto group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
     const bool field = qobject_cast<const QLineEdit*>(w) != nullptr;
     const QColor text = w->palette().color(group, field ? QPalette::Text : QPalette::WindowText);
@@ -171,11 +175,11 @@ private slots:
         auto dark = std::make_unique<FrmSettings>();
         const QImage onDark = picture(dark.get());
         for (const char* name : {"lblm1", "ckJ_1", "txtPreset", "txtReminder", "lblPreset"}) {
-            const double ratio =
+            const layout::Contrast ratio =
                 textContrast(onDark, devicePixels(dark.get(), dark->findChild<QWidget*>(name)));
-            QVERIFY2(
-                ratio >= 4.5,
-                qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(name)).arg(ratio)));
+            QVERIFY2(ratio >= layout::kReadableContrast,
+                     qPrintable(
+                         QStringLiteral("%1: contrast %2").arg(QLatin1String(name), shown(ratio))));
         }
         dark.reset();
         QApplication::setPalette(desktop);
@@ -195,25 +199,26 @@ private slots:
                 continue;
             }
             auto* w = stark->findChild<QWidget*>(QLatin1String(c.name));
-            if (const double ratio = paletteContrast(w, c); ratio < layout::kReadableContrast) {
-                faint << QStringLiteral("%1 %2").arg(QLatin1String(c.name)).arg(ratio);
+            if (const layout::Contrast ratio = paletteContrast(w, c);
+                ratio < layout::kReadableContrast) {
+                faint << QStringLiteral("%1 %2").arg(QLatin1String(c.name), shown(ratio));
             }
         }
         for (int s = 1; s <= 5; ++s) {
             const QString name = QString::fromStdString(layout::sectionDigitName(s));
-            const double drawn =
+            const layout::Contrast drawn =
                 textContrast(image, devicePixels(stark.get(), stark->findChild<QWidget*>(name)));
             if (drawn < layout::kReadableContrast) {
-                faint << QStringLiteral("%1 drawn %2").arg(name).arg(drawn);
+                faint << QStringLiteral("%1 drawn %2").arg(name, shown(drawn));
             }
         }
         for (const std::string& name : layout::wiringOutputs()) {
             auto* w = stark->findChild<QWidget*>(QString::fromStdString(name));
             markOutput(w, true);
-            if (const double ratio = paletteContrast(w, layout::control(name));
+            if (const layout::Contrast ratio = paletteContrast(w, layout::control(name));
                 ratio < layout::kReadableContrast) {
-                faint
-                    << QStringLiteral("%1 marked %2").arg(QString::fromStdString(name)).arg(ratio);
+                faint << QStringLiteral("%1 marked %2")
+                             .arg(QString::fromStdString(name), shown(ratio));
             }
         }
         stark.reset();
