@@ -113,15 +113,7 @@ entry.focus();
 address.open();
 address.startKeeping();
 // An address that names another language has its translation fetched before what it opens is shown.
-addEventListener('hashchange', async () => {
-  begin();
-  try {
-    await fetchTranslation(corvell);
-    address.open();
-  } finally {
-    finish();
-  }
-});
+addEventListener('hashchange', () => settle(fetchTranslation(corvell).then(address.open)));
 document.documentElement.dataset.ready = 'true';
 
 // Only offline use needs the service worker; the page works without one. It starts once the page
