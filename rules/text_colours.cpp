@@ -74,8 +74,8 @@ std::strong_ordering operator<=>(Contrast a, Contrast b) {
     std::int64_t n2 = b.numerator();
     std::int64_t d2 = b.denominator();
     for (;;) {
-        if (const auto whole = n1 / d1 <=> n2 / d2; std::is_neq(whole)) {
-            return whole;
+        if (n1 / d1 != n2 / d2) {
+            return n1 / d1 <=> n2 / d2;
         }
         const std::int64_t r1 = n1 % d1;
         const std::int64_t r2 = n2 % d2;

@@ -21,7 +21,7 @@ public:
     [[nodiscard]] constexpr std::int64_t numerator() const { return numerator_; }
     [[nodiscard]] constexpr std::int64_t denominator() const { return denominator_; }
     friend std::strong_ordering operator<=>(Contrast a, Contrast b);
-    friend bool operator==(Contrast a, Contrast b) { return std::is_eq(a <=> b); }
+    friend bool operator==(Contrast a, Contrast b) { return !(a < b) && !(b < a); }
 
 private:
     std::int64_t numerator_;
