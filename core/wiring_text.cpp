@@ -1,5 +1,7 @@
 #include "wiring_text.h"
 
+#include "translatable.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -8,7 +10,12 @@
 namespace corvell {
 namespace {
 
-constexpr std::array<std::string_view, 5> kSectionNames{"1st", "2nd", "3rd", "4th", "5th"};
+// Marked for translation: a screen reader names the sections in the user's language.
+//: A section of the counter by its place, as in "1st section"
+constexpr std::array<const char*, 5> kSectionNames{
+    QT_TRANSLATE_NOOP("Wording", "1st"), QT_TRANSLATE_NOOP("Wording", "2nd"),
+    QT_TRANSLATE_NOOP("Wording", "3rd"), QT_TRANSLATE_NOOP("Wording", "4th"),
+    QT_TRANSLATE_NOOP("Wording", "5th")};
 
 // Every label is padded to this width so that the values line up in one column.
 constexpr std::size_t kLabelWidth = 25;
@@ -75,7 +82,8 @@ void addJamTable(std::string& text, const JamSettings& settings, Mode mode) {
 std::string_view sectionName(int section) {
     return section >= 1 && section <= static_cast<int>(kSectionNames.size())
                ? kSectionNames[static_cast<std::size_t>(section - 1)]
-               : "no";
+               //: No section: an input the mode leaves unused, as in "no section"
+               : QT_TRANSLATE_NOOP("Wording", "no");
 }
 
 JamInputText jamInputText(Mode mode, int j) {

@@ -2,6 +2,7 @@
 
 #include "layout.h"
 #include "wiring_text.h"
+#include "wording.h"
 
 #include <algorithm>
 #include <array>
@@ -12,22 +13,26 @@ namespace {
 
 constexpr std::array<const char*, 3> kInputs{"Ka", "Kb", "Kc"};
 
+// A section's place in the user's language: "1st".
+std::string sectionWord(std::string_view section) {
+    return inUserLanguage(kWordingContext, std::string(section).c_str());
+}
+
 // A shared jam input says which section it serves in the current mode.
 std::string jamName(const View& view, std::size_t j) {
     const JamInputText jam = jamInputText(view.modo, static_cast<int>(j) + 1);
-    std::string name = jam.input;
-    name.append(", pin ").append(jam.pin).append(", ").append(jam.section).append(" section bit ");
-    name.append(jam.bit).append(": ");
-    return name.append(view.jams.at(j) ? "high level" : "low level");
+    const char* name =
+        view.jams.at(j) ? QT_TRANSLATE_NOOP("Wording", "%1, pin %2, %3 section bit %4: high level")
+                        : QT_TRANSLATE_NOOP("Wording", "%1, pin %2, %3 section bit %4: low level");
+    return said(name, {jam.input, jam.pin, sectionWord(jam.section), jam.bit});
 }
 
 // Outputs a refusal left as they were are read with whose wiring they are.
-std::string markedNote(const View& view) {
-    if (!view.marked) {
-        return {};
-    }
-    return ", the wiring of N " + std::to_string(view.marked->n) + " in mode " +
-           std::to_string(view.marked->mode) + ", the last N calculated, not of the entry";
+std::string markedName(const std::string& name, const NInMode& marked) {
+    return said(QT_TRANSLATE_NOOP(
+                    "Wording", "%1, the wiring of N %2 in mode %3, the last N calculated, not of "
+                               "the entry"),
+                {name, std::to_string(marked.n), std::to_string(marked.mode)});
 }
 
 bool showsWiring(const std::string& control) {
@@ -39,27 +44,31 @@ bool showsWiring(const std::string& control) {
 
 std::vector<ReadOutName> readOutNames(const View& view) {
     std::vector<ReadOutName> names{
-        {"txtPreset", "Preset value: " + view.preset},
-        {"txtReminder", "Reminder value (1st section): " + view.remainder},
-        {"lblMode1", "Mode for 1st section: " + view.mode1},
-        {"lblMode5", "Divider for 5th section: " + view.mode5},
+        {"txtPreset", said(QT_TRANSLATE_NOOP("Wording", "Preset value: %1"), {view.preset})},
+        {"txtReminder",
+         said(QT_TRANSLATE_NOOP("Wording", "Reminder value (1st section): %1"), {view.remainder})},
+        {"lblMode1", said(QT_TRANSLATE_NOOP("Wording", "Mode for 1st section: %1"), {view.mode1})},
+        {"lblMode5",
+         said(QT_TRANSLATE_NOOP("Wording", "Divider for 5th section: %1"), {view.mode5})},
     };
     for (std::size_t s = 0; s < view.digits.size(); ++s) {
-        const std::string section(sectionName(static_cast<int>(s) + 1));
-        names.push_back({layout::sectionDigitName(static_cast<int>(s) + 1),
-                         section + " section digit: " + view.digits.at(s)});
+        const int section = static_cast<int>(s) + 1;
+        names.push_back({layout::sectionDigitName(section),
+                         said(QT_TRANSLATE_NOOP("Wording", "%1 section digit: %2"),
+                              {sectionWord(sectionName(section)), view.digits.at(s)})});
     }
     for (std::size_t i = 0; i < view.kLabels.size(); ++i) {
         names.push_back({layout::kKLevels.element(i),
-                         std::string(kInputs.at(i)) + " level: " + view.kLabels.at(i)});
+                         said(QT_TRANSLATE_NOOP("Wording", "%1 level: %2"),
+                              {kInputs.at(i), view.kLabels.at(i)})});
     }
     for (std::size_t j = 0; j < view.jams.size(); ++j) {
         names.push_back({layout::kJamBoxes.element(j), jamName(view, j)});
     }
-    if (const std::string note = markedNote(view); !note.empty()) {
+    if (view.marked) {
         for (ReadOutName& name : names) {
             if (showsWiring(name.control)) {
-                name.name += note;
+                name.name = markedName(name.name, *view.marked);
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "loop_plan.h"
 #include "modes_taking.h"
+#include "wording.h"
 
 #include <cstddef>
 #include <utility>
@@ -9,50 +10,52 @@
 namespace corvell::rules {
 namespace {
 
-constexpr std::array<std::string_view, kFrequencyFields> kFieldNames{"Channel", "Reference",
-                                                                     "Prescaler", "Offset"};
-std::string_view fieldName(FrequencyField field) {
-    return kFieldNames[static_cast<std::size_t>(field)];
-}
-
-std::string nText(std::int64_t n) {
-    return "N " + std::to_string(n);
-}
+// Why a field does not read, after the field's name.
+constexpr std::array<const char*, kFrequencyFields> kFieldProblems{
+    QT_TRANSLATE_NOOP("Wording", "Channel: %1"), QT_TRANSLATE_NOOP("Wording", "Reference: %1"),
+    QT_TRANSLATE_NOOP("Wording", "Prescaler: %1"), QT_TRANSLATE_NOOP("Wording", "Offset: %1")};
 
 std::string errorText(const Tuning& t) {
-    return formatWithUnit(t.error) + " (" + formatPpm(t.errorPpm) + " ppm)";
+    return said(QT_TRANSLATE_NOOP("Wording", "%1 (%2 ppm)"),
+                {formatWithUnit(t.error), formatPpm(t.errorPpm)});
 }
 
 // Why the window's mode cannot take N, in one line.
 std::string rangeProblem(std::int64_t n, Mode mode) {
     if (n < 1) {
-        return nText(n) + ": the counter divides by 1 at least";
+        return said(QT_TRANSLATE_NOOP("Wording", "N %1: the counter divides by 1 at least"),
+                    {std::to_string(n)});
     }
-    return nText(n) + ": " + overLimitReason(mode);
+    return said(QT_TRANSLATE_NOOP("Wording", "N %1: %2"), {std::to_string(n), overLimitReason(mode)});
 }
 
 // The N of both neighbours, for a line that names the modes taking them: "N 11640 and 11641".
 std::string bothN(const ChannelPlan& plan) {
-    return nText(plan.lower.n) + " and " + std::to_string(plan.upper.n);
+    return said(QT_TRANSLATE_NOOP("Wording", "N %1 and %2"),
+                {std::to_string(plan.lower.n), std::to_string(plan.upper.n)});
 }
 
 // What to do when no whole N gives the channel: the neighbours the mode takes, and why it takes
 // neither or only one of them.
 std::string betweenResult(const ChannelPlan& plan, Mode mode) {
-    const std::string head = "No whole N gives " + formatWithUnit(plan.channel);
+    const std::string channel = formatWithUnit(plan.channel);
     const bool lower = plan.lower.check == CalcOutcome::Settings;
     const bool upper = plan.upper.check == CalcOutcome::Settings;
     if (lower && upper) {
-        return head + ": use the N below or above";
+        return said(QT_TRANSLATE_NOOP("Wording", "No whole N gives %1: use the N below or above"),
+                    {channel});
     }
     if (lower) {
-        return head + ": use the N below (" + rangeProblem(plan.upper.n, mode) + ")";
+        return said(QT_TRANSLATE_NOOP("Wording", "No whole N gives %1: use the N below (%2)"),
+                    {channel, rangeProblem(plan.upper.n, mode)});
     }
     if (upper) {
-        return head + ": use the N above (" + rangeProblem(plan.lower.n, mode) + ")";
+        return said(QT_TRANSLATE_NOOP("Wording", "No whole N gives %1: use the N above (%2)"),
+                    {channel, rangeProblem(plan.lower.n, mode)});
     }
-    return head + ", and " + overLimitReason(mode) + ": " +
-           modesThatTake(modesTaking(plan.lower.n) & modesTaking(plan.upper.n), bothN(plan));
+    return said(QT_TRANSLATE_NOOP("Wording", "No whole N gives %1, and %2: %3"),
+                {channel, overLimitReason(mode),
+                 modesThatTake(modesTaking(plan.lower.n) & modesTaking(plan.upper.n), bothN(plan))});
 }
 
 // The largest mode of a set (the chip's modes are listed in ascending order); 0 for none.
@@ -65,7 +68,8 @@ Mode largestMode(const ModeSet& modes) {
 }
 
 NeighbourView neighbour(const Tuning& t) {
-    return {nText(t.n) + ": " + formatWithUnit(t.achieved) + ", error " + errorText(t),
+    return {said(QT_TRANSLATE_NOOP("Wording", "N %1: %2, error %3"),
+                 {std::to_string(t.n), formatWithUnit(t.achieved), errorText(t)}),
             t.check == CalcOutcome::Settings,
             {}};
 }
@@ -77,7 +81,7 @@ struct LoopReading {
 };
 
 std::string fieldProblem(FrequencyField field, const std::string& message) {
-    return std::string(fieldName(field)) + ": " + message;
+    return said(kFieldProblems[static_cast<std::size_t>(field)], {message});
 }
 
 LoopReading readLoop(const std::array<std::string, kFrequencyFields>& fields, Mode mode) {
@@ -88,7 +92,7 @@ LoopReading readLoop(const std::array<std::string, kFrequencyFields>& fields, Mo
     const auto& offset = fields[static_cast<std::size_t>(FrequencyField::Offset)];
     const FrequencyReading ref = readTypedFrequency(reference, FrequencyKind::Positive);
     if (ref.status == FrequencyStatus::Empty) {
-        r.problem = kTypeReference;
+        r.problem = said(kTypeReference);
         return r;
     }
     if (ref.status != FrequencyStatus::Ok) {
@@ -114,20 +118,24 @@ LoopReading readLoop(const std::array<std::string, kFrequencyFields>& fields, Mo
 
 std::string channelOfNText(std::optional<int> nOnScreen, const LoopReading& loop) {
     if (!nOnScreen) {
-        return "No N on screen";
+        return said(QT_TRANSLATE_NOOP("Wording", "No N on screen"));
     }
-    std::string head = nText(*nOnScreen) + " on screen";
+    const std::string n = std::to_string(*nOnScreen);
     if (!loop.problem.empty()) {
-        return head;
+        return said(QT_TRANSLATE_NOOP("Wording", "N %1 on screen"), {n});
     }
     const ChannelOfN c = channelOfN(*nOnScreen, loop.loop);
     if (c.status != PlanStatus::Whole) {
-        return head + ": " + std::string(planProblemSentence(c.status));
+        return said(QT_TRANSLATE_NOOP("Wording", "N %1 on screen: %2"),
+                    {n, planProblemSentence(c.status)});
     }
     if (c.channel.microhertz <= 0) {
-        return head + " gives the VCO " + formatWithUnit(c.vco) + ", no channel with this offset";
+        return said(QT_TRANSLATE_NOOP("Wording",
+                                      "N %1 on screen gives the VCO %2, no channel with this offset"),
+                    {n, formatWithUnit(c.vco)});
     }
-    return head + " gives " + formatWithUnit(c.channel) + " (VCO " + formatWithUnit(c.vco) + ")";
+    return said(QT_TRANSLATE_NOOP("Wording", "N %1 on screen gives %2 (VCO %3)"),
+                {n, formatWithUnit(c.channel), formatWithUnit(c.vco)});
 }
 
 } // namespace
@@ -199,7 +207,8 @@ std::optional<NInMode> FrequencyDialog::close(std::optional<std::int64_t> n, Mod
 void FrequencyDialog::offerOtherMode(std::int64_t n) {
     otherMode_ = largestMode(modesTaking(n));
     if (otherMode_ != 0) {
-        view_.useNInMode = "Use N in mode " + std::to_string(otherMode_);
+        view_.useNInMode =
+            said(QT_TRANSLATE_NOOP("Wording", "Use N in mode %1"), {std::to_string(otherMode_)});
     }
 }
 
@@ -209,15 +218,17 @@ void FrequencyDialog::offerNeighbourModes(const ChannelPlan& plan) {
     if (view_.lower.usable || view_.upper.usable) {
         return;
     }
-    const auto offer = [](NeighbourView& view, Mode& mode, std::int64_t n, const char* which) {
+    const auto offer = [](NeighbourView& view, Mode& mode, std::int64_t n, const char* caption) {
         mode = largestMode(modesTaking(n));
         view.usable = mode != 0;
         if (view.usable) {
-            view.useInMode = std::string("Use ") + which + " N in mode " + std::to_string(mode);
+            view.useInMode = said(caption, {std::to_string(mode)});
         }
     };
-    offer(view_.lower, lowerMode_, plan.lower.n, "lower");
-    offer(view_.upper, upperMode_, plan.upper.n, "upper");
+    offer(view_.lower, lowerMode_, plan.lower.n,
+          QT_TRANSLATE_NOOP("Wording", "Use lower N in mode %1"));
+    offer(view_.upper, upperMode_, plan.upper.n,
+          QT_TRANSLATE_NOOP("Wording", "Use upper N in mode %1"));
 }
 
 void FrequencyDialog::update() {
@@ -235,7 +246,7 @@ void FrequencyDialog::update() {
     const std::string& channelText = v.fields[static_cast<std::size_t>(FrequencyField::Channel)];
     const FrequencyReading channel = readTypedFrequency(channelText, FrequencyKind::Positive);
     if (channel.status == FrequencyStatus::Empty) {
-        v.result = "Type the channel frequency";
+        v.result = said(QT_TRANSLATE_NOOP("Wording", "Type the channel frequency"));
         return;
     }
     if (channel.status != FrequencyStatus::Ok) {
@@ -249,12 +260,13 @@ void FrequencyDialog::update() {
     }
     const ChannelPlan plan = planChannel(channel.value, loop.loop);
     if (plan.status != PlanStatus::Whole && plan.status != PlanStatus::BetweenN) {
-        v.result = planProblemSentence(plan.status);
+        v.result = std::string(planProblemSentence(plan.status));
         return;
     }
     v.vco = formatWithUnit(plan.vco);
     if (plan.status == PlanStatus::BetweenN) {
-        v.n = "between " + std::to_string(plan.lower.n) + " and " + std::to_string(plan.upper.n);
+        v.n = said(QT_TRANSLATE_NOOP("Wording", "between %1 and %2"),
+                   {std::to_string(plan.lower.n), std::to_string(plan.upper.n)});
         v.lower = neighbour(plan.lower);
         v.upper = neighbour(plan.upper);
         lower_ = plan.lower.n;
@@ -269,12 +281,14 @@ void FrequencyDialog::update() {
     v.error = errorText(t);
     whole_ = t.n;
     if (t.check != CalcOutcome::Settings) {
-        v.result = rangeProblem(t.n, mode_) + "; " + modesTakingN(t.n);
+        v.result =
+            said(QT_TRANSLATE_NOOP("Wording", "%1; %2"), {rangeProblem(t.n, mode_), modesTakingN(t.n)});
         offerOtherMode(t.n);
         return;
     }
     v.useN = true;
-    v.result = nText(t.n) + " gives " + v.achieved + " exactly";
+    v.result = said(QT_TRANSLATE_NOOP("Wording", "N %1 gives %2 exactly"),
+                    {std::to_string(t.n), v.achieved});
 }
 
 } // namespace corvell::rules

@@ -3,6 +3,8 @@
 // program runs, so that a loop typed into either is there in the other.
 #pragma once
 
+#include "translatable.h"
+
 #include <memory>
 #include <string>
 
@@ -18,6 +20,6 @@ using SharedLoopFields = std::shared_ptr<LoopFields>;
 
 // What a dialog says while its reference is empty.
 inline constexpr const char* kTypeReference =
-    "Type the reference, the frequency the loop compares at";
+    QT_TRANSLATE_NOOP("Wording", "Type the reference, the frequency the loop compares at");
 
 } // namespace corvell::rules

@@ -2,6 +2,7 @@
 
 #include "channel_list.h"
 #include "check.h"
+#include "form.h"
 #include "frequency.h"
 #include "image_bytes.h"
 #include "image_list.h"
@@ -14,6 +15,7 @@
 #include "transmit.h"
 #include "utf8_text.h"
 #include "values.h"
+#include "wording.h"
 #include "writing.h"
 
 #include <algorithm>
@@ -92,7 +94,8 @@ std::optional<std::string> fieldNamed(plan::Setting setting, std::string_view va
     if (!field) {
         return std::nullopt;
     }
-    return std::string(row.caption) + (value.empty() ? "" : " " + std::string(value));
+    const std::string caption = inUserLanguage(layout::kLayoutContext, row.caption);
+    return value.empty() ? caption : caption + " " + std::string(value);
 }
 
 // The request the fields ask for, without its list; why a field does not read, named by its
@@ -103,7 +106,9 @@ std::optional<std::string> readFields(const PlanDialogView& view, Mode mode, Pla
                           std::string_view text) -> std::optional<std::string> {
         const std::optional<plan::ValueProblem> problem = plan::readSetting(setting, text, request);
         return problem
-                   ? std::optional(plan::problemNamed(plan::settingRow(setting).caption, *problem))
+                   ? std::optional(plan::problemNamed(
+                         inUserLanguage(layout::kLayoutContext, plan::settingRow(setting).caption),
+                         *problem))
                    : std::nullopt;
     };
     // The window's mode is always one the chip has.
@@ -194,8 +199,9 @@ void setSide(const ChannelPlan& side, const plan::Request& request, std::string&
         // line's first refusal.
         nCell = errorCell = "-";
         std::string& problem = row.cells[kProblemColumn];
-        problem += (problem.empty() ? "" : "; ") + std::string(sideName) +
-                   plan::refusalReason(*refusal, request, fieldNamed, false);
+        const std::string why =
+            said(sideName, {plan::refusalReason(*refusal, request, fieldNamed, false)});
+        problem = problem.empty() ? why : said(QT_TRANSLATE_NOOP("Wording", "%1; %2"), {problem, why});
         row.fate = PlanFate::Refused;
         return;
     }
@@ -214,11 +220,13 @@ PlanRow channelRow(const Channel& channel, const plan::Request& request) {
     // characters visible rather than acting on the table.
     c[1] = shownText(channel.name);
     c[2] = formatWithUnit(channel.receive);
-    const char* receiveSide = plans.transmit ? "receive: " : "";
+    const char* receiveSide =
+        plans.transmit ? QT_TRANSLATE_NOOP("Wording", "receive: %1") : kAsItIs;
     setSide(plans.receive, request, c[3], c[4], row.receiveN, row, receiveSide);
     if (plans.transmit) {
         c[5] = formatWithUnit(*channel.transmit);
-        setSide(*plans.transmit, request, c[6], c[7], row.transmitN, row, "transmit: ");
+        setSide(*plans.transmit, request, c[6], c[7], row.transmitN, row,
+                QT_TRANSLATE_NOOP("Wording", "transmit: %1"));
     } else {
         c[5] = c[6] = c[7] = "-";
     }
@@ -227,7 +235,9 @@ PlanRow channelRow(const Channel& channel, const plan::Request& request) {
 
 PlanRow problemRow(const ListProblem& problem) {
     PlanRow row;
-    row.cells[0] = problem.line > 0 ? "Line " + std::to_string(problem.line) : "";
+    row.cells[0] =
+        problem.line > 0 ? said(QT_TRANSLATE_NOOP("Wording", "Line %1"), {std::to_string(problem.line)})
+                         : "";
     row.cells[kProblemColumn] = problem.reason;
     row.fate = PlanFate::Unread;
     return row;
@@ -488,7 +498,7 @@ void PlanDialog::update() {
         view_.imageOff = view_.tableOff = std::move(why);
     };
     if (view_.fields[index(PlanField::Reference)].empty()) {
-        off({{kTypeReference, {}}});
+        off({{kAsItIs, {said(kTypeReference)}}});
         return;
     }
     const std::string& list = view_.fields[index(PlanField::Channels)];

@@ -608,4 +608,185 @@ con MODE = 5 oppure 10</source>
 en modo 5 o 10</translation>
     </message>
 </context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>1st</source>
+        <extracomment>A section of the counter by its place, as in &quot;1st section&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <extracomment>No section: an input the mode leaves unused, as in &quot;no section&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pin %2, %3 section bit %4: high level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pin %2, %3 section bit %4: low level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the wiring of N %2 in mode %3, the last N calculated, not of the entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset value: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder value (1st section): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode for 1st section: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divider for 5th section: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 section digit: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 level: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prescaler: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 ppm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N %1: the counter divides by 1 at least</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No whole N gives %1: use the N below or above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No whole N gives %1: use the N below (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No whole N gives %1: use the N above (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No whole N gives %1, and %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N %1: %2, error %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No N on screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N %1 on screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N %1 on screen: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N %1 on screen gives the VCO %2, no channel with this offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N %1 on screen gives %2 (VCO %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use N in mode %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use lower N in mode %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use upper N in mode %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the channel frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>between %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N %1 gives %2 exactly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the reference, the frequency the loop compares at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>receive: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transmit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "translation.h"
 
 #include "language.h"
+#include "wording.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -25,6 +26,13 @@ QString firstLanguage() {
     return system.uiLanguages().value(0);
 }
 
+// The sentences the rules compose are said in the translation too.
+void sayInTranslation() {
+    useTranslation([](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text).toStdString();
+    });
+}
+
 } // namespace
 
 void installTranslation(QCoreApplication& app) {
@@ -33,6 +41,7 @@ void installTranslation(QCoreApplication& app) {
         if (translator->load(QStringLiteral(":/i18n/corvell_%1.qm").arg(fromStd(language)))) {
             translator->setParent(&app);
             QCoreApplication::installTranslator(translator.release());
+            sayInTranslation();
             return;
         }
     }

@@ -2,6 +2,8 @@
 // after them, and the N its buttons give.
 #include "frequency_dialog.h"
 
+#include "marked_translation.h"
+
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -269,6 +271,25 @@ TEST_P(FrequencySequences, ShowWhatTheyGive) {
     EXPECT_EQ(v.useNInMode, s.useNInMode);
     EXPECT_EQ(v.useN,
               s.result[0] == 'N' && std::string(s.result).find("exactly") != std::string::npos);
+}
+
+// In another language every sentence the dialog composes is said whole: its figures go where the
+// translation puts them, and no English fragment is glued on outside it. A bare N or frequency is
+// shown as it is.
+TEST_P(FrequencySequences, SayEverySentenceInTheUsersLanguage) {
+    const MarkedTranslation marked;
+    FrequencyDialog dialog;
+    for (const std::string& action : GetParam().actions) {
+        act(dialog, action);
+    }
+    const FrequencyDialogView& v = dialog.view();
+    const bool figure = v.n.find_first_not_of("0123456789") == std::string::npos;
+    for (const std::string& sentence :
+         {v.result, v.channelOfN, v.error, figure ? std::string() : v.n, v.lower.text,
+          v.lower.useInMode, v.upper.text, v.upper.useInMode, v.useNInMode}) {
+        EXPECT_TRUE(saidWhole(sentence));
+    }
+    EXPECT_FALSE(v.result.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(FrequencyDialog, FrequencySequences, testing::ValuesIn(kSequences),

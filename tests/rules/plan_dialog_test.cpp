@@ -3,7 +3,9 @@
 // same fields, and random lists against an exact model of the loop in whole hertz.
 #include "channel_list.h"
 #include "cli_support.h"
+#include "form.h"
 #include "frequency_dialog.h"
+#include "marked_translation.h"
 #include "plan_dialog.h"
 
 #include <cstdint>
@@ -129,8 +131,7 @@ struct SequenceCase {
     std::vector<std::string> rows; // each row as read, "0 GB3WE" (rowRead)
 };
 
-TEST(PlanDialog, ShowsEveryChannelAndWhyAPlanCannotBeSaved) {
-    const std::vector<SequenceCase> cases{
+const std::vector<SequenceCase> kSequenceCases{
         {"nothing typed yet",
          2,
          {},
@@ -239,8 +240,10 @@ TEST(PlanDialog, ShowsEveryChannelAndWhyAPlanCannotBeSaved) {
          {"  | ⚠ Does not read: a shift applies to plain lists; a memory CSV gives each channel's "
           "transmit frequency in its Duplex and Offset columns",
           "0 GB3WE", "1 Calling, S20", "2 RV58 rev", "3 ISS voice", "4 Beacon"}},
-    };
-    for (const SequenceCase& c : cases) {
+};
+
+TEST(PlanDialog, ShowsEveryChannelAndWhyAPlanCannotBeSaved) {
+    for (const SequenceCase& c : kSequenceCases) {
         PlanDialog plan = planAfter(c.edits, c.mode);
         const PlanDialogView& view = plan.view();
         EXPECT_EQ(worded(view.result), c.result) << c.what << "\n" << shown(view);
@@ -253,6 +256,25 @@ TEST(PlanDialog, ShowsEveryChannelAndWhyAPlanCannotBeSaved) {
         EXPECT_EQ(rows, c.rows) << c.what << "\n" << shown(view);
         EXPECT_EQ(plan.bytes(PlanOutput::Image).empty(), !c.saveImage) << c.what;
         EXPECT_EQ(plan.bytes(PlanOutput::Table).empty(), !c.saveTable) << c.what;
+    }
+}
+
+// In another language the result line and every row's problem are said whole: the plan's own words,
+// a refusal's reasons and advice, a line that does not read, and the fields named by their captions.
+TEST(PlanDialog, SaysEverySentenceInTheUsersLanguage) {
+    const MarkedTranslation translation;
+    const PlanTranslate inLayout = [](const char* text) -> std::string {
+        return inUserLanguage(layout::kLayoutContext, text);
+    };
+    for (const SequenceCase& c : kSequenceCases) {
+        PlanDialog plan = planAfter(c.edits, c.mode);
+        const PlanDialogView& view = plan.view();
+        EXPECT_TRUE(saidWhole(worded(view.result, inLayout))) << c.what;
+        for (const PlanRow& row : view.rows) {
+            // A line that does not read is named by its number; a channel by its own.
+            EXPECT_TRUE(saidWhole(row.fate == PlanFate::Unread ? row.cells[0] : "")) << c.what;
+            EXPECT_TRUE(saidWhole(row.cells[kProblemColumn])) << c.what;
+        }
     }
 }
 

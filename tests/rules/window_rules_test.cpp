@@ -3,6 +3,7 @@
 #include "accessible_names.h"
 #include "jam_settings.h"
 #include "layout.h"
+#include "marked_translation.h"
 #include "window_rules.h"
 
 #include <algorithm>
@@ -464,6 +465,25 @@ TEST(WindowRules, MarkedOutputsAreReadWithWhoseWiringTheyAre) {
     for (const ReadOutName& name : readOutOf(rules.entryEdited("8479"))) {
         EXPECT_EQ(name.name.find("not of the entry"), std::string::npos) << name.name;
     }
+}
+
+// In another language a screen reader hears each name whole: what the output is, its value, and
+// whose wiring marked outputs show, with the sections' places in that language too.
+TEST(WindowRules, ReadOutNamesAreSaidInTheUsersLanguage) {
+    const MarkedTranslation translation;
+    WindowRules rules;
+    rules.startUp();
+    const Effects current = rules.entryEdited("8479");
+    rules.entryEdited("x");
+    const Effects marked = rules.optionClicked(10);
+    for (const Effects& effects : {current, marked}) {
+        const std::vector<ReadOutName> names = readOutOf(effects);
+        ASSERT_FALSE(names.empty());
+        for (const ReadOutName& name : names) {
+            EXPECT_TRUE(saidWhole(name.name)) << name.control;
+        }
+    }
+    EXPECT_NE(readOutOf(marked).front().name.find("the last N calculated"), std::string::npos);
 }
 
 struct Wording {

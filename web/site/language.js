@@ -14,13 +14,33 @@ function translationTag(corvell) {
   return JSON.parse(corvell.translationsToTry(language)).find((tried) => languages.includes(tried));
 }
 
-// Fetches the translation the user's language gets now, unless it is here already; texts are looked
-// up once it has come.
+// The page's wasm files, each of which says the sentences its C++ composes in the translation it
+// was last handed: context, designed text and translation, each ended by a NUL.
+const speakers = [];
+let handed = '';
+
+// Hands a wasm the user's translation now and whenever it changes.
+export function speaksTheTranslation(useTranslation) {
+  speakers.push(useTranslation);
+  useTranslation(handed);
+}
+
+function handOver(translated) {
+  handed = Object.entries(translated).flatMap(([context, texts]) => Object.entries(texts)
+    .map(([text, translation]) => `${context}\0${text}\0${translation}\0`)).join('');
+  for (const useTranslation of speakers) {
+    useTranslation(handed);
+  }
+}
+
+// Fetches the translation the user's language gets now, unless it is here already, and hands it to
+// the wasm files; texts are looked up once it has come.
 export async function fetchTranslation(corvell) {
   const tag = translationTag(corvell);
   if (tag !== undefined && fetched[tag] === undefined) {
     fetched[tag] = (await import(`./strings_${tag}.js`)).default;
   }
+  handOver(translation(corvell));
 }
 
 // The translations the user's language gets now, by context and designed text.

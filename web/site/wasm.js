@@ -2,6 +2,8 @@
 // across: in, as UTF-8 (or bytes as they are, a file's) written into the buffer textBuffer() lends,
 // the call then taking their count;
 // out, read from where the call answers, replyLength() bytes long. Nothing else crosses but numbers.
+import { speaksTheTranslation } from './language.js';
+
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
@@ -80,6 +82,8 @@ export async function loadWasm(file) {
     }
     return kind;
   }
+  // Every wasm says the sentences its C++ composes in the user's language.
+  speaksTheTranslation(number('useTranslation'));
   // The names of the calls, as the C++ exports them.
   const names = Object.keys(calls);
   return { number, text, kept, names };
