@@ -1,5 +1,7 @@
 #include "band.h"
 
+#include "wording.h"
+
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -25,7 +27,11 @@ std::vector<std::string_view> colonParts(std::string_view text) {
 BandReading readBand(std::string_view text, BandText how) {
     const std::vector<std::string_view> parts = colonParts(text);
     if (parts.size() != 1 && parts.size() != 3) {
-        return {{}, "a channel plan is FROM:TO:STEP, such as 144M:146M:12.5k, not " + quoted(text)};
+        return {
+            {},
+            said(QT_TRANSLATE_NOOP(
+                     "Wording", "a channel plan is FROM:TO:STEP, such as 144M:146M:12.5k, not %1"),
+                 {quoted(text)})};
     }
     std::array<Frequency, 3> values{};
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -45,10 +51,10 @@ BandReading readBand(std::string_view text, BandText how) {
         return {{from, from, 1}, {}};
     }
     if (to < from) {
-        return {{},
-                "the plan " + quoted(text) + " runs backwards; write it as " +
-                    std::string(parts[1]) + ":" + std::string(parts[0]) + ":" +
-                    std::string(parts[2])};
+        return {
+            {},
+            said(QT_TRANSLATE_NOOP("Wording", "the plan %1 runs backwards; write it as %2:%3:%4"),
+                 {quoted(text), parts[1], parts[0], parts[2]})};
     }
     // TO - FROM stays below the largest Frequency, as FROM is above zero, so the count fits.
     return {{from, step, (to.microhertz - from.microhertz) / step.microhertz + 1}, {}};

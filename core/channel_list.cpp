@@ -1,6 +1,7 @@
 #include "channel_list.h"
 
 #include "list_reading.h"
+#include "wording.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,8 +38,8 @@ void readInItsFormat(std::string_view text, ListReading& reading) {
 std::optional<std::int64_t> ListReading::takeNumbers(std::int64_t line, std::int64_t count) {
     std::int64_t last = 0;
     if (!nextNumber_ || __builtin_add_overflow(*nextNumber_, count - 1, &last)) {
-        refuse(line, "the channels would be numbered past " +
-                         std::to_string(std::numeric_limits<std::int64_t>::max()));
+        refuse(line, said(QT_TRANSLATE_NOOP("Wording", "the channels would be numbered past %1"),
+                          {std::to_string(std::numeric_limits<std::int64_t>::max())}));
         return std::nullopt;
     }
     const std::int64_t first = *nextNumber_;
@@ -86,7 +87,7 @@ ChannelList readChannelList(std::string_view source, std::string_view text,
     ListReading reading(list, options);
     readInItsFormat(text, reading);
     if (list.runs.empty() && list.problems.empty()) {
-        reading.refuse(0, "the list holds no channel");
+        reading.refuse(0, said(QT_TRANSLATE_NOOP("Wording", "the list holds no channel")));
     }
     std::stable_sort(list.problems.begin(), list.problems.end(),
                      [](const ListProblem& a, const ListProblem& b) { return a.line < b.line; });
@@ -94,15 +95,15 @@ ChannelList readChannelList(std::string_view source, std::string_view text,
 }
 
 std::string problemLine(std::string_view source, const ListProblem& problem) {
+    const std::string line = std::to_string(problem.line);
     if (source.empty()) {
-        return problem.line > 0 ? "Line " + std::to_string(problem.line) + ": " + problem.reason
-                                : problem.reason;
+        return problem.line > 0
+                   ? said(QT_TRANSLATE_NOOP("Wording", "Line %1: %2"), {line, problem.reason})
+                   : problem.reason;
     }
-    std::string text(source);
-    if (problem.line > 0) {
-        text += ':' + std::to_string(problem.line);
-    }
-    return text + ": " + problem.reason;
+    return problem.line > 0
+               ? said(QT_TRANSLATE_NOOP("Wording", "%1:%2: %3"), {source, line, problem.reason})
+               : said(QT_TRANSLATE_NOOP("Wording", "%1: %2"), {source, problem.reason});
 }
 
 std::string problemReport(const ChannelList& list) {
@@ -112,8 +113,11 @@ std::string problemReport(const ChannelList& list) {
         report += problemLine(list.source, list.problems[i]) + '\n';
     }
     if (const std::size_t more = list.problems.size() - named; more > 0) {
-        report += (list.source.empty() ? "" : list.source + ": ") + "and " + std::to_string(more) +
-                  (more == 1 ? " more bad line\n" : " more bad lines\n");
+        const std::string left = more == 1
+                                     ? said(QT_TRANSLATE_NOOP("Wording", "and 1 more bad line"))
+                                     : said(QT_TRANSLATE_NOOP("Wording", "and %1 more bad lines"),
+                                            {std::to_string(more)});
+        report += problemLine(list.source, {0, left}) + '\n';
     }
     return report;
 }

@@ -1,5 +1,7 @@
 #include "csv_records.h"
 
+#include "wording.h"
+
 #include <algorithm>
 
 namespace corvell {
@@ -35,7 +37,8 @@ void CsvRecords::readQuoted(CsvRecord& record, std::string& field) {
         field += part;
         if (quote == std::string_view::npos) {
             pos_ = text_.size();
-            record.problem = "a quoted field starts on this line and never ends";
+            record.problem = said(
+                QT_TRANSLATE_NOOP("Wording", "a quoted field starts on this line and never ends"));
             return;
         }
         pos_ = quote + 1;
@@ -70,7 +73,8 @@ bool CsvRecords::endField(CsvRecord& record) {
         line_ += c == '\n' ? 1 : 0;
         return c == ',';
     }
-    record.problem = "a quoted field must end at a comma or at the end of the line";
+    record.problem = said(QT_TRANSLATE_NOOP(
+        "Wording", "a quoted field must end at a comma or at the end of the line"));
     skipLine();
     return false;
 }

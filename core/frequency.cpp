@@ -2,6 +2,7 @@
 
 #include "checked_math.h"
 #include "utf8_text.h"
+#include "wording.h"
 
 #include <algorithm>
 #include <array>
@@ -225,12 +226,12 @@ FrequencyReading readTypedFrequency(std::string_view text, FrequencyKind kind) {
 
 std::string typedFrequencyMessage(FrequencyStatus status, std::string_view text) {
     const std::string read = typedFrequencyText(text);
-    std::string message = frequencyMessage(status, read);
-    if (read != text) {
-        const std::string readQuoted = quoted(read);
-        message.replace(0, readQuoted.size(), quoted(text) + " (read as " + readQuoted + ")");
+    if (read == text) {
+        return frequencyMessage(status, read);
     }
-    return message;
+    return frequencyMessage(
+        status, read,
+        said(QT_TRANSLATE_NOOP("Wording", "%1 (read as %2)"), {quoted(text), quoted(read)}));
 }
 
 std::string quoted(std::string_view text) {
@@ -247,41 +248,64 @@ std::string quoted(std::string_view text) {
     return out + '"';
 }
 
-std::string frequencyMessage(FrequencyStatus status, std::string_view text) {
-    const std::string head = quoted(text) + " is no frequency";
+namespace {
+
+// The sentence for each refusal: %1 names the text, %2 is the text itself, %3 the largest
+// frequency in hertz.
+const char* noFrequencyTemplate(FrequencyStatus status) {
     switch (status) {
     case FrequencyStatus::Ok:
         break;
     case FrequencyStatus::Empty:
-        return head + ": it is empty";
+        return QT_TRANSLATE_NOOP("Wording", "%1 is no frequency: it is empty");
     case FrequencyStatus::NotAFrequency:
-        return head + ": write a decimal number, then k, M or G if wanted, then Hz if wanted, " +
-               "such as 145.5M, 12.5kHz or 5000";
+        return QT_TRANSLATE_NOOP("Wording",
+                                 "%1 is no frequency: write a decimal number, then k, M or G if "
+                                 "wanted, then Hz if wanted, such as 145.5M, 12.5kHz or 5000");
     case FrequencyStatus::LowercaseM:
-        return head + ": m is milli to some tools and mega to others; write M for mega";
+        return QT_TRANSLATE_NOOP(
+            "Wording",
+            "%1 is no frequency: m is milli to some tools and mega to others; write M for mega");
     case FrequencyStatus::SignNotAllowed:
-        return head + " here: this one takes no sign";
+        return QT_TRANSLATE_NOOP("Wording", "%1 is no frequency here: this one takes no sign");
     case FrequencyStatus::NoWholeDigits:
-        return head + ": write a digit before the point, such as 0.5";
+        return QT_TRANSLATE_NOOP("Wording",
+                                 "%1 is no frequency: write a digit before the point, such as 0.5");
     case FrequencyStatus::EmptyFraction:
-        return head + ": write a digit after the point, or no point";
-    case FrequencyStatus::FractionWithoutUnit: {
-        const std::string number(text);
-        return quoted(text) + " has a fraction but no unit: write " + number + "M, " + number +
-               "k or " + number + "Hz";
-    }
+        return QT_TRANSLATE_NOOP("Wording",
+                                 "%1 is no frequency: write a digit after the point, or no point");
+    case FrequencyStatus::FractionWithoutUnit:
+        return QT_TRANSLATE_NOOP("Wording",
+                                 "%1 has a fraction but no unit: write %2M, %2k or %2Hz");
     case FrequencyStatus::TooFine:
-        return head + " here: it is finer than a microhertz";
+        return QT_TRANSLATE_NOOP("Wording",
+                                 "%1 is no frequency here: it is finer than a microhertz");
     case FrequencyStatus::TooLarge:
-        return head + " here: the largest is " + formatHz(kLargestFrequency) + " Hz";
+        return QT_TRANSLATE_NOOP("Wording", "%1 is no frequency here: the largest is %3 Hz");
     case FrequencyStatus::Zero:
-        return head + " here: it must be above zero";
+        return QT_TRANSLATE_NOOP("Wording", "%1 is no frequency here: it must be above zero");
     }
-    return {};
+    return nullptr;
+}
+
+} // namespace
+
+std::string frequencyMessage(FrequencyStatus status, std::string_view text) {
+    return frequencyMessage(status, text, quoted(text));
+}
+
+std::string frequencyMessage(FrequencyStatus status, std::string_view text,
+                             std::string_view subject) {
+    const char* sentence = noFrequencyTemplate(status);
+    if (sentence == nullptr) {
+        return {};
+    }
+    return said(sentence, {subject, text, formatHz(kLargestFrequency)});
 }
 
 std::string largestFrequencyText() {
-    return "the largest frequency worked out exactly, " + formatHz(kLargestFrequency) + " Hz";
+    return said(QT_TRANSLATE_NOOP("Wording", "the largest frequency worked out exactly, %1 Hz"),
+                {formatHz(kLargestFrequency)});
 }
 
 std::string formatHz(Frequency f) {

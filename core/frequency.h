@@ -79,6 +79,11 @@ std::string quoted(std::string_view text);
 // Why text is no frequency, in one line that quotes it (no end of line); empty for Ok.
 std::string frequencyMessage(FrequencyStatus status, std::string_view text);
 
+// The same, naming the text as `subject` says it (a list's column and the quoted cell, or what
+// typed text was read as) where the message would quote it.
+std::string frequencyMessage(FrequencyStatus status, std::string_view text,
+                             std::string_view subject);
+
 // In hertz as an exact decimal: no exponent, no trailing zeros after the point, no point when
 // whole: "14096100", "12.5", "-10700000", "0.000001".
 std::string formatHz(Frequency f);

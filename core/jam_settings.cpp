@@ -1,6 +1,7 @@
 #include "jam_settings.h"
 
 #include "counter_modes.h"
+#include "wording.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -89,8 +90,8 @@ CalcOutcome checkN(std::int64_t n, int mode) {
 
 std::string overLimitReason(Mode mode) {
     const ModeRow* row = findMode(mode);
-    return "mode " + std::to_string(mode) + " takes N up to " +
-           std::to_string(row != nullptr ? row->largestN : kLargestN);
+    return said(QT_TRANSLATE_NOOP("Wording", "mode %1 takes N up to %2"),
+                {std::to_string(mode), std::to_string(row != nullptr ? row->largestN : kLargestN)});
 }
 
 std::string GetBCD(std::int32_t Num) {

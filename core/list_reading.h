@@ -5,6 +5,7 @@
 
 #include "channel_list.h"
 #include "csv_records.h"
+#include "translatable.h"
 
 #include <cstdint>
 #include <optional>
@@ -41,7 +42,8 @@ private:
 
 // A name is kept as the list writes it, and every output writes it as text: one that is no UTF-8
 // refuses its line, as no format could write it without changing it.
-inline constexpr std::string_view kNameNotUtf8 = "the name is not UTF-8 text";
+inline constexpr const char* kNameNotUtf8 =
+    QT_TRANSLATE_NOOP("Wording", "the name is not UTF-8 text");
 
 // Without the spaces and tabs around it.
 std::string_view trimmed(std::string_view text);

@@ -1,6 +1,7 @@
 #include "loop_plan.h"
 
 #include "checked_math.h"
+#include "wording.h"
 
 #include <charconv>
 #include <limits>
@@ -108,8 +109,9 @@ std::optional<std::int64_t> readPrescaler(std::string_view text) {
 }
 
 std::string prescalerMessage(std::string_view text) {
-    return quoted(text) + " is no prescaler: write a whole number from 1 to " +
-           std::to_string(kLargestPrescaler);
+    return said(
+        QT_TRANSLATE_NOOP("Wording", "%1 is no prescaler: write a whole number from 1 to %2"),
+        {quoted(text), std::to_string(kLargestPrescaler)});
 }
 
 ChannelOfN channelOfN(std::int64_t n, const Loop& loop) {
@@ -171,8 +173,9 @@ const Tuning& nearestTuning(const ChannelPlan& plan) {
 }
 
 std::string tuningText(const Tuning& tuning) {
-    return "N " + std::to_string(tuning.n) + " gives " + formatWithUnit(tuning.achieved) +
-           " (error " + formatWithUnit(tuning.error) + ", " + formatPpm(tuning.errorPpm) + " ppm)";
+    return said(QT_TRANSLATE_NOOP("Wording", "N %1 gives %2 (error %3, %4 ppm)"),
+                {std::to_string(tuning.n), formatWithUnit(tuning.achieved),
+                 formatWithUnit(tuning.error), formatPpm(tuning.errorPpm)});
 }
 
 std::string channelProblem(const ChannelPlan& plan) {
@@ -180,33 +183,38 @@ std::string channelProblem(const ChannelPlan& plan) {
     case PlanStatus::Whole:
         break;
     case PlanStatus::BetweenN:
-        return "no whole N gives it: " + tuningText(plan.lower) + ", " + tuningText(plan.upper);
+        return said(QT_TRANSLATE_NOOP("Wording", "no whole N gives it: %1, %2"),
+                    {tuningText(plan.lower), tuningText(plan.upper)});
     case PlanStatus::NoChannel:
-        return "the channel frequency is not above zero";
+        return said(QT_TRANSLATE_NOOP("Wording", "the channel frequency is not above zero"));
     case PlanStatus::NoLoop:
-        return "the loop needs a reference above zero and a prescaler of 1 or more";
+        return said(QT_TRANSLATE_NOOP(
+            "Wording", "the loop needs a reference above zero and a prescaler of 1 or more"));
     case PlanStatus::NoVco:
-        return "the VCO would run at " + formatWithUnit(plan.vco) + ", not above zero";
+        return said(QT_TRANSLATE_NOOP("Wording", "the VCO would run at %1, not above zero"),
+                    {formatWithUnit(plan.vco)});
     case PlanStatus::TooLarge:
-        return "its figures pass " + largestFrequencyText();
+        return said(QT_TRANSLATE_NOOP("Wording", "its figures pass %1"), {largestFrequencyText()});
     }
     return {};
 }
 
 // The same reasons as channelProblem's, said without the figures, which the form's fields show;
 // kept apart so that a form that never words a refusal does not carry those words.
-std::string_view planProblemSentence(PlanStatus status) {
+std::string planProblemSentence(PlanStatus status) {
     switch (status) {
     case PlanStatus::Whole:
     case PlanStatus::BetweenN:
         break;
     case PlanStatus::NoChannel:
     case PlanStatus::NoLoop:
-        return "The channel and the reference must be above zero";
+        return said(
+            QT_TRANSLATE_NOOP("Wording", "The channel and the reference must be above zero"));
     case PlanStatus::NoVco:
-        return "The VCO frequency, the channel plus the offset, must be above zero";
+        return said(QT_TRANSLATE_NOOP(
+            "Wording", "The VCO frequency, the channel plus the offset, must be above zero"));
     case PlanStatus::TooLarge:
-        return "The figures are too large to work out";
+        return said(QT_TRANSLATE_NOOP("Wording", "The figures are too large to work out"));
     }
     return {};
 }

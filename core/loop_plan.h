@@ -80,7 +80,7 @@ std::string channelProblem(const ChannelPlan& plan);
 
 // Why the loop gives no N, as a sentence for a form whose fields show the figures: "The VCO
 // frequency, the channel plus the offset, must be above zero"; empty for Whole and BetweenN.
-std::string_view planProblemSentence(PlanStatus status);
+std::string planProblemSentence(PlanStatus status);
 
 struct ChannelOfN {
     PlanStatus status = PlanStatus::Whole; // Whole, NoLoop or TooLarge

@@ -3,6 +3,7 @@
 #include "list_reading.h"
 #include "transmit.h"
 #include "utf8_text.h"
+#include "wording.h"
 
 #include <algorithm>
 #include <array>
@@ -43,15 +44,14 @@ constexpr std::array<std::string_view, kColumns> kColumnNames{"Location",
                                                               "Offset Direction"};
 
 // What a layout reads: the frequency column it needs, the column that numbers its channels, the
-// columns its header names (a memory CSV's in the order its export writes them), and how
-// messages name the layout and the columns that give each channel's transmit frequency.
+// columns its header names (a memory CSV's in the order its export writes them), and why a shift
+// is refused for it, naming the columns that give each channel's transmit frequency.
 struct Layout {
     ListFormat format;
     Column frequency;
     Column number;
     std::array<Column, 5> named;
-    std::string_view title;
-    std::string_view transmitColumns;
+    const char* shiftRefused;
 };
 
 constexpr Layout kMemoryCsv{
@@ -59,15 +59,20 @@ constexpr Layout kMemoryCsv{
     FrequencyColumn,
     LocationColumn,
     {LocationColumn, NameColumn, FrequencyColumn, DuplexColumn, OffsetColumn},
-    "a memory CSV",
-    "Duplex and Offset"};
+    QT_TRANSLATE_NOOP("Wording",
+                      "a shift applies to plain lists; a memory CSV gives each channel's "
+                      "transmit frequency in its Duplex and Offset columns")};
 constexpr Layout kReceiveTransmitCsv{ListFormat::ReceiveTransmitCsv,
                                      ReceiveFrequencyColumn,
                                      ChannelColumn,
                                      {ReceiveFrequencyColumn, TransmitFrequencyColumn,
                                       OffsetFrequencyColumn, OffsetDirectionColumn, NameColumn},
-                                     "a receive/transmit CSV",
-                                     "Transmit Frequency, Offset Direction and Offset Frequency"};
+                                     QT_TRANSLATE_NOOP("Wording",
+                                                       "a shift applies to plain lists; a "
+                                                       "receive/transmit CSV gives each channel's "
+                                                       "transmit frequency in its Transmit "
+                                                       "Frequency, Offset Direction and Offset "
+                                                       "Frequency columns")};
 // A header naming both frequency columns is taken for the first.
 constexpr std::array<const Layout*, 2> kLayouts{&kMemoryCsv, &kReceiveTransmitCsv};
 
@@ -92,17 +97,21 @@ const Layout* layoutOf(const CsvRecord& header) {
     return nullptr;
 }
 
-// What a layout needs, and the other columns it reads: "a memory CSV needs Frequency (with
-// Location, Name, Duplex, Offset)".
-std::string needs(const Layout& layout, std::string_view verb) {
+// Two parts of a list, the second after the first: "Location, Name".
+std::string listed(std::string_view first, std::string_view next) {
+    return first.empty() ? std::string(next)
+                         : said(QT_TRANSLATE_NOOP("Wording", "%1, %2"), {first, next});
+}
+
+// The columns a layout reads besides its frequency column: "Location, Name, Duplex, Offset".
+std::string otherColumns(const Layout& layout) {
     std::string others;
     for (const Column column : layout.named) {
         if (column != layout.frequency) {
-            others += (others.empty() ? "" : ", ") + std::string(kColumnNames[column]);
+            others = listed(others, kColumnNames[column]);
         }
     }
-    return std::string(layout.title) + std::string(verb) +
-           std::string(kColumnNames[layout.frequency]) + " (with " + others + ")";
+    return others;
 }
 
 // The columns the header names, quoted, and what each layout needs.
@@ -114,15 +123,21 @@ std::string noFrequencyMessage(const CsvRecord& header) {
             continue;
         }
         if (named < kColumnsQuoted) {
-            found += (named > 0 ? ", " : "") + quoted(trimmed(field));
+            found = listed(found, quoted(trimmed(field)));
         }
         ++named;
     }
-    if (named > kColumnsQuoted) {
-        found += " and " + std::to_string(named - kColumnsQuoted) + " more";
+    if (named == kColumnsQuoted + 1) {
+        found = said(QT_TRANSLATE_NOOP("Wording", "%1 and 1 more"), {found});
+    } else if (named > kColumnsQuoted) {
+        found = said(QT_TRANSLATE_NOOP("Wording", "%1 and %2 more"),
+                     {found, std::to_string(named - kColumnsQuoted)});
     }
-    return "the header names no Frequency column: it names " + found + "; " +
-           needs(kMemoryCsv, " needs ") + ", " + needs(kReceiveTransmitCsv, " ");
+    return said(QT_TRANSLATE_NOOP("Wording",
+                                  "the header names no Frequency column: it names %1; a memory CSV "
+                                  "needs %2 (with %3), a receive/transmit CSV %4 (with %5)"),
+                {found, kColumnNames[kMemoryCsv.frequency], otherColumns(kMemoryCsv),
+                 kColumnNames[kReceiveTransmitCsv.frequency], otherColumns(kReceiveTransmitCsv)});
 }
 
 // Where each column read here sits in a record; nothing for one the header does not name.
@@ -147,7 +162,8 @@ std::optional<Columns> readHeader(const CsvRecord& header, const Layout* layout,
             }
             if (columns[c]) {
                 reading.refuse(header.line,
-                               "the header names " + std::string(kColumnNames[c]) + " twice");
+                               said(QT_TRANSLATE_NOOP("Wording", "the header names %1 twice"),
+                                    {kColumnNames[c]}));
                 return std::nullopt;
             }
             columns[c] = i;
@@ -204,15 +220,21 @@ FrequencyReading readCellFrequency(std::string_view text, Column column, Frequen
         text.empty() ? std::string() : std::string(text.substr(0, end)) + std::string(unit), kind);
 }
 
+// A cell as messages name it: its column's name, then its text quoted: "Offset \"5 MHz\"".
+std::string cellNamed(Column column, std::string_view text) {
+    return said(QT_TRANSLATE_NOOP("Wording", "%1 %2"), {kColumnNames[column], quoted(text)});
+}
+
 std::string frequencyCellMessage(Column column, FrequencyStatus status, std::string_view text) {
-    const std::string name(kColumnNames[column]);
     if (status != FrequencyStatus::NotAFrequency) {
-        return name + " " + frequencyMessage(status, text);
+        return frequencyMessage(status, text, cellNamed(column, text));
     }
-    return name + " " + quoted(text) +
-           (column == OffsetFrequencyColumn
-                ? " is no frequency: write it with its unit, such as 600 kHz or 5 MHz"
-                : " is no frequency: write megahertz as a decimal number, such as 146.52");
+    return said(column == OffsetFrequencyColumn
+                    ? QT_TRANSLATE_NOOP("Wording", "%1 %2 is no frequency: write it with its unit, "
+                                                   "such as 600 kHz or 5 MHz")
+                    : QT_TRANSLATE_NOOP("Wording", "%1 %2 is no frequency: write megahertz as a "
+                                                   "decimal number, such as 146.52"),
+                {kColumnNames[column], quoted(text)});
 }
 
 std::optional<Frequency> readFrequencyCell(const Cells& cells, Column column, FrequencyKind kind,
@@ -228,18 +250,22 @@ std::optional<Frequency> readFrequencyCell(const Cells& cells, Column column, Fr
 // A channel number: a whole number from 0 up.
 void readNumber(const Cells& cells, Column column, Record& record) {
     const std::string_view text = cells[column];
-    const std::string name(kColumnNames[column]);
+    const std::string_view name = kColumnNames[column];
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     const bool whole = !text.empty() && end == text.data() + text.size();
     const bool tooLong = error == std::errc::result_out_of_range;
     if (!whole || (error != std::errc() && !tooLong)) {
-        record.problem = name + " " + quoted(text) + " is not a whole number";
+        record.problem =
+            said(QT_TRANSLATE_NOOP("Wording", "%1 %2 is not a whole number"), {name, quoted(text)});
     } else if (tooLong ? text[0] == '-' : value < 0) {
-        record.problem = name + " " + quoted(text) + " is negative: channel numbers start at 0";
+        record.problem =
+            said(QT_TRANSLATE_NOOP("Wording", "%1 %2 is negative: channel numbers start at 0"),
+                 {name, quoted(text)});
     } else if (tooLong) {
-        record.problem = name + " " + quoted(text) + " is past the largest channel number, " +
-                         std::to_string(std::numeric_limits<std::int64_t>::max());
+        record.problem =
+            said(QT_TRANSLATE_NOOP("Wording", "%1 %2 is past the largest channel number, %3"),
+                 {name, quoted(text), std::to_string(std::numeric_limits<std::int64_t>::max())});
     } else {
         record.number = value;
     }
@@ -284,12 +310,15 @@ void readDuplex(const Cells& cells, Record& record) {
         return;
     }
     if (!sameLetters(duplex, "split") && duplex != "+" && duplex != "-") {
-        record.problem = "Duplex " + quoted(duplex) + " is unknown: write +, -, split or off, " +
-                         "or leave it empty";
+        record.problem =
+            said(QT_TRANSLATE_NOOP("Wording", "Duplex %1 is unknown: write +, -, split "
+                                              "or off, or leave it empty"),
+                 {quoted(duplex)});
         return;
     }
     if (cells[OffsetColumn].empty()) {
-        record.problem = "Duplex " + quoted(duplex) + " needs an Offset";
+        record.problem =
+            said(QT_TRANSLATE_NOOP("Wording", "Duplex %1 needs an Offset"), {quoted(duplex)});
         return;
     }
     if (const std::optional<Frequency> shift = shiftOfOffset(cells, duplex, record)) {
@@ -314,8 +343,10 @@ void readTransmitFrequency(const Cells& cells, Record& record) {
     const std::string_view offset = cells[OffsetFrequencyColumn];
     if (direction.empty()) {
         if (!offset.empty()) {
-            record.problem = "Offset Frequency " + quoted(offset) +
-                             " needs an Offset Direction: Plus, Minus or Simplex";
+            record.problem = said(QT_TRANSLATE_NOOP("Wording", "Offset Frequency %1 needs an "
+                                                               "Offset Direction: Plus, Minus or "
+                                                               "Simplex"),
+                                  {quoted(offset)});
         }
         return;
     }
@@ -325,12 +356,16 @@ void readTransmitFrequency(const Cells& cells, Record& record) {
     }
     const bool plus = sameLetters(direction, "plus");
     if (!plus && !sameLetters(direction, "minus")) {
-        record.problem = "Offset Direction " + quoted(direction) +
-                         " is unknown: write Plus, Minus or Simplex, or leave it empty";
+        record.problem = said(QT_TRANSLATE_NOOP("Wording", "Offset Direction %1 is unknown: write "
+                                                           "Plus, Minus or Simplex, or leave it "
+                                                           "empty"),
+                              {quoted(direction)});
         return;
     }
     if (offset.empty()) {
-        record.problem = "Offset Direction " + quoted(direction) + " needs an Offset Frequency";
+        record.problem =
+            said(QT_TRANSLATE_NOOP("Wording", "Offset Direction %1 needs an Offset Frequency"),
+                 {quoted(direction)});
         return;
     }
     if (const std::optional<Frequency> distance =
@@ -359,7 +394,7 @@ Record readRecord(const Layout& layout, const Cells& cells) {
         readTransmitFrequency(cells, record);
     }
     if (record.problem.empty() && !isUtf8(cells.raw(NameColumn))) {
-        record.problem = kNameNotUtf8;
+        record.problem = said(kNameNotUtf8);
     }
     return record;
 }
@@ -382,9 +417,9 @@ void readRecords(const Layout& layout, const Columns& columns, CsvRecords& recor
         if (record.number) {
             const auto [first, isNew] = numbers.try_emplace(*record.number, csv.line);
             if (!isNew) {
-                record.problem = std::string(kColumnNames[layout.number]) + " " +
-                                 std::to_string(*record.number) + " is already on line " +
-                                 std::to_string(first->second);
+                record.problem = said(QT_TRANSLATE_NOOP("Wording", "%1 %2 is already on line %3"),
+                                      {kColumnNames[layout.number], std::to_string(*record.number),
+                                       std::to_string(first->second)});
             }
         }
         if (!record.problem.empty()) {
@@ -438,8 +473,11 @@ bool refuseWithoutHeader(const CsvRecord& first, ListReading& reading) {
         columns += std::string(kColumnNames[column]) + ",";
     }
     reading.setFormat(ListFormat::MemoryCsv, false);
-    reading.refuse(first.line,
-                   "this looks like a memory CSV without its header line (" + columns + "…)");
+    reading.refuse(
+        first.line,
+        said(QT_TRANSLATE_NOOP("Wording",
+                               "this looks like a memory CSV without its header line (%1…)"),
+             {columns}));
     return true;
 }
 
@@ -448,9 +486,7 @@ void readCsvList(const CsvRecord& header, CsvRecords& records, ListReading& read
     // A header naming neither frequency column is most likely a memory CSV's.
     const Layout& shown = layout != nullptr ? *layout : kMemoryCsv;
     if (reading.options().shift) {
-        reading.refuse(0, "a shift applies to plain lists; " + std::string(shown.title) +
-                              " gives each channel's transmit frequency in its " +
-                              std::string(shown.transmitColumns) + " columns");
+        reading.refuse(0, said(shown.shiftRefused));
     }
     const std::optional<Columns> columns = readHeader(header, layout, reading);
     reading.setFormat(shown.format, columns && (*columns)[shown.number]);

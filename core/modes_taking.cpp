@@ -1,8 +1,10 @@
 #include "modes_taking.h"
 
 #include "jam_settings.h"
+#include "wording.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace corvell {
 
@@ -27,32 +29,39 @@ ModeSet modesTakingEvery(std::span<const std::int64_t> ns) {
 }
 
 std::string modeList(ModeSet modes) {
-    if (modes.none()) {
-        return "no mode";
-    }
-    std::string text = modes.count() == 1 ? "mode " : "modes ";
-    std::size_t left = modes.count();
+    std::vector<std::string> numbers;
     for (std::size_t i = 0; i < kModeRows.size(); ++i) {
-        if (!modes[i]) {
-            continue;
+        if (modes[i]) {
+            numbers.push_back(std::to_string(kModeRows[i].mode));
         }
-        text += std::to_string(kModeRows[i].mode);
-        --left;
-        text += left > 1 ? ", " : left == 1 ? " and " : "";
     }
-    return text;
+    if (numbers.empty()) {
+        return said(QT_TRANSLATE_NOOP("Wording", "no mode"));
+    }
+    if (numbers.size() == 1) {
+        return said(QT_TRANSLATE_NOOP("Wording", "mode %1"), {numbers.front()});
+    }
+    // All but the last, in a list: "2, 4" of "modes 2, 4 and 8".
+    std::string leading = numbers.front();
+    for (std::size_t i = 1; i + 1 < numbers.size(); ++i) {
+        leading = said(QT_TRANSLATE_NOOP("Wording", "%1, %2"), {leading, numbers[i]});
+    }
+    return said(QT_TRANSLATE_NOOP("Wording", "modes %1 and %2"), {leading, numbers.back()});
 }
 
 std::string modesThatTake(ModeSet modes, std::string_view what) {
-    return modeList(modes) + (modes.count() > 1 ? " take " : " takes ") + std::string(what);
+    return modes.count() > 1
+               ? said(QT_TRANSLATE_NOOP("Wording", "%1 take %2"), {modeList(modes), what})
+               : said(QT_TRANSLATE_NOOP("Wording", "%1 takes %2"), {modeList(modes), what});
 }
 
 std::string modesTakingEveryChannel(ModeSet modes) {
-    return modesThatTake(modes, "every channel");
+    return modesThatTake(modes, said(QT_TRANSLATE_NOOP("Wording", "every channel")));
 }
 
 std::string modesTakingN(std::int64_t n) {
-    return modesThatTake(modesTaking(n), "N " + std::to_string(n));
+    return modesThatTake(modesTaking(n),
+                         said(QT_TRANSLATE_NOOP("Wording", "N %1"), {std::to_string(n)}));
 }
 
 } // namespace corvell

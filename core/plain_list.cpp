@@ -2,6 +2,7 @@
 #include "list_reading.h"
 #include "transmit.h"
 #include "utf8_text.h"
+#include "wording.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -50,7 +51,7 @@ void readLine(std::int64_t line, std::string_view text, ListReading& reading) {
         return;
     }
     if (!isUtf8(parts.name)) {
-        reading.refuse(line, std::string(kNameNotUtf8));
+        reading.refuse(line, said(kNameNotUtf8));
         return;
     }
     if (const std::optional<std::int64_t> first = reading.takeNumbers(line, band.band.count)) {

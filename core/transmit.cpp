@@ -1,5 +1,7 @@
 #include "transmit.h"
 
+#include "wording.h"
+
 #include <cstdint>
 
 namespace corvell {
@@ -17,10 +19,12 @@ std::string transmitMessage(const TransmitReading& reading) {
     case TransmitStatus::Ok:
         break;
     case TransmitStatus::NotAboveZero:
-        return "the transmit frequency would be " + formatWithUnit(reading.value) +
-               ", not above zero";
+        return said(
+            QT_TRANSLATE_NOOP("Wording", "the transmit frequency would be %1, not above zero"),
+            {formatWithUnit(reading.value)});
     case TransmitStatus::TooLarge:
-        return "the transmit frequency would pass " + largestFrequencyText();
+        return said(QT_TRANSLATE_NOOP("Wording", "the transmit frequency would pass %1"),
+                    {largestFrequencyText()});
     }
     return {};
 }
