@@ -1,10 +1,11 @@
-// Every sentence the arithmetic and the list readers compose reaches the user through one marked
-// text: under a translation that brackets each text it looks up, the whole sentence sits inside a
-// bracket pair, so no English fragment glued on beside a template is left untranslated.
+// Every sentence the arithmetic and the list readers compose reaches the user through marked texts:
+// under a translation that marks each text it looks up and each part it puts in, nothing English is
+// left outside them, glued on beside a template or carried in as a part.
 #include "band.h"
 #include "channel_list.h"
 #include "jam_settings.h"
 #include "loop_plan.h"
+#include "marked_translation.h"
 #include "modes_taking.h"
 #include "transmit.h"
 #include "wording.h"
@@ -22,8 +23,10 @@
 namespace corvell {
 namespace {
 
-constexpr std::string_view kOpen = "\u27e6";
-constexpr std::string_view kClose = "\u27e7";
+// What a list's file gives, shown as it is: the columns its header names, and its own name.
+const std::initializer_list<std::string_view> kFileWords{
+    "Location", "Name", "Frequency", "Duplex", "Offset", "Receive", "Transmit", "Direction",
+    "radio.csv"};
 constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMHz = 1'000'000'000'000;
 
@@ -52,35 +55,8 @@ std::string reportEnd(std::size_t badLines) {
     return report.substr(report.rfind('\n') + 1);
 }
 
-// A letter outside every bracket pair, or brackets that do not enclose the whole: where it fails.
-std::optional<std::size_t> leftInEnglish(std::string_view message) {
-    if (!message.starts_with(kOpen) || !message.ends_with(kClose)) {
-        return 0;
-    }
-    int depth = 0;
-    for (std::size_t i = 0; i < message.size(); ++i) {
-        if (message.substr(i).starts_with(kOpen)) {
-            ++depth;
-        } else if (message.substr(i).starts_with(kClose)) {
-            --depth;
-        } else if (depth == 0 && std::isalpha(static_cast<unsigned char>(message[i])) != 0) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-class Wording : public ::testing::Test {
-protected:
-    void SetUp() override {
-        useTranslation([](const char*, const char* text) {
-            return std::string(kOpen) + text + std::string(kClose);
-        });
-    }
-    void TearDown() override { useTranslation({}); }
-};
-
-TEST_F(Wording, EverySentenceIsSaidWholeInTheUsersLanguage) {
+TEST(Wording, EverySentenceIsSaidWholeInTheUsersLanguage) {
+    const MarkedTranslation translation;
     const Loop loop{{12'500'000'000}, 1, {}, 2};
     const Loop noLoop{{}, 1, {}, 2};
     const Loop below{{12'500'000'000}, 1, {-200 * kMHz}, 2};
@@ -156,22 +132,22 @@ TEST_F(Wording, EverySentenceIsSaidWholeInTheUsersLanguage) {
          [] { return withShift("Receive Frequency\n146.52\n", kMHz); }},
         {"typed list line",
          [] {
-             return problemLine("", {3, "x"});
+             return problemLine("", {3, "⟦x⟧"});
          }},
         {"file line",
          [] {
-             return problemLine("radio.csv", {3, "x"});
+             return problemLine("radio.csv", {3, "⟦x⟧"});
          }},
         {"file",
          [] {
-             return problemLine("radio.csv", {0, "x"});
+             return problemLine("radio.csv", {0, "⟦x⟧"});
          }},
         {"one more bad line", [] { return reportEnd(kProblemsNamed + 1); }},
         {"more bad lines", [] { return reportEnd(kProblemsNamed + 2); }},
     };
     for (const auto& c : cases) {
         const std::string message = c.say();
-        EXPECT_EQ(leftInEnglish(message), std::nullopt) << c.what << ": " << message;
+        EXPECT_TRUE(saidWhole(message, kFileWords)) << c.what;
     }
 }
 

@@ -6,7 +6,10 @@
 
 #include "wording.h"
 
+#include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -33,18 +36,20 @@ public:
     MarkedTranslation& operator=(const MarkedTranslation&) = delete;
 };
 
-// A word a part may hold as it is in any language: a number, a frequency's unit, an address, an
-// input's name.
-inline bool figureOrName(const std::string& word) {
-    static const std::regex kFigure(
-        R"([-+]?[0-9.,]*|[mkMG]?Hz|0x[0-9A-F]+|J[0-9]+|K[abc]|[A-Z]|ppm)");
-    return std::regex_match(word, kFigure);
+// A word a part may hold as it is in any language: a number or a frequency as typed, with its
+// unit, an address, an input's name, a value's one-letter stand-in ("Transmit line K"), or one of
+// `names`, which the user's world gives (a file's name, a column its header names).
+inline bool figureOrName(const std::string& word, std::initializer_list<std::string_view> names) {
+    static const std::regex kFigure(R"([-+]?[0-9.]*[mkMG]?(Hz)?|0x[0-9A-F]+|J[0-9]+|K[abc]|[A-Z]|ppm)");
+    return std::regex_match(word, kFigure) ||
+           std::find(names.begin(), names.end(), word) != names.end();
 }
 
 // Whether `text` is said whole: every character inside a translated text, and every word of a
 // part a figure, a name, the user's own quoted text or a translated text itself. Empty says
 // nothing, which is whole.
-inline ::testing::AssertionResult saidWhole(std::string_view text) {
+inline ::testing::AssertionResult saidWhole(std::string_view text,
+                                            std::initializer_list<std::string_view> names = {}) {
     const auto fail = [&](std::string_view what) {
         return ::testing::AssertionFailure() << what << " in \"" << text << "\"";
     };
@@ -55,13 +60,13 @@ inline ::testing::AssertionResult saidWhole(std::string_view text) {
         const std::string_view rest = text.substr(i);
         const bool inPart = !open.empty() && open.back() == "⟨";
         const bool letter = !rest.empty() && (std::isalnum(static_cast<unsigned char>(rest[0])) ||
-                                               rest[0] == '.' || rest[0] == ',');
+                                               rest[0] == '.' || rest[0] == '-' || rest[0] == '+');
         if (inPart && !quoted && letter) {
             word += rest[0];
             ++i;
             continue;
         }
-        if (!word.empty() && !figureOrName(word)) {
+        if (!word.empty() && !figureOrName(word, names)) {
             return fail("the part's word \"" + word + "\" is not translated");
         }
         word.clear();
