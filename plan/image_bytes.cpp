@@ -1,5 +1,7 @@
 #include "image_bytes.h"
 
+#include "wording.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -38,21 +40,22 @@ void readRecordBytes(std::string_view digits, RecordBytes& record) {
     record.size = 0;
     record.problem.clear();
     if (digits.size() > 2 * record.held.size()) {
-        record.problem = "longer than any record";
+        record.problem = said(QT_TRANSLATE_NOOP("Wording", "longer than any record"));
         return;
     }
     for (std::size_t i = 0; i < digits.size(); i += 2) {
         const int high = hexDigit(digits[i]);
         const int low = i + 1 < digits.size() ? hexDigit(digits[i + 1]) : 0;
         if (high < 0 || low < 0) {
-            record.problem =
-                "'" + std::string(1, digits[high < 0 ? i : i + 1]) + "' is no hexadecimal digit";
+            record.problem = said(QT_TRANSLATE_NOOP("Wording", "'%1' is no hexadecimal digit"),
+                                  {digits.substr(high < 0 ? i : i + 1, 1)});
             return;
         }
         record.held[i / 2] = static_cast<std::uint8_t>(high * 16 + low);
     }
     if (digits.size() % 2 != 0) {
-        record.problem = "an odd number of hexadecimal digits: a byte is cut short";
+        record.problem = said(QT_TRANSLATE_NOOP(
+            "Wording", "an odd number of hexadecimal digits: a byte is cut short"));
         return;
     }
     record.size = digits.size() / 2;
@@ -97,12 +100,13 @@ void addData(ImageBytes& image, std::uint64_t address, std::span<const std::uint
 }
 
 // A record's length byte against the bytes the line holds: "says 16 data bytes, holds 12".
-std::optional<std::string> lengthProblem(std::size_t said, std::size_t held, const char* what) {
-    if (said == held) {
+// sentence has the length said as %1 and the bytes held as %2.
+std::optional<std::string> lengthProblem(std::size_t length, std::size_t held,
+                                         const char* sentence) {
+    if (length == held) {
         return std::nullopt;
     }
-    return "the record says " + std::to_string(said) + " " + what + ", and holds " +
-           std::to_string(held);
+    return said(sentence, {std::to_string(length), std::to_string(held)});
 }
 
 // What a reader of either text format keeps from line to line: the image it reads into, each
@@ -123,10 +127,10 @@ struct IntelHexReader : RecordReader {
     // The reason a line does not read, or empty.
     std::string read(std::int64_t number, std::string_view line) {
         if (ended) {
-            return "a record after the end-of-file record";
+            return said(QT_TRANSLATE_NOOP("Wording", "a record after the end-of-file record"));
         }
         if (line.front() != ':') {
-            return "an Intel HEX record starts with ':'";
+            return said(QT_TRANSLATE_NOOP("Wording", "an Intel HEX record starts with ':'"));
         }
         readRecordBytes(line.substr(1), record);
         if (!record.problem.empty()) {
@@ -134,14 +138,19 @@ struct IntelHexReader : RecordReader {
         }
         const std::span<const std::uint8_t> bytes = record.bytes();
         if (bytes.size() < 5) {
-            return "too short for a record: length, address, type and checksum take 5 bytes";
+            return said(QT_TRANSLATE_NOOP(
+                "Wording",
+                "too short for a record: length, address, type and checksum take 5 bytes"));
         }
-        if (auto problem = lengthProblem(bytes[0], bytes.size() - 5, "data bytes")) {
+        if (auto problem = lengthProblem(
+                bytes[0], bytes.size() - 5,
+                QT_TRANSLATE_NOOP("Wording", "the record says %1 data bytes, and holds %2"))) {
             return *problem;
         }
         if (const unsigned sum = sumOf(bytes); sum != 0) {
-            return "checksum " + hexByte(bytes.back()) + " does not match the record (its bytes " +
-                   "sum to " + hexByte(sum) + ", not 0x00)";
+            return said(QT_TRANSLATE_NOOP("Wording", "checksum %1 does not match the record (its "
+                                                     "bytes sum to %2, not 0x00)"),
+                        {hexByte(bytes.back()), hexByte(sum)});
         }
         const auto offset = static_cast<std::uint64_t>(bytes[1] << 8U | bytes[2]);
         const std::span<const std::uint8_t> data = bytes.subspan(4, bytes[0]);
@@ -155,8 +164,9 @@ struct IntelHexReader : RecordReader {
         case 0x02:
         case 0x04: {
             if (data.size() != 2) {
-                return "an extended address record holds 2 data bytes, not " +
-                       std::to_string(data.size());
+                return said(QT_TRANSLATE_NOOP(
+                                "Wording", "an extended address record holds 2 data bytes, not %1"),
+                            {std::to_string(data.size())});
             }
             const auto value = static_cast<std::uint64_t>(data[0] << 8U | data[1]);
             base = bytes[3] == 0x02 ? value << 4U : value << 16U;
@@ -166,7 +176,8 @@ struct IntelHexReader : RecordReader {
         case 0x05:
             return {}; // where a processor would start: nothing of an EPROM's contents
         default:
-            return "record type " + hexByte(bytes[3]) + " is unknown";
+            return said(QT_TRANSLATE_NOOP("Wording", "record type %1 is unknown"),
+                        {hexByte(bytes[3])});
         }
     }
 };
@@ -183,11 +194,12 @@ struct SrecordReader : RecordReader {
 
     std::string read(std::int64_t number, std::string_view line) {
         if (ended) {
-            return "a record after the end record";
+            return said(QT_TRANSLATE_NOOP("Wording", "a record after the end record"));
         }
         if (line.size() < 2 || line[0] != 'S' || line[1] < '0' || line[1] > '9' ||
             kSrecordAddressBytes[static_cast<std::size_t>(line[1] - '0')] == 0) {
-            return "an S-record starts with S0, S1, S2, S3, S5, S6, S7, S8 or S9";
+            return said(QT_TRANSLATE_NOOP(
+                "Wording", "an S-record starts with S0, S1, S2, S3, S5, S6, S7, S8 or S9"));
         }
         const auto type = static_cast<std::size_t>(line[1] - '0');
         readRecordBytes(line.substr(2), record);
@@ -197,14 +209,19 @@ struct SrecordReader : RecordReader {
         const std::span<const std::uint8_t> bytes = record.bytes();
         const std::size_t addressBytes = kSrecordAddressBytes[type];
         if (bytes.size() < addressBytes + 2) {
-            return "too short for an S" + std::to_string(type) + " record";
+            return said(QT_TRANSLATE_NOOP("Wording", "too short for an S%1 record"),
+                        {std::to_string(type)});
         }
-        if (auto problem = lengthProblem(bytes[0], bytes.size() - 1, "bytes follow its count")) {
+        if (auto problem = lengthProblem(
+                bytes[0], bytes.size() - 1,
+                QT_TRANSLATE_NOOP("Wording",
+                                  "the record says %1 bytes follow its count, and holds %2"))) {
             return *problem;
         }
         if (const unsigned sum = sumOf(bytes); sum != 0xffU) {
-            return "checksum " + hexByte(bytes.back()) + " does not match the record (its bytes " +
-                   "sum to " + hexByte(sum) + ", not 0xFF)";
+            return said(QT_TRANSLATE_NOOP("Wording", "checksum %1 does not match the record (its "
+                                                     "bytes sum to %2, not 0xFF)"),
+                        {hexByte(bytes.back()), hexByte(sum)});
         }
         std::uint64_t address = 0;
         for (std::size_t i = 1; i <= addressBytes; ++i) {
@@ -260,10 +277,11 @@ void sortBlocks(ImageBytes& image) {
         const ImageBlock& before = image.blocks[i - 1];
         const ImageBlock& block = image.blocks[i];
         if (block.address < before.end()) {
-            image.problems.push_back({std::max(block.line, before.line),
-                                      "address " + hexAddress(block.address) +
-                                          " is given again (first on line " +
-                                          std::to_string(std::min(block.line, before.line)) + ")"});
+            image.problems.push_back(
+                {std::max(block.line, before.line),
+                 said(QT_TRANSLATE_NOOP("Wording", "address %1 is given again (first on line %2)"),
+                      {hexAddress(block.address),
+                       std::to_string(std::min(block.line, before.line))})});
         }
     }
     std::stable_sort(image.problems.begin(), image.problems.end(),
@@ -299,7 +317,9 @@ ImageBytes readImageBytes(std::string_view content) {
         readRecords(content, reader);
         if (!reader.ended) {
             image.problems.push_back(
-                {0, "no end-of-file record (:00000001FF): the image may be cut short"});
+                {0, said(QT_TRANSLATE_NOOP(
+                        "Wording",
+                        "no end-of-file record (:00000001FF): the image may be cut short"))});
         }
         break;
     }
@@ -308,12 +328,14 @@ ImageBytes readImageBytes(std::string_view content) {
         readRecords(content, reader);
         if (!reader.ended) {
             image.problems.push_back(
-                {0, "no end record (S7, S8 or S9): the image may be cut short"});
+                {0, said(QT_TRANSLATE_NOOP(
+                        "Wording", "no end record (S7, S8 or S9): the image may be cut short"))});
         } else if (reader.counted && reader.countSaid != reader.dataRecords) {
-            image.problems.push_back({0, "the count record says " +
-                                             std::to_string(reader.countSaid) +
-                                             " data records, and the image holds " +
-                                             std::to_string(reader.dataRecords)});
+            image.problems.push_back(
+                {0, said(QT_TRANSLATE_NOOP(
+                             "Wording",
+                             "the count record says %1 data records, and the image holds %2"),
+                         {std::to_string(reader.countSaid), std::to_string(reader.dataRecords)})});
         }
         break;
     }

@@ -5,6 +5,7 @@
 #include "jam_word.h"
 #include "loop_plan.h"
 #include "transmit.h"
+#include "wording.h"
 
 #include <algorithm>
 #include <set>
@@ -80,12 +81,14 @@ struct Tuned {
 Tuned frequencyOfN(int n, const Loop& loop) {
     const ChannelOfN of = channelOfN(n, loop);
     if (of.status != PlanStatus::Whole) {
-        return {{}, "N " + std::to_string(n) + " gives a frequency past " + largestFrequencyText()};
+        return {{},
+                said(QT_TRANSLATE_NOOP("Wording", "N %1 gives a frequency past %2"),
+                     {std::to_string(n), largestFrequencyText()})};
     }
     if (of.channel.microhertz <= 0) {
         return {{},
-                "N " + std::to_string(n) + " gives " + formatWithUnit(of.channel) +
-                    ", no channel above zero"};
+                said(QT_TRANSLATE_NOOP("Wording", "N %1 gives %2, no channel above zero"),
+                     {std::to_string(n), formatWithUnit(of.channel)})};
     }
     return {of.channel, {}};
 }
@@ -127,8 +130,10 @@ private:
 
     void readCell(std::uint64_t address) {
         if (image_.sizeGiven && address + width_ > image_.size) {
-            refuse(address, "data past the end of the memory, which holds " +
-                                std::to_string(image_.size) + " bytes");
+            refuse(address,
+                   said(QT_TRANSLATE_NOOP("Wording",
+                                          "data past the end of the memory, which holds %1 bytes"),
+                        {std::to_string(image_.size)}));
             return;
         }
         std::uint64_t receiveAddress = address;
@@ -137,7 +142,9 @@ private:
             const std::uint64_t bank = transmitBank(image_);
             if (address >= 2 * bank) {
                 refuse(address,
-                       "data past the transmit bank, which ends at " + hexAddress(2 * bank - 1));
+                       said(QT_TRANSLATE_NOOP("Wording",
+                                              "data past the transmit bank, which ends at %1"),
+                            {hexAddress(2 * bank - 1)}));
                 return;
             }
             transmit = address >= bank;
@@ -146,15 +153,18 @@ private:
         const std::optional<std::int64_t> channel =
             channelAt(receiveAddress / width_, image_.addressing);
         if (!channel) {
-            refuse(address, "data where no channel's cell stands: with BCD addressing each "
-                            "hexadecimal digit of a channel's address is 0 to 9");
+            refuse(address, said(QT_TRANSLATE_NOOP("Wording",
+                                                   "data where no channel's cell stands: with BCD "
+                                                   "addressing each hexadecimal digit of a "
+                                                   "channel's address is 0 to 9")));
             return;
         }
         const std::uint16_t word = wordAt(address);
         const WordReading reading = nOfJamWord(word, request_.mode);
         if (!reading.problem.empty()) {
             refuseChannel(address, *channel,
-                          "jam word " + hexAddress(word) + ": " + reading.problem);
+                          said(QT_TRANSLATE_NOOP("Wording", "jam word %1: %2"),
+                               {hexAddress(word), reading.problem}));
             return;
         }
         if (transmit) {
@@ -193,8 +203,10 @@ private:
         transmitCursor_ = static_cast<std::size_t>(found - cells_.channels.begin());
         if (found == cells_.channels.end() || found->channel != channel) {
             if (!dropped_.contains(channel)) {
-                refuse(address, "a transmit cell without its receive cell at " +
-                                    hexAddress(address - transmitBank(image_)));
+                refuse(address,
+                       said(QT_TRANSLATE_NOOP("Wording",
+                                              "a transmit cell without its receive cell at %1"),
+                            {hexAddress(address - transmitBank(image_))}));
             }
             return;
         }
@@ -231,12 +243,17 @@ namespace {
 std::string cellReport(const ImageCells& cells, const std::string& source) {
     std::string report;
     for (const CellRefusal& refusal : cells.refusals) {
-        report += source + ": " + hexAddress(refusal.address) + ": " + refusal.reason + '\n';
+        report += said(QT_TRANSLATE_NOOP("Wording", "%1: %2: %3"),
+                       {source, hexAddress(refusal.address), refusal.reason}) +
+                  '\n';
     }
     if (const auto more = cells.refused - static_cast<std::int64_t>(cells.refusals.size());
         more > 0) {
-        report += source + ": and " + std::to_string(more) +
-                  (more == 1 ? " more cell refused\n" : " more cells refused\n");
+        report +=
+            (more == 1 ? said(QT_TRANSLATE_NOOP("Wording", "%1: and 1 more cell refused"), {source})
+                       : said(QT_TRANSLATE_NOOP("Wording", "%1: and %2 more cells refused"),
+                              {source, std::to_string(more)})) +
+            '\n';
     }
     return report;
 }
@@ -259,14 +276,19 @@ ReadBack readBack(std::span<const ImageFile> files, Request request) {
     if (!read.badRecords.empty()) {
         return read;
     }
-    read.source = files.size() == 2 ? files[0].name + " with " + files[1].name : files[0].name;
+    read.source = files.size() == 2 ? said(QT_TRANSLATE_NOOP("Wording", "%1 with %2"),
+                                           {files[0].name, files[1].name})
+                                    : files[0].name;
     read.cells = readImageCells(images, request);
     read.badCells = cellReport(read.cells, read.source);
     if (read.cells.channels.empty()) {
         read.noChannel =
-            read.source + ": holds no channel" +
-            (read.cells.refused > 0 ? std::string(" the mode can take")
-                                    : ": every byte is the fill, " + hexByte(request.image.fill)) +
+            (read.cells.refused > 0
+                 ? said(QT_TRANSLATE_NOOP("Wording", "%1: holds no channel the mode can take"),
+                        {read.source})
+                 : said(QT_TRANSLATE_NOOP("Wording",
+                                          "%1: holds no channel: every byte is the fill, %2"),
+                        {read.source, hexByte(request.image.fill)})) +
             '\n';
     }
     return read;

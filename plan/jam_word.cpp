@@ -1,13 +1,22 @@
 #include "jam_word.h"
 
+#include "wording.h"
+
 #include <array>
 #include <cstddef>
 
 namespace corvell::plan {
 namespace {
 
-constexpr std::array<const char*, 6> kSectionNames{"",      "first",  "second",
-                                                   "third", "fourth", "fifth"};
+// A digit over 9, by section: the second to fifth sections hold a decimal digit each.
+constexpr std::array<const char*, 6> kDigitOver9{
+    nullptr,
+    nullptr,
+    QT_TRANSLATE_NOOP("Wording", "the second section's digit is %1, over 9"),
+    QT_TRANSLATE_NOOP("Wording", "the third section's digit is %1, over 9"),
+    QT_TRANSLATE_NOOP("Wording", "the fourth section's digit is %1, over 9"),
+    QT_TRANSLATE_NOOP("Wording", "the fifth section's digit is %1, over 9"),
+};
 
 } // namespace
 
@@ -35,13 +44,14 @@ WordReading nOfJamWord(std::uint16_t word, Mode mode) {
                                     static_cast<int>(shared >> firstJams)};
     for (std::size_t section = 2; section < digits.size(); ++section) {
         if (digits[section] > 9) {
-            return {0, std::string("the ") + kSectionNames[section] + " section's digit is " +
-                           std::to_string(digits[section]) + ", over 9"};
+            return {0, said(kDigitOver9[section], {std::to_string(digits[section])})};
         }
     }
     if (digits[1] >= mode) {
-        return {0, "the first section's count is " + std::to_string(digits[1]) + "; mode " +
-                       std::to_string(mode) + " counts 0 to " + std::to_string(mode - 1)};
+        return {0,
+                said(QT_TRANSLATE_NOOP("Wording",
+                                       "the first section's count is %1; mode %2 counts 0 to %3"),
+                     {std::to_string(digits[1]), std::to_string(mode), std::to_string(mode - 1)})};
     }
     const int preset = 1000 * digits[5] + 100 * digits[4] + 10 * digits[3] + digits[2];
     const int n = mode * preset + digits[1];
@@ -49,13 +59,15 @@ WordReading nOfJamWord(std::uint16_t word, Mode mode) {
     case CalcOutcome::Settings:
         return {n, {}};
     case CalcOutcome::NoDivisor:
-        return {0, "every section holds 0, which divides by nothing"};
+        return {0, said(QT_TRANSLATE_NOOP("Wording",
+                                          "every section holds 0, which divides by nothing"))};
     case CalcOutcome::Over15999:
     case CalcOutcome::Over9999:
     case CalcOutcome::ModeError:
         break;
     }
-    return {0, "N " + std::to_string(n) + ": " + overLimitReason(mode)};
+    return {0, said(QT_TRANSLATE_NOOP("Wording", "N %1: %2"),
+                    {std::to_string(n), overLimitReason(mode)})};
 }
 
 } // namespace corvell::plan

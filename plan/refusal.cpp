@@ -4,6 +4,7 @@
 #include "modes_taking.h"
 #include "rows.h"
 #include "transmit.h"
+#include "wording.h"
 
 #include <algorithm>
 #include <numeric>
@@ -13,23 +14,30 @@
 namespace corvell::plan {
 namespace {
 
-using namespace std::string_literals;
+// Two clauses of one refusal, the second adding to the first.
+constexpr const char* kJoined = QT_TRANSLATE_NOOP("Wording", "%1; %2");
+
+std::string joined(std::string_view first, std::string_view second) {
+    return said(kJoined, {first, second});
+}
 
 // A setting named as the face names it, or nothing when it offers no such setting.
 std::string named(SettingNamer names, Setting setting, std::string_view value) {
     return names(setting, value).value_or(std::string());
 }
 
-// "channel 3 (145.6 MHz) refused: ", "channel 3 (transmit 145 MHz) refused: ", and for an N's
-// row in an image "channel 3 refused: ".
-std::string channelNamed(const Refusal& refusal) {
-    std::string text = "channel " + std::to_string(refusal.channel);
-    if (refusal.wanted) {
-        const std::string_view direction =
-            refusal.direction == Direction::Transmit ? "transmit " : "";
-        text += " (" + std::string(direction) + formatWithUnit(*refusal.wanted) + ")";
+// "channel 3 (145.6 MHz) refused: WHY", "channel 3 (transmit 145 MHz) refused: WHY", and for an
+// N's row in an image "channel 3 refused: WHY".
+std::string channelRefused(const Refusal& refusal, std::string_view why) {
+    const std::string channel = std::to_string(refusal.channel);
+    if (!refusal.wanted) {
+        return said(QT_TRANSLATE_NOOP("Wording", "channel %1 refused: %2"), {channel, why});
     }
-    return text + " refused: ";
+    const std::string wanted = formatWithUnit(*refusal.wanted);
+    return said(refusal.direction == Direction::Transmit
+                    ? QT_TRANSLATE_NOOP("Wording", "channel %1 (transmit %2) refused: %3")
+                    : QT_TRANSLATE_NOOP("Wording", "channel %1 (%2) refused: %3"),
+                {channel, wanted, why});
 }
 
 // A side between two N: its nearer N works only where the mode takes it.
@@ -39,14 +47,25 @@ std::string betweenReason(const Refusal& refusal, const Request& request, Settin
     const Tuning& nearer = nearestTuning(refusal.plan);
     if (nearer.check != CalcOutcome::Settings) {
         const std::string n = std::to_string(nearer.n);
-        return why + "; the nearer N, " + n +
-               ", is no use either: " + nRefusalReason(n, nearer.check, request);
+        return joined(why,
+                      said(QT_TRANSLATE_NOOP("Wording", "the nearer N, %1, is no use either: %2"),
+                           {n, nRefusalReason(n, nearer.check, request)}));
     }
     if (const std::string nearest = named(names, Setting::Nearest, "");
         advice && !nearest.empty()) {
-        why += "; " + nearest + " takes the nearer";
+        return joined(why, said(QT_TRANSLATE_NOOP("Wording", "%1 takes the nearer"), {nearest}));
     }
     return why;
+}
+
+// What would bring the channel within the mode: the smallest prescaler that does, or none.
+std::string prescalerAdvice(const Refusal& refusal, const Request& request, SettingNamer names) {
+    if (const std::optional<std::int64_t> p = prescalerTaking(*refusal.source, request)) {
+        return said(QT_TRANSLATE_NOOP("Wording", "%1 takes it"),
+                    {named(names, Setting::Prescaler, std::to_string(*p))});
+    }
+    return said(QT_TRANSLATE_NOOP("Wording", "no prescaler up to %1 takes it"),
+                {std::to_string(kLargestPrescaler)});
 }
 
 // An N over the mode's limit also says which modes would take the whole plan, and which
@@ -54,20 +73,17 @@ std::string betweenReason(const Refusal& refusal, const Request& request, Settin
 std::string modeReason(const Refusal& refusal, const Request& request, SettingNamer names,
                        bool advice) {
     const std::string n = std::to_string(refusal.n);
-    std::string why = "N " + n + ": " + nRefusalReason(n, refusal.check, request);
+    std::string why = said(QT_TRANSLATE_NOOP("Wording", "N %1: %2"),
+                           {n, nRefusalReason(n, refusal.check, request)});
     if (!advice ||
         (refusal.check != CalcOutcome::Over9999 && refusal.check != CalcOutcome::Over15999)) {
         return why;
     }
-    why += "; " + modesTakingEveryChannel(modesTakingPlan(request));
-    const std::string prescaler = named(names, Setting::Prescaler, "P");
-    if (!refusal.source || prescaler.empty()) {
+    why = joined(why, modesTakingEveryChannel(modesTakingPlan(request)));
+    if (!refusal.source || named(names, Setting::Prescaler, "P").empty()) {
         return why;
     }
-    if (const std::optional<std::int64_t> p = prescalerTaking(*refusal.source, request)) {
-        return why + "; " + named(names, Setting::Prescaler, std::to_string(*p)) + " takes it";
-    }
-    return why + "; no prescaler up to " + std::to_string(kLargestPrescaler) + " takes it";
+    return joined(why, prescalerAdvice(refusal, request, names));
 }
 
 std::string hexAddress(std::uint64_t address) {
@@ -81,32 +97,39 @@ std::string hexAddress(std::uint64_t address) {
 }
 
 std::string pastMemory(const Refusal& refusal, const Request& request, SettingNamer names) {
-    std::string why = "its address " + hexAddress(refusal.address) +
-                      " is past the memory's last one, " + hexAddress(request.image.size - 1);
+    std::string why =
+        said(QT_TRANSLATE_NOOP("Wording", "its address %1 is past the memory's last one, %2"),
+             {hexAddress(refusal.address), hexAddress(request.image.size - 1)});
     if (const std::string size = named(names, Setting::Size, std::to_string(refusal.smallestSize));
         !size.empty() && refusal.smallestSize > 0) {
-        why += "; " + size + " holds the plan";
+        return joined(why, said(QT_TRANSLATE_NOOP("Wording", "%1 holds the plan"), {size}));
     }
     return why;
 }
 
 std::string lowestLine(const Refusal& refusal, SettingNamer names) {
     return refusal.lowestLine <= kHighestAddressLine
-               ? named(names, Setting::TxLine, std::to_string(refusal.lowestLine)) +
-                     " is the lowest that fits"
-               : "no address line of the 4 GiB an image holds fits"s;
+               ? said(QT_TRANSLATE_NOOP("Wording", "%1 is the lowest that fits"),
+                      {named(names, Setting::TxLine, std::to_string(refusal.lowestLine))})
+               : said(QT_TRANSLATE_NOOP("Wording",
+                                        "no address line of the 4 GiB an image holds fits"));
 }
 
 std::string transmitReason(const Refusal& refusal, const Request& request, SettingNamer names) {
     if (refusal.cause == Cause::TransmitNeedsLine) {
-        return "the plan transmits, and an image holds the transmit words only with " +
-               named(names, Setting::TxLine, "K") +
-               ", the address line that puts them above the receive words; " +
-               lowestLine(refusal, names);
+        return joined(
+            said(QT_TRANSLATE_NOOP("Wording", "the plan transmits, and an image holds the transmit "
+                                              "words only with %1, the address line that puts "
+                                              "them above the receive words"),
+                 {named(names, Setting::TxLine, "K")}),
+            lowestLine(refusal, names));
     }
-    return named(names, Setting::TxLine, std::to_string(*request.image.txLine)) +
-           " is not above every receive address: channel " + std::to_string(refusal.channel) +
-           "'s is " + hexAddress(refusal.address) + "; " + lowestLine(refusal, names);
+    return joined(
+        said(QT_TRANSLATE_NOOP("Wording", "%1 is not above every receive address: channel %2's "
+                                          "is %3"),
+             {named(names, Setting::TxLine, std::to_string(*request.image.txLine)),
+              std::to_string(refusal.channel), hexAddress(refusal.address)}),
+        lowestLine(refusal, names));
 }
 
 } // namespace
@@ -121,7 +144,7 @@ std::string refusalReason(const Refusal& refusal, const Request& request, Settin
     case Cause::ModeCannot:
         return modeReason(refusal, request, names, advice);
     case Cause::PastImage:
-        return "its address is past the 4 GiB an image holds";
+        return said(QT_TRANSLATE_NOOP("Wording", "its address is past the 4 GiB an image holds"));
     case Cause::PastMemory:
         return pastMemory(refusal, request, names);
     case Cause::PastFrequency:
@@ -190,16 +213,19 @@ std::optional<Steps> stepsOf(const Channel& channel, const Request& request) {
 std::string nRefusalReason(std::string_view text, CalcOutcome outcome, const Request& request) {
     switch (outcome) {
     case CalcOutcome::ModeError:
-        return "Ka " + std::to_string(request.k.ka) + ", Kb " + std::to_string(request.k.kb) +
-               ", Kc " + std::to_string(request.k.kc) + " select no mode of the chip";
+        return said(QT_TRANSLATE_NOOP("Wording", "Ka %1, Kb %2, Kc %3 select no mode of the chip"),
+                    {std::to_string(request.k.ka), std::to_string(request.k.kb),
+                     std::to_string(request.k.kc)});
     case CalcOutcome::NoDivisor:
         if (text.empty()) {
-            return "empty; give a whole number from 1 to "s + std::to_string(kLargestN);
+            return said(QT_TRANSLATE_NOOP("Wording", "empty; give a whole number from 1 to %1"),
+                        {std::to_string(kLargestN)});
         }
         if (text.find_first_not_of("0123456789") == std::string_view::npos) {
-            return "0 divides by nothing; the smallest N is 1"s;
+            return said(QT_TRANSLATE_NOOP("Wording", "0 divides by nothing; the smallest N is 1"));
         }
-        return "not a whole number; write N with the digits 0 to 9 only"s;
+        return said(QT_TRANSLATE_NOOP("Wording",
+                                      "not a whole number; write N with the digits 0 to 9 only"));
     case CalcOutcome::Over15999:
     case CalcOutcome::Over9999:
         return overLimitReason(request.mode);
@@ -214,10 +240,10 @@ std::string refusalLine(const Refusal& refusal, const Request& request, SettingN
         return transmitReason(refusal, request, names);
     }
     if (refusal.cause == Cause::PastFrequency) {
-        return "N " + std::to_string(refusal.n) + " refused: its figures pass " +
-               largestFrequencyText();
+        return said(QT_TRANSLATE_NOOP("Wording", "N %1 refused: its figures pass %2"),
+                    {std::to_string(refusal.n), largestFrequencyText()});
     }
-    return channelNamed(refusal) + refusalReason(refusal, request, names, true);
+    return channelRefused(refusal, refusalReason(refusal, request, names, true));
 }
 
 bool channelFits(const Channel& channel, const Loop& loop, const Request& request) {

@@ -3,6 +3,7 @@
 #include "frequency.h"
 #include "image_placement.h"
 #include "loop_plan.h"
+#include "wording.h"
 
 #include <algorithm>
 #include <array>
@@ -45,8 +46,14 @@ constexpr std::array<std::pair<std::string_view, Addressing>, 2> kAddressingName
     {"bcd", Addressing::Bcd},
 }};
 
-ValueProblem takes(std::string_view what, std::string_view text) {
-    return {"takes " + std::string(what) + ", not " + quoted(text)};
+// A value the setting does not take: sentence names the setting as %1 and the value as %2.
+ValueProblem takes(const char* sentence, std::string_view text) {
+    return {sentence, quoted(text), {}};
+}
+
+// A sentence about the value already said, after the setting's name.
+ValueProblem about(std::string sentence) {
+    return {QT_TRANSLATE_NOOP("Wording", "%1: %2"), std::move(sentence), {}};
 }
 
 std::optional<KLevels> kLevelsWritten(std::string_view text) {
@@ -93,7 +100,10 @@ std::optional<ValueProblem> readMode(Setting setting, std::string_view text, Req
     if (setting == Setting::K) {
         const std::optional<KLevels> k = kLevelsWritten(text);
         if (!k) {
-            return takes("the levels of Ka Kb Kc as three digits 0 or 1, such as 110", text);
+            return takes(QT_TRANSLATE_NOOP(
+                             "Wording", "%1 takes the levels of Ka Kb Kc as three digits 0 or 1, "
+                                        "such as 110, not %2"),
+                         text);
         }
         request.k = *k;
         request.mode = modeOfKCode(kCodeOf(*k)).value_or(0);
@@ -106,7 +116,7 @@ std::optional<ValueProblem> readMode(Setting setting, std::string_view text, Req
             return std::nullopt;
         }
     }
-    return takes("2, 4, 5, 8 or 10", text);
+    return takes(QT_TRANSLATE_NOOP("Wording", "%1 takes 2, 4, 5, 8 or 10, not %2"), text);
 }
 
 std::optional<ValueProblem> readFrequencySetting(Setting setting, std::string_view text,
@@ -115,7 +125,7 @@ std::optional<ValueProblem> readFrequencySetting(Setting setting, std::string_vi
         setting == Setting::Reference ? FrequencyKind::Positive : FrequencyKind::Signed;
     const FrequencyReading reading = readTypedFrequency(text, kind);
     if (reading.status != FrequencyStatus::Ok) {
-        return ValueProblem{typedFrequencyMessage(reading.status, text), false};
+        return about(typedFrequencyMessage(reading.status, text));
     }
     Loop& loop = request.loop ? *request.loop : request.loop.emplace();
     switch (setting) {
@@ -142,26 +152,31 @@ std::optional<ValueProblem> readImageSetting(Setting setting, std::string_view t
             image.lane = *lane;
             return std::nullopt;
         }
-        return takes("low or high", text);
+        return takes(QT_TRANSLATE_NOOP("Wording", "%1 takes low or high, not %2"), text);
     case Setting::Address:
         if (const std::optional<Addressing> addressing = named(text, kAddressingNames)) {
             image.addressing = *addressing;
             return std::nullopt;
         }
-        return takes("binary or bcd", text);
+        return takes(QT_TRANSLATE_NOOP("Wording", "%1 takes binary or bcd, not %2"), text);
     case Setting::Fill:
         if (const std::optional<std::uint8_t> byte = fillByte(text)) {
             image.fill = *byte;
             return std::nullopt;
         }
-        return takes("a byte, 0x00 to 0xFF or 0 to 255", text);
+        return takes(
+            QT_TRANSLATE_NOOP("Wording", "%1 takes a byte, 0x00 to 0xFF or 0 to 255, not %2"),
+            text);
     case Setting::Size:
         if (const std::optional<std::uint64_t> bytes = memorySize(text)) {
             image.size = *bytes;
             image.sizeGiven = true;
             return std::nullopt;
         }
-        return takes("the memory's bytes from 1 to 4096M, such as 2K or 8192", text);
+        return takes(QT_TRANSLATE_NOOP(
+                         "Wording",
+                         "%1 takes the memory's bytes from 1 to 4096M, such as 2K or 8192, not %2"),
+                     text);
     default:
         break;
     }
@@ -169,15 +184,16 @@ std::optional<ValueProblem> readImageSetting(Setting setting, std::string_view t
         image.txLine = static_cast<unsigned>(*k);
         return std::nullopt;
     }
-    return takes("an address line from 0 to " + std::to_string(kHighestAddressLine) +
-                     ", such as 13 for A13",
-                 text);
+    return ValueProblem{
+        QT_TRANSLATE_NOOP("Wording",
+                          "%1 takes an address line from 0 to %2, such as 13 for A13, not %3"),
+        std::to_string(kHighestAddressLine), quoted(text)};
 }
 
 } // namespace
 
 std::string problemNamed(std::string_view name, const ValueProblem& problem) {
-    return std::string(name) + (problem.verbPhrase ? " " : ": ") + problem.text;
+    return said(problem.sentence, {name, problem.first, problem.second});
 }
 
 std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t largest) {
@@ -200,7 +216,9 @@ std::optional<ValueProblem> readSetting(Setting setting, std::string_view text, 
             request.format = *format;
             return std::nullopt;
         }
-        return takes("text, csv, json, hex, ihex, srec or bin", text);
+        return takes(QT_TRANSLATE_NOOP("Wording",
+                                       "%1 takes text, csv, json, hex, ihex, srec or bin, not %2"),
+                     text);
     case Setting::Reference:
     case Setting::Offset:
     case Setting::Shift:
@@ -211,14 +229,15 @@ std::optional<ValueProblem> readSetting(Setting setting, std::string_view text, 
             (request.loop ? *request.loop : request.loop.emplace()).prescaler = *p;
             return std::nullopt;
         }
-        return ValueProblem{prescalerMessage(text), false};
+        return about(prescalerMessage(text));
     case Setting::FirstChannel:
         if (const std::optional<std::int64_t> first =
                 wholeNumber(text, std::numeric_limits<std::int64_t>::max())) {
             request.firstChannel = *first;
             return std::nullopt;
         }
-        return takes("a whole number from 0 up", text);
+        return takes(QT_TRANSLATE_NOOP("Wording", "%1 takes a whole number from 0 up, not %2"),
+                     text);
     case Setting::Nearest:
         request.nearest = true;
         return std::nullopt;

@@ -13,14 +13,15 @@
 
 namespace corvell::plan {
 
-// Why a value does not read: a verb phrase ("takes a byte, ..., not "x"") that follows the
-// setting's name after a space, or a sentence of its own that follows it after a colon.
+// Why a value does not read, as a sentence about the setting whose name each face gives it: a
+// marked text with %1 where the name goes ("%1 takes a byte, ..., not %2"), and its other parts.
 struct ValueProblem {
-    std::string text;
-    bool verbPhrase = true;
+    const char* sentence = nullptr;
+    std::string first;  // %2: the value as typed, quoted, a figure, or a sentence already said
+    std::string second; // %3, where the sentence has one
 };
 
-// "NAME takes ..." or "NAME: ...".
+// "NAME takes ..." or "NAME: ...", in the user's language.
 std::string problemNamed(std::string_view name, const ValueProblem& problem);
 
 // A whole number from 0 to largest, decimal digits only.
