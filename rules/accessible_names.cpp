@@ -58,9 +58,9 @@ std::vector<ReadOutName> readOutNames(const View& view) {
                               {sectionWord(sectionName(section)), view.digits.at(s)})});
     }
     for (std::size_t i = 0; i < view.kLabels.size(); ++i) {
-        names.push_back({layout::kKLevels.element(i),
-                         said(QT_TRANSLATE_NOOP("Wording", "%1 level: %2"),
-                              {kInputs.at(i), view.kLabels.at(i)})});
+        names.push_back(
+            {layout::kKLevels.element(i), said(QT_TRANSLATE_NOOP("Wording", "%1 level: %2"),
+                                               {kInputs.at(i), view.kLabels.at(i)})});
     }
     for (std::size_t j = 0; j < view.jams.size(); ++j) {
         names.push_back({layout::kJamBoxes.element(j), jamName(view, j)});

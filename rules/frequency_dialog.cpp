@@ -26,7 +26,8 @@ std::string rangeProblem(std::int64_t n, Mode mode) {
         return said(QT_TRANSLATE_NOOP("Wording", "N %1: the counter divides by 1 at least"),
                     {std::to_string(n)});
     }
-    return said(QT_TRANSLATE_NOOP("Wording", "N %1: %2"), {std::to_string(n), overLimitReason(mode)});
+    return said(QT_TRANSLATE_NOOP("Wording", "N %1: %2"),
+                {std::to_string(n), overLimitReason(mode)});
 }
 
 // The N of both neighbours, for a line that names the modes taking them: "N 11640 and 11641".
@@ -53,9 +54,10 @@ std::string betweenResult(const ChannelPlan& plan, Mode mode) {
         return said(QT_TRANSLATE_NOOP("Wording", "No whole N gives %1: use the N above (%2)"),
                     {channel, rangeProblem(plan.lower.n, mode)});
     }
-    return said(QT_TRANSLATE_NOOP("Wording", "No whole N gives %1, and %2: %3"),
-                {channel, overLimitReason(mode),
-                 modesThatTake(modesTaking(plan.lower.n) & modesTaking(plan.upper.n), bothN(plan))});
+    return said(
+        QT_TRANSLATE_NOOP("Wording", "No whole N gives %1, and %2: %3"),
+        {channel, overLimitReason(mode),
+         modesThatTake(modesTaking(plan.lower.n) & modesTaking(plan.upper.n), bothN(plan))});
 }
 
 // The largest mode of a set (the chip's modes are listed in ascending order); 0 for none.
@@ -130,8 +132,8 @@ std::string channelOfNText(std::optional<int> nOnScreen, const LoopReading& loop
                     {n, planProblemSentence(c.status)});
     }
     if (c.channel.microhertz <= 0) {
-        return said(QT_TRANSLATE_NOOP("Wording",
-                                      "N %1 on screen gives the VCO %2, no channel with this offset"),
+        return said(QT_TRANSLATE_NOOP(
+                        "Wording", "N %1 on screen gives the VCO %2, no channel with this offset"),
                     {n, formatWithUnit(c.vco)});
     }
     return said(QT_TRANSLATE_NOOP("Wording", "N %1 on screen gives %2 (VCO %3)"),
@@ -281,8 +283,8 @@ void FrequencyDialog::update() {
     v.error = errorText(t);
     whole_ = t.n;
     if (t.check != CalcOutcome::Settings) {
-        v.result =
-            said(QT_TRANSLATE_NOOP("Wording", "%1; %2"), {rangeProblem(t.n, mode_), modesTakingN(t.n)});
+        v.result = said(QT_TRANSLATE_NOOP("Wording", "%1; %2"),
+                        {rangeProblem(t.n, mode_), modesTakingN(t.n)});
         offerOtherMode(t.n);
         return;
     }

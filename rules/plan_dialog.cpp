@@ -201,7 +201,8 @@ void setSide(const ChannelPlan& side, const plan::Request& request, std::string&
         std::string& problem = row.cells[kProblemColumn];
         const std::string why =
             said(sideName, {plan::refusalReason(*refusal, request, fieldNamed, false)});
-        problem = problem.empty() ? why : said(QT_TRANSLATE_NOOP("Wording", "%1; %2"), {problem, why});
+        problem =
+            problem.empty() ? why : said(QT_TRANSLATE_NOOP("Wording", "%1; %2"), {problem, why});
         row.fate = PlanFate::Refused;
         return;
     }
@@ -235,9 +236,9 @@ PlanRow channelRow(const Channel& channel, const plan::Request& request) {
 
 PlanRow problemRow(const ListProblem& problem) {
     PlanRow row;
-    row.cells[0] =
-        problem.line > 0 ? said(QT_TRANSLATE_NOOP("Wording", "Line %1"), {std::to_string(problem.line)})
-                         : "";
+    row.cells[0] = problem.line > 0 ? said(QT_TRANSLATE_NOOP("Wording", "Line %1"),
+                                           {std::to_string(problem.line)})
+                                    : "";
     row.cells[kProblemColumn] = problem.reason;
     row.fate = PlanFate::Unread;
     return row;

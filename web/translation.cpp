@@ -5,8 +5,8 @@
 #include "crossing.h"
 #include "wording.h"
 
-#include <emscripten/emscripten.h>
 #include <array>
+#include <emscripten/emscripten.h>
 #include <string>
 #include <string_view>
 #include <utility>

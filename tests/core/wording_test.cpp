@@ -24,9 +24,9 @@ namespace corvell {
 namespace {
 
 // What a list's file gives, shown as it is: the columns its header names, and its own name.
-const std::initializer_list<std::string_view> kFileWords{
-    "Location", "Name", "Frequency", "Duplex", "Offset", "Receive", "Transmit", "Direction",
-    "radio.csv"};
+const std::initializer_list<std::string_view> kFileWords{"Location", "Name",      "Frequency",
+                                                         "Duplex",   "Offset",    "Receive",
+                                                         "Transmit", "Direction", "radio.csv"};
 constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMHz = 1'000'000'000'000;
 

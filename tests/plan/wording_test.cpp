@@ -6,6 +6,7 @@
 #include "image_bytes.h"
 #include "image_reading.h"
 #include "jam_word.h"
+#include "marked_translation.h"
 #include "refusal.h"
 #include "values.h"
 #include "wording.h"
@@ -21,27 +22,8 @@
 namespace corvell::plan {
 namespace {
 
-constexpr std::string_view kOpen = "⟦";
-constexpr std::string_view kClose = "⟧";
-
-// Where a line is not one marked sentence: a letter outside every mark, or a line that does not
-// start and end with one; empty when it is.
-std::string unmarked(std::string_view line) {
-    if (!line.starts_with(kOpen) || !line.ends_with(kClose)) {
-        return "not one marked sentence";
-    }
-    int depth = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line.substr(i).starts_with(kOpen)) {
-            ++depth;
-        } else if (line.substr(i).starts_with(kClose)) {
-            --depth;
-        } else if (depth == 0 && std::isalpha(static_cast<unsigned char>(line[i])) != 0) {
-            return "a word outside the marks at " + std::to_string(i);
-        }
-    }
-    return {};
-}
+// What the user's world gives, shown as it is: the files named, and the console's own options.
+const std::initializer_list<std::string_view> kFileWords{"a.bin", "low.bin", "high.bin"};
 
 // The console's names for the settings the advice offers.
 std::optional<std::string> optionNamed(Setting setting, std::string_view value) {
@@ -124,15 +106,8 @@ std::string sourceOfTwoHalves() {
     return readBack(files, Request{}).source;
 }
 
-class PlanWording : public ::testing::Test {
-protected:
-    void SetUp() override {
-        useTranslation([](const char*, const char* text) { return "⟦" + std::string(text) + "⟧"; });
-    }
-    void TearDown() override { useTranslation({}); }
-};
-
-TEST_F(PlanWording, EverySentenceIsSaidWhole) {
+TEST(PlanWording, EverySentenceIsSaidWhole) {
+    const MarkedTranslation translation;
     using S = Setting;
     const Settings ref{{S::Reference, "1k"}};
     const Settings image{{S::Reference, "50k"}, {S::Format, "ihex"}};
@@ -166,7 +141,8 @@ TEST_F(PlanWording, EverySentenceIsSaidWhole) {
          "refused"},
         {"between", [&] { return firstRefusal(ref, "14096.1k"); }, "takes the nearer"},
         {"nearer no use", [&] { return firstRefusal(ref, "15999.6k"); }, "is no use either"},
-        {"prescaler takes it", [&] { return firstRefusal(ref, "16M"); }, "--prescaler 2 takes it"},
+        {"prescaler takes it", [&] { return firstRefusal(ref, "16M"); },
+         "⟨--prescaler 2⟩ takes it"},
         {"no prescaler", [&] { return firstRefusal(ref, "1000.003M"); }, "no prescaler up to"},
         {"transmit",
          [&] {
@@ -322,7 +298,7 @@ TEST_F(PlanWording, EverySentenceIsSaidWhole) {
         while (!rest.empty()) {
             const std::string_view line = rest.substr(0, rest.find('\n'));
             rest.remove_prefix(std::min(rest.size(), line.size() + 1));
-            EXPECT_EQ(unmarked(line), "") << c.what << ": " << line;
+            EXPECT_TRUE(saidWhole(line, kFileWords)) << c.what;
         }
     }
 }

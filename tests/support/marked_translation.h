@@ -37,10 +37,12 @@ public:
 };
 
 // A word a part may hold as it is in any language: a number or a frequency as typed, with its
-// unit, an address, an input's name, a value's one-letter stand-in ("Transmit line K"), or one of
-// `names`, which the user's world gives (a file's name, a column its header names).
+// unit, an address, an input's name, a value's one-letter stand-in ("Transmit line K"), the console
+// tool's option, or one of `names`, which the user's world gives (a file's name, a column its
+// header names).
 inline bool figureOrName(const std::string& word, std::initializer_list<std::string_view> names) {
-    static const std::regex kFigure(R"([-+]?[0-9.]*[mkMG]?(Hz)?|0x[0-9A-F]+|J[0-9]+|K[abc]|[A-Z]|ppm)");
+    static const std::regex kFigure(
+        R"([-+]?[0-9.]*[mkMG]?(Hz)?|0x[0-9A-F]+|J[0-9]+|K[abc]|[A-Z]|ppm|--[a-z-]+)");
     return std::regex_match(word, kFigure) ||
            std::find(names.begin(), names.end(), word) != names.end();
 }
@@ -60,7 +62,7 @@ inline ::testing::AssertionResult saidWhole(std::string_view text,
         const std::string_view rest = text.substr(i);
         const bool inPart = !open.empty() && open.back() == "⟨";
         const bool letter = !rest.empty() && (std::isalnum(static_cast<unsigned char>(rest[0])) ||
-                                               rest[0] == '.' || rest[0] == '-' || rest[0] == '+');
+                                              rest[0] == '.' || rest[0] == '-' || rest[0] == '+');
         if (inPart && !quoted && letter) {
             word += rest[0];
             ++i;
