@@ -788,5 +788,525 @@ in Modus 5 oder 10</translation>
         <source>Line %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a channel plan is FROM:TO:STEP, such as 144M:146M:12.5k, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the plan %1 runs backwards; write it as %2:%3:%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channels would be numbered past %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list holds no channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and 1 more bad line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more bad lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted field starts on this line and never ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted field must end at a comma or at the end of the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (read as %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no frequency: it is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no frequency: write a decimal number, then k, M or G if wanted, then Hz if wanted, such as 145.5M, 12.5kHz or 5000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no frequency: m is milli to some tools and mega to others; write M for mega</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no frequency here: this one takes no sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no frequency: write a digit before the point, such as 0.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no frequency: write a digit after the point, or no point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has a fraction but no unit: write %2M, %2k or %2Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no frequency here: it is finer than a microhertz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no frequency here: the largest is %3 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no frequency here: it must be above zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the largest frequency worked out exactly, %1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mode %1 takes N up to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no prescaler: write a whole number from 1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N %1 gives %2 (error %3, %4 ppm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no whole N gives it: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channel frequency is not above zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the loop needs a reference above zero and a prescaler of 1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the VCO would run at %1, not above zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its figures pass %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel and the reference must be above zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The VCO frequency, the channel plus the offset, must be above zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The figures are too large to work out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a shift applies to plain lists; a memory CSV gives each channel&apos;s transmit frequency in its Duplex and Offset columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a shift applies to plain lists; a receive/transmit CSV gives each channel&apos;s transmit frequency in its Transmit Frequency, Offset Direction and Offset Frequency columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and 1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header names no Frequency column: it names %1; a memory CSV needs %2 (with %3), a receive/transmit CSV %4 (with %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header names %1 twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is no frequency: write it with its unit, such as 600 kHz or 5 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is no frequency: write megahertz as a decimal number, such as 146.52</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is negative: channel numbers start at 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is past the largest channel number, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplex %1 is unknown: write +, -, split or off, or leave it empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplex %1 needs an Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset Frequency %1 needs an Offset Direction: Plus, Minus or Simplex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset Direction %1 is unknown: write Plus, Minus or Simplex, or leave it empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset Direction %1 needs an Offset Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is already on line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this looks like a memory CSV without its header line (%1…)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modes %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 take %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the transmit frequency would be %1, not above zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the transmit frequency would pass %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>longer than any record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no hexadecimal digit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an odd number of hexadecimal digits: a byte is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a record after the end-of-file record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an Intel HEX record starts with &apos;:&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too short for a record: length, address, type and checksum take 5 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record says %1 data bytes, and holds %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checksum %1 does not match the record (its bytes sum to %2, not 0x00)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an extended address record holds 2 data bytes, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record type %1 is unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a record after the end record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an S-record starts with S0, S1, S2, S3, S5, S6, S7, S8 or S9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too short for an S%1 record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record says %1 bytes follow its count, and holds %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checksum %1 does not match the record (its bytes sum to %2, not 0xFF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>address %1 is given again (first on line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no end-of-file record (:00000001FF): the image may be cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no end record (S7, S8 or S9): the image may be cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the count record says %1 data records, and the image holds %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N %1 gives a frequency past %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N %1 gives %2, no channel above zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data past the end of the memory, which holds %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data past the transmit bank, which ends at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data where no channel&apos;s cell stands: with BCD addressing each hexadecimal digit of a channel&apos;s address is 0 to 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jam word %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a transmit cell without its receive cell at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: and 1 more cell refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: and %2 more cells refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: holds no channel the mode can take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: holds no channel: every byte is the fill, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second section&apos;s digit is %1, over 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the third section&apos;s digit is %1, over 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fourth section&apos;s digit is %1, over 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fifth section&apos;s digit is %1, over 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first section&apos;s count is %1; mode %2 counts 0 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every section holds 0, which divides by nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 refused: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 (transmit %2) refused: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 (%2) refused: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the nearer N, %1, is no use either: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes the nearer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no prescaler up to %1 takes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its address %1 is past the memory&apos;s last one, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds the plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the lowest that fits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no address line of the 4 GiB an image holds fits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the plan transmits, and an image holds the transmit words only with %1, the address line that puts them above the receive words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not above every receive address: channel %2&apos;s is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its address is past the 4 GiB an image holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ka %1, Kb %2, Kc %3 select no mode of the chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty; give a whole number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 divides by nothing; the smallest N is 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a whole number; write N with the digits 0 to 9 only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N %1 refused: its figures pass %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes the levels of Ka Kb Kc as three digits 0 or 1, such as 110, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes 2, 4, 5, 8 or 10, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes low or high, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes binary or bcd, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a byte, 0x00 to 0xFF or 0 to 255, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes the memory&apos;s bytes from 1 to 4096M, such as 2K or 8192, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes an address line from 0 to %2, such as 13 for A13, not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes text, csv, json, hex, ihex, srec or bin, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from 0 up, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
