@@ -613,700 +613,700 @@ en modo 5 o 10</translation>
     <message>
         <source>1st</source>
         <extracomment>A section of the counter by its place, as in &quot;1st section&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1.ª</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2.ª</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3.ª</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4.ª</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5.ª</translation>
     </message>
     <message>
         <source>no</source>
         <extracomment>No section: an input the mode leaves unused, as in &quot;no section&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>%1, pin %2, %3 section bit %4: high level</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pin %2, %3 etapa, bit %4: nivel alto</translation>
     </message>
     <message>
         <source>%1, pin %2, %3 section bit %4: low level</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pin %2, %3 etapa, bit %4: nivel bajo</translation>
     </message>
     <message>
         <source>%1, the wiring of N %2 in mode %3, the last N calculated, not of the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, el cableado de N %2 en modo %3, el último N calculado, no el de la entrada</translation>
     </message>
     <message>
         <source>Preset value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de precarga: %1</translation>
     </message>
     <message>
         <source>Reminder value (1st section): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resto (1.ª etapa): %1</translation>
     </message>
     <message>
         <source>Mode for 1st section: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de la 1.ª etapa: %1</translation>
     </message>
     <message>
         <source>Divider for 5th section: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor de la 5.ª etapa: %1</translation>
     </message>
     <message>
         <source>%1 section digit: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito de la %1 etapa: %2</translation>
     </message>
     <message>
         <source>%1 level: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de %1: %2</translation>
     </message>
     <message>
         <source>Channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal: %1</translation>
     </message>
     <message>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia: %1</translation>
     </message>
     <message>
         <source>Prescaler: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preescalador: %1</translation>
     </message>
     <message>
         <source>Offset: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento: %1</translation>
     </message>
     <message>
         <source>%1 (%2 ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 ppm)</translation>
     </message>
     <message>
         <source>N %1: the counter divides by 1 at least</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1: el contador divide como mínimo por 1</translation>
     </message>
     <message>
         <source>N %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1: %2</translation>
     </message>
     <message>
         <source>N %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 y %2</translation>
     </message>
     <message>
         <source>No whole N gives %1: use the N below or above</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún N entero da %1: use el N inferior o el superior</translation>
     </message>
     <message>
         <source>No whole N gives %1: use the N below (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún N entero da %1: use el N inferior (%2)</translation>
     </message>
     <message>
         <source>No whole N gives %1: use the N above (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún N entero da %1: use el N superior (%2)</translation>
     </message>
     <message>
         <source>No whole N gives %1, and %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún N entero da %1, y %2: %3</translation>
     </message>
     <message>
         <source>N %1: %2, error %3</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1: %2, error %3</translation>
     </message>
     <message>
         <source>No N on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay N en pantalla</translation>
     </message>
     <message>
         <source>N %1 on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 en pantalla</translation>
     </message>
     <message>
         <source>N %1 on screen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 en pantalla: %2</translation>
     </message>
     <message>
         <source>N %1 on screen gives the VCO %2, no channel with this offset</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 en pantalla da un VCO de %2, que con este desplazamiento no corresponde a ningún canal</translation>
     </message>
     <message>
         <source>N %1 on screen gives %2 (VCO %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 en pantalla da %2 (VCO %3)</translation>
     </message>
     <message>
         <source>Use N in mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar N (modo %1)</translation>
     </message>
     <message>
         <source>Use lower N in mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar N menor (modo %1)</translation>
     </message>
     <message>
         <source>Use upper N in mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar N mayor (modo %1)</translation>
     </message>
     <message>
         <source>Type the channel frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la frecuencia del canal</translation>
     </message>
     <message>
         <source>between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>entre %1 y %2</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>N %1 gives %2 exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 da exactamente %2</translation>
     </message>
     <message>
         <source>Type the reference, the frequency the loop compares at</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la referencia, la frecuencia a la que compara el lazo</translation>
     </message>
     <message>
         <source>receive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>recepción: %1</translation>
     </message>
     <message>
         <source>transmit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>transmisión: %1</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1</translation>
     </message>
     <message>
         <source>a channel plan is FROM:TO:STEP, such as 144M:146M:12.5k, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un plan de canales se escribe DESDE:HASTA:PASO, como 144M:146M:12.5k, no %1</translation>
     </message>
     <message>
         <source>the plan %1 runs backwards; write it as %2:%3:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>el plan %1 va hacia atrás; escríbalo como %2:%3:%4</translation>
     </message>
     <message>
         <source>the channels would be numbered past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la numeración de los canales pasaría de %1</translation>
     </message>
     <message>
         <source>the list holds no channel</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista no contiene ningún canal</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
     <message>
         <source>%1:%2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2: %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>and 1 more bad line</source>
-        <translation type="unfinished"></translation>
+        <translation>y 1 línea errónea más</translation>
     </message>
     <message>
         <source>and %1 more bad lines</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 líneas erróneas más</translation>
     </message>
     <message>
         <source>a quoted field starts on this line and never ends</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo entre comillas empieza en esta línea y no termina nunca</translation>
     </message>
     <message>
         <source>a quoted field must end at a comma or at the end of the line</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo entre comillas debe terminar en una coma o al final de la línea</translation>
     </message>
     <message>
         <source>%1 (read as %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (leído como %2)</translation>
     </message>
     <message>
         <source>%1 is no frequency: it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una frecuencia: está vacío</translation>
     </message>
     <message>
         <source>%1 is no frequency: write a decimal number, then k, M or G if wanted, then Hz if wanted, such as 145.5M, 12.5kHz or 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una frecuencia: escriba un número decimal, si quiere seguido de k, M o G y luego de Hz, como 145.5M, 12.5kHz o 5000</translation>
     </message>
     <message>
         <source>%1 is no frequency: m is milli to some tools and mega to others; write M for mega</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una frecuencia: m significa mili para unas herramientas y mega para otras; escriba M para mega</translation>
     </message>
     <message>
         <source>%1 is no frequency here: this one takes no sign</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una frecuencia válida aquí: este valor no admite signo</translation>
     </message>
     <message>
         <source>%1 is no frequency: write a digit before the point, such as 0.5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una frecuencia: escriba una cifra antes del punto, como 0.5</translation>
     </message>
     <message>
         <source>%1 is no frequency: write a digit after the point, or no point</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una frecuencia: escriba una cifra después del punto, o no ponga punto</translation>
     </message>
     <message>
         <source>%1 has a fraction but no unit: write %2M, %2k or %2Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene decimales pero no unidad: escriba %2M, %2k o %2Hz</translation>
     </message>
     <message>
         <source>%1 is no frequency here: it is finer than a microhertz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una frecuencia válida aquí: tiene decimales por debajo del microhercio</translation>
     </message>
     <message>
         <source>%1 is no frequency here: the largest is %3 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una frecuencia válida aquí: la mayor es %3 Hz</translation>
     </message>
     <message>
         <source>%1 is no frequency here: it must be above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una frecuencia válida aquí: debe ser mayor que cero</translation>
     </message>
     <message>
         <source>the largest frequency worked out exactly, %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>la mayor frecuencia que se calcula con exactitud, %1 Hz</translation>
     </message>
     <message>
         <source>mode %1 takes N up to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el modo %1 admite N hasta %2</translation>
     </message>
     <message>
         <source>the name is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre no es texto UTF-8</translation>
     </message>
     <message>
         <source>%1 is no prescaler: write a whole number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un preescalador: escriba un número entero de 1 a %2</translation>
     </message>
     <message>
         <source>N %1 gives %2 (error %3, %4 ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 da %2 (error %3, %4 ppm)</translation>
     </message>
     <message>
         <source>no whole N gives it: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún N entero da esta frecuencia: %1, %2</translation>
     </message>
     <message>
         <source>the channel frequency is not above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>la frecuencia del canal no es mayor que cero</translation>
     </message>
     <message>
         <source>the loop needs a reference above zero and a prescaler of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>el lazo necesita una referencia mayor que cero y un preescalador de 1 o más</translation>
     </message>
     <message>
         <source>the VCO would run at %1, not above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>el VCO funcionaría a %1, que no es mayor que cero</translation>
     </message>
     <message>
         <source>its figures pass %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sus cifras superan %1</translation>
     </message>
     <message>
         <source>The channel and the reference must be above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal y la referencia deben ser mayores que cero</translation>
     </message>
     <message>
         <source>The VCO frequency, the channel plus the offset, must be above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>La frecuencia del VCO, el canal más el desplazamiento, debe ser mayor que cero</translation>
     </message>
     <message>
         <source>The figures are too large to work out</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cifras son demasiado grandes para calcularlas</translation>
     </message>
     <message>
         <source>a shift applies to plain lists; a memory CSV gives each channel&apos;s transmit frequency in its Duplex and Offset columns</source>
-        <translation type="unfinished"></translation>
+        <translation>la separación dúplex se aplica a las listas simples; un CSV de memorias da la frecuencia de transmisión de cada canal en sus columnas Duplex y Offset</translation>
     </message>
     <message>
         <source>a shift applies to plain lists; a receive/transmit CSV gives each channel&apos;s transmit frequency in its Transmit Frequency, Offset Direction and Offset Frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>la separación dúplex se aplica a las listas simples; un CSV de recepción/transmisión da la frecuencia de transmisión de cada canal en sus columnas Transmit Frequency, Offset Direction y Offset Frequency</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and 1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y 1 más</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 más</translation>
     </message>
     <message>
         <source>the header names no Frequency column: it names %1; a memory CSV needs %2 (with %3), a receive/transmit CSV %4 (with %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>la cabecera no nombra ninguna columna Frequency: nombra %1; un CSV de memorias necesita %2 (con %3), un CSV de recepción/transmisión, %4 (con %5)</translation>
     </message>
     <message>
         <source>the header names %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>la cabecera nombra %1 dos veces</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2 is no frequency: write it with its unit, such as 600 kHz or 5 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no es una frecuencia: escríbala con su unidad, como 600 kHz o 5 MHz</translation>
     </message>
     <message>
         <source>%1 %2 is no frequency: write megahertz as a decimal number, such as 146.52</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no es una frecuencia: escriba los megahercios como número decimal, como 146.52</translation>
     </message>
     <message>
         <source>%1 %2 is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no es un número entero</translation>
     </message>
     <message>
         <source>%1 %2 is negative: channel numbers start at 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 es negativo: los números de canal empiezan en 0</translation>
     </message>
     <message>
         <source>%1 %2 is past the largest channel number, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 supera el mayor número de canal, %3</translation>
     </message>
     <message>
         <source>Duplex %1 is unknown: write +, -, split or off, or leave it empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex %1 es desconocido: escriba +, -, split u off, o déjelo vacío</translation>
     </message>
     <message>
         <source>Duplex %1 needs an Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex %1 necesita un valor en Offset</translation>
     </message>
     <message>
         <source>Offset Frequency %1 needs an Offset Direction: Plus, Minus or Simplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Frequency %1 necesita un valor en Offset Direction: Plus, Minus o Simplex</translation>
     </message>
     <message>
         <source>Offset Direction %1 is unknown: write Plus, Minus or Simplex, or leave it empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Direction %1 es desconocido: escriba Plus, Minus o Simplex, o déjelo vacío</translation>
     </message>
     <message>
         <source>Offset Direction %1 needs an Offset Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Direction %1 necesita un valor en Offset Frequency</translation>
     </message>
     <message>
         <source>%1 %2 is already on line %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ya está en la línea %3</translation>
     </message>
     <message>
         <source>this looks like a memory CSV without its header line (%1…)</source>
-        <translation type="unfinished"></translation>
+        <translation>esto parece un CSV de memorias sin su línea de cabecera (%1…)</translation>
     </message>
     <message>
         <source>no mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún modo</translation>
     </message>
     <message>
         <source>mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el modo %1</translation>
     </message>
     <message>
         <source>modes %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>los modos %1 y %2</translation>
     </message>
     <message>
         <source>%1 take %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admiten %2</translation>
     </message>
     <message>
         <source>%1 takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite %2</translation>
     </message>
     <message>
         <source>every channel</source>
-        <translation type="unfinished"></translation>
+        <translation>todos los canales</translation>
     </message>
     <message>
         <source>N %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1</translation>
     </message>
     <message>
         <source>the transmit frequency would be %1, not above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>la frecuencia de transmisión sería %1, que no es mayor que cero</translation>
     </message>
     <message>
         <source>the transmit frequency would pass %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la frecuencia de transmisión superaría %1</translation>
     </message>
     <message>
         <source>longer than any record</source>
-        <translation type="unfinished"></translation>
+        <translation>más largo que cualquier registro</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no hexadecimal digit</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es una cifra hexadecimal</translation>
     </message>
     <message>
         <source>an odd number of hexadecimal digits: a byte is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>un número impar de cifras hexadecimales: un byte queda incompleto</translation>
     </message>
     <message>
         <source>a record after the end-of-file record</source>
-        <translation type="unfinished"></translation>
+        <translation>un registro tras el registro de fin de archivo</translation>
     </message>
     <message>
         <source>an Intel HEX record starts with &apos;:&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>un registro Intel HEX empieza por &apos;:&apos;</translation>
     </message>
     <message>
         <source>too short for a record: length, address, type and checksum take 5 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado corto para un registro: longitud, dirección, tipo y suma de comprobación ocupan 5 bytes</translation>
     </message>
     <message>
         <source>the record says %1 data bytes, and holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro indica %1 bytes de datos y contiene %2</translation>
     </message>
     <message>
         <source>checksum %1 does not match the record (its bytes sum to %2, not 0x00)</source>
-        <translation type="unfinished"></translation>
+        <translation>la suma de comprobación %1 no concuerda con el registro (sus bytes suman %2, no 0x00)</translation>
     </message>
     <message>
         <source>an extended address record holds 2 data bytes, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un registro de dirección extendida contiene 2 bytes de datos, no %1</translation>
     </message>
     <message>
         <source>record type %1 is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>el tipo de registro %1 es desconocido</translation>
     </message>
     <message>
         <source>a record after the end record</source>
-        <translation type="unfinished"></translation>
+        <translation>un registro tras el registro final</translation>
     </message>
     <message>
         <source>an S-record starts with S0, S1, S2, S3, S5, S6, S7, S8 or S9</source>
-        <translation type="unfinished"></translation>
+        <translation>un registro S-record empieza por S0, S1, S2, S3, S5, S6, S7, S8 o S9</translation>
     </message>
     <message>
         <source>too short for an S%1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado corto para un registro S%1</translation>
     </message>
     <message>
         <source>the record says %1 bytes follow its count, and holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro indica %1 bytes tras su contador y contiene %2</translation>
     </message>
     <message>
         <source>checksum %1 does not match the record (its bytes sum to %2, not 0xFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>la suma de comprobación %1 no concuerda con el registro (sus bytes suman %2, no 0xFF)</translation>
     </message>
     <message>
         <source>address %1 is given again (first on line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la dirección %1 aparece de nuevo (por primera vez en la línea %2)</translation>
     </message>
     <message>
         <source>no end-of-file record (:00000001FF): the image may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el registro de fin de archivo (:00000001FF): la imagen puede estar incompleta</translation>
     </message>
     <message>
         <source>no end record (S7, S8 or S9): the image may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el registro final (S7, S8 o S9): la imagen puede estar incompleta</translation>
     </message>
     <message>
         <source>the count record says %1 data records, and the image holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro de recuento indica %1 registros de datos y la imagen contiene %2</translation>
     </message>
     <message>
         <source>N %1 gives a frequency past %2</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 da una frecuencia que supera %2</translation>
     </message>
     <message>
         <source>N %1 gives %2, no channel above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 da %2: ningún canal por encima de cero</translation>
     </message>
     <message>
         <source>data past the end of the memory, which holds %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>datos más allá del final de la memoria, que tiene %1 bytes</translation>
     </message>
     <message>
         <source>data past the transmit bank, which ends at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>datos más allá del banco de transmisión, que termina en %1</translation>
     </message>
     <message>
         <source>data where no channel&apos;s cell stands: with BCD addressing each hexadecimal digit of a channel&apos;s address is 0 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>datos donde no hay celda de ningún canal: con direccionamiento BCD cada cifra hexadecimal de la dirección de un canal va de 0 a 9</translation>
     </message>
     <message>
         <source>jam word %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>palabra jam %1: %2</translation>
     </message>
     <message>
         <source>a transmit cell without its receive cell at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>una celda de transmisión sin su celda de recepción en %1</translation>
     </message>
     <message>
         <source>%1: %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2: %3</translation>
     </message>
     <message>
         <source>%1: and 1 more cell refused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: y 1 celda rechazada más</translation>
     </message>
     <message>
         <source>%1: and %2 more cells refused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: y %2 celdas rechazadas más</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con %2</translation>
     </message>
     <message>
         <source>%1: holds no channel the mode can take</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no contiene ningún canal que admita el modo</translation>
     </message>
     <message>
         <source>%1: holds no channel: every byte is the fill, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no contiene ningún canal: todos los bytes son el de relleno, %2</translation>
     </message>
     <message>
         <source>the second section&apos;s digit is %1, over 9</source>
-        <translation type="unfinished"></translation>
+        <translation>el dígito de la segunda etapa es %1, mayor que 9</translation>
     </message>
     <message>
         <source>the third section&apos;s digit is %1, over 9</source>
-        <translation type="unfinished"></translation>
+        <translation>el dígito de la tercera etapa es %1, mayor que 9</translation>
     </message>
     <message>
         <source>the fourth section&apos;s digit is %1, over 9</source>
-        <translation type="unfinished"></translation>
+        <translation>el dígito de la cuarta etapa es %1, mayor que 9</translation>
     </message>
     <message>
         <source>the fifth section&apos;s digit is %1, over 9</source>
-        <translation type="unfinished"></translation>
+        <translation>el dígito de la quinta etapa es %1, mayor que 9</translation>
     </message>
     <message>
         <source>the first section&apos;s count is %1; mode %2 counts 0 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la cuenta de la primera etapa es %1; el modo %2 cuenta de 0 a %3</translation>
     </message>
     <message>
         <source>every section holds 0, which divides by nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>todas las etapas contienen 0, y no se puede dividir por 0</translation>
     </message>
     <message>
         <source>channel %1 refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>canal %1 rechazado: %2</translation>
     </message>
     <message>
         <source>channel %1 (transmit %2) refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>canal %1 (transmisión %2) rechazado: %3</translation>
     </message>
     <message>
         <source>channel %1 (%2) refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>canal %1 (%2) rechazado: %3</translation>
     </message>
     <message>
         <source>the nearer N, %1, is no use either: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tampoco sirve el N más cercano, %1: %2</translation>
     </message>
     <message>
         <source>%1 takes the nearer</source>
-        <translation type="unfinished"></translation>
+        <translation>con %1 se toma el más cercano</translation>
     </message>
     <message>
         <source>%1 takes it</source>
-        <translation type="unfinished"></translation>
+        <translation>con %1 sí cabe</translation>
     </message>
     <message>
         <source>no prescaler up to %1 takes it</source>
-        <translation type="unfinished"></translation>
+        <translation>no cabe con ningún preescalador hasta %1</translation>
     </message>
     <message>
         <source>its address %1 is past the memory&apos;s last one, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>su dirección %1 supera la última de la memoria, %2</translation>
     </message>
     <message>
         <source>%1 holds the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>con %1 cabe el plan</translation>
     </message>
     <message>
         <source>%1 is the lowest that fits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es la más baja que sirve</translation>
     </message>
     <message>
         <source>no address line of the 4 GiB an image holds fits</source>
-        <translation type="unfinished"></translation>
+        <translation>no sirve ninguna línea de dirección de los 4 GiB que abarca una imagen</translation>
     </message>
     <message>
         <source>the plan transmits, and an image holds the transmit words only with %1, the address line that puts them above the receive words</source>
-        <translation type="unfinished"></translation>
+        <translation>el plan transmite, y una imagen solo contiene las palabras de transmisión con %1, la línea de dirección que las sitúa por encima de las de recepción</translation>
     </message>
     <message>
         <source>%1 is not above every receive address: channel %2&apos;s is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está por encima de todas las direcciones de recepción: la del canal %2 es %3</translation>
     </message>
     <message>
         <source>its address is past the 4 GiB an image holds</source>
-        <translation type="unfinished"></translation>
+        <translation>su dirección supera los 4 GiB que abarca una imagen</translation>
     </message>
     <message>
         <source>Ka %1, Kb %2, Kc %3 select no mode of the chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ka %1, Kb %2, Kc %3 no seleccionan ningún modo del circuito</translation>
     </message>
     <message>
         <source>empty; give a whole number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío; indique un número entero de 1 a %1</translation>
     </message>
     <message>
         <source>0 divides by nothing; the smallest N is 1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede dividir por 0; el N mínimo es 1</translation>
     </message>
     <message>
         <source>not a whole number; write N with the digits 0 to 9 only</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un número entero; escriba N solo con las cifras 0 a 9</translation>
     </message>
     <message>
         <source>N %1 refused: its figures pass %2</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 rechazado: sus cifras superan %2</translation>
     </message>
     <message>
         <source>%1 takes the levels of Ka Kb Kc as three digits 0 or 1, such as 110, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite los niveles de Ka Kb Kc como tres cifras 0 o 1, como 110, no %2</translation>
     </message>
     <message>
         <source>%1 takes 2, 4, 5, 8 or 10, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite 2, 4, 5, 8 o 10, no %2</translation>
     </message>
     <message>
         <source>%1 takes low or high, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite low o high, no %2</translation>
     </message>
     <message>
         <source>%1 takes binary or bcd, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite binary o bcd, no %2</translation>
     </message>
     <message>
         <source>%1 takes a byte, 0x00 to 0xFF or 0 to 255, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite un byte, de 0x00 a 0xFF o de 0 a 255, no %2</translation>
     </message>
     <message>
         <source>%1 takes the memory&apos;s bytes from 1 to 4096M, such as 2K or 8192, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite el tamaño de la memoria en bytes, de 1 a 4096M, como 2K o 8192, no %2</translation>
     </message>
     <message>
         <source>%1 takes an address line from 0 to %2, such as 13 for A13, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite una línea de dirección de 0 a %2, como 13 para A13, no %3</translation>
     </message>
     <message>
         <source>%1 takes text, csv, json, hex, ihex, srec or bin, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite text, csv, json, hex, ihex, srec o bin, no %2</translation>
     </message>
     <message>
         <source>%1 takes a whole number from 0 up, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite un número entero desde 0, no %2</translation>
     </message>
 </context>
 </TS>
