@@ -613,700 +613,700 @@ en mode 5 ou 10</translation>
     <message>
         <source>1st</source>
         <extracomment>A section of the counter by its place, as in &quot;1st section&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1er</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2e</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3e</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4e</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5e</translation>
     </message>
     <message>
         <source>no</source>
         <extracomment>No section: an input the mode leaves unused, as in &quot;no section&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>%1, pin %2, %3 section bit %4: high level</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, broche %2, %3 étage, bit %4&#xa0;: niveau haut</translation>
     </message>
     <message>
         <source>%1, pin %2, %3 section bit %4: low level</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, broche %2, %3 étage, bit %4&#xa0;: niveau bas</translation>
     </message>
     <message>
         <source>%1, the wiring of N %2 in mode %3, the last N calculated, not of the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, câblage de N %2 en mode %3, le dernier N calculé, pas celui de la saisie</translation>
     </message>
     <message>
         <source>Preset value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur préchargée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Reminder value (1st section): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste (1er étage)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Mode for 1st section: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode du 1er étage&#xa0;: %1</translation>
     </message>
     <message>
         <source>Divider for 5th section: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diviseur du 5e étage&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 section digit: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre du %1 étage&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 level: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal&#xa0;: %1</translation>
     </message>
     <message>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence&#xa0;: %1</translation>
     </message>
     <message>
         <source>Prescaler: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédiviseur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Offset: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 (%2 ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 ppm)</translation>
     </message>
     <message>
         <source>N %1: the counter divides by 1 at least</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1&#xa0;: le compteur divise au moins par 1</translation>
     </message>
     <message>
         <source>N %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>N %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 et %2</translation>
     </message>
     <message>
         <source>No whole N gives %1: use the N below or above</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun N entier ne donne %1&#xa0;: prenez le N inférieur ou supérieur</translation>
     </message>
     <message>
         <source>No whole N gives %1: use the N below (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun N entier ne donne %1&#xa0;: prenez le N inférieur (%2)</translation>
     </message>
     <message>
         <source>No whole N gives %1: use the N above (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun N entier ne donne %1&#xa0;: prenez le N supérieur (%2)</translation>
     </message>
     <message>
         <source>No whole N gives %1, and %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun N entier ne donne %1, et %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>N %1: %2, error %3</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1&#xa0;: %2, écart %3</translation>
     </message>
     <message>
         <source>No N on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun N à l&apos;écran</translation>
     </message>
     <message>
         <source>N %1 on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 à l&apos;écran</translation>
     </message>
     <message>
         <source>N %1 on screen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 à l&apos;écran&#xa0;: %2</translation>
     </message>
     <message>
         <source>N %1 on screen gives the VCO %2, no channel with this offset</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 à l&apos;écran met le VCO à %2&#xa0;: aucun canal avec ce décalage</translation>
     </message>
     <message>
         <source>N %1 on screen gives %2 (VCO %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 à l&apos;écran donne %2 (VCO %3)</translation>
     </message>
     <message>
         <source>Use N in mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N en mode %1</translation>
     </message>
     <message>
         <source>Use lower N in mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N inférieur en mode %1</translation>
     </message>
     <message>
         <source>Use upper N in mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N supérieur en mode %1</translation>
     </message>
     <message>
         <source>Type the channel frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la fréquence du canal</translation>
     </message>
     <message>
         <source>between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>entre %1 et %2</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
         <source>N %1 gives %2 exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 donne exactement %2</translation>
     </message>
     <message>
         <source>Type the reference, the frequency the loop compares at</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la référence, fréquence de comparaison de la boucle</translation>
     </message>
     <message>
         <source>receive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>réception&#xa0;: %1</translation>
     </message>
     <message>
         <source>transmit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>émission&#xa0;: %1</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1</translation>
     </message>
     <message>
         <source>a channel plan is FROM:TO:STEP, such as 144M:146M:12.5k, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un plan de canaux s&apos;écrit DÉBUT:FIN:PAS, par ex. 144M:146M:12.5k, pas %1</translation>
     </message>
     <message>
         <source>the plan %1 runs backwards; write it as %2:%3:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>le plan %1 est à l&apos;envers&#xa0;; écrivez-le %2:%3:%4</translation>
     </message>
     <message>
         <source>the channels would be numbered past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les canaux seraient numérotés au-delà de %1</translation>
     </message>
     <message>
         <source>the list holds no channel</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste ne contient aucun canal</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1:%2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>and 1 more bad line</source>
-        <translation type="unfinished"></translation>
+        <translation>et 1 autre ligne illisible</translation>
     </message>
     <message>
         <source>and %1 more bad lines</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 autres lignes illisibles</translation>
     </message>
     <message>
         <source>a quoted field starts on this line and never ends</source>
-        <translation type="unfinished"></translation>
+        <translation>un champ entre guillemets commence sur cette ligne et ne se termine jamais</translation>
     </message>
     <message>
         <source>a quoted field must end at a comma or at the end of the line</source>
-        <translation type="unfinished"></translation>
+        <translation>un champ entre guillemets doit se terminer par une virgule ou en fin de ligne</translation>
     </message>
     <message>
         <source>%1 (read as %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (lu comme %2)</translation>
     </message>
     <message>
         <source>%1 is no frequency: it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une fréquence&#xa0;: la valeur est vide</translation>
     </message>
     <message>
         <source>%1 is no frequency: write a decimal number, then k, M or G if wanted, then Hz if wanted, such as 145.5M, 12.5kHz or 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une fréquence&#xa0;: écrivez un nombre décimal, suivi au besoin de k, M ou G, puis au besoin de Hz, par ex. 145.5M, 12.5kHz ou 5000</translation>
     </message>
     <message>
         <source>%1 is no frequency: m is milli to some tools and mega to others; write M for mega</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une fréquence&#xa0;: m signifie milli pour certains outils et méga pour d&apos;autres&#xa0;; écrivez M pour méga</translation>
     </message>
     <message>
         <source>%1 is no frequency here: this one takes no sign</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une fréquence admise ici&#xa0;: celle-ci ne prend pas de signe</translation>
     </message>
     <message>
         <source>%1 is no frequency: write a digit before the point, such as 0.5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une fréquence&#xa0;: écrivez un chiffre avant le point, par ex. 0.5</translation>
     </message>
     <message>
         <source>%1 is no frequency: write a digit after the point, or no point</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une fréquence&#xa0;: écrivez un chiffre après le point, ou pas de point</translation>
     </message>
     <message>
         <source>%1 has a fraction but no unit: write %2M, %2k or %2Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a une partie décimale mais pas d&apos;unité&#xa0;: écrivez %2M, %2k ou %2Hz</translation>
     </message>
     <message>
         <source>%1 is no frequency here: it is finer than a microhertz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une fréquence admise ici&#xa0;: elle a des décimales au-delà du microhertz</translation>
     </message>
     <message>
         <source>%1 is no frequency here: the largest is %3 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une fréquence admise ici&#xa0;: la plus grande est %3 Hz</translation>
     </message>
     <message>
         <source>%1 is no frequency here: it must be above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une fréquence admise ici&#xa0;: elle doit être supérieure à zéro</translation>
     </message>
     <message>
         <source>the largest frequency worked out exactly, %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>la plus grande fréquence calculée exactement, %1 Hz</translation>
     </message>
     <message>
         <source>mode %1 takes N up to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le mode %1 accepte N jusqu&apos;à %2</translation>
     </message>
     <message>
         <source>the name is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom n&apos;est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>%1 is no prescaler: write a whole number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un prédiviseur&#xa0;: écrivez un nombre entier de 1 à %2</translation>
     </message>
     <message>
         <source>N %1 gives %2 (error %3, %4 ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 donne %2 (écart %3, %4 ppm)</translation>
     </message>
     <message>
         <source>no whole N gives it: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun N entier ne le donne&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>the channel frequency is not above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>la fréquence du canal n&apos;est pas supérieure à zéro</translation>
     </message>
     <message>
         <source>the loop needs a reference above zero and a prescaler of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>la boucle exige une référence supérieure à zéro et un prédiviseur d&apos;au moins 1</translation>
     </message>
     <message>
         <source>the VCO would run at %1, not above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>le VCO serait à %1, fréquence non supérieure à zéro</translation>
     </message>
     <message>
         <source>its figures pass %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ses valeurs dépassent %1</translation>
     </message>
     <message>
         <source>The channel and the reference must be above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal et la référence doivent être supérieurs à zéro</translation>
     </message>
     <message>
         <source>The VCO frequency, the channel plus the offset, must be above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence du VCO, canal plus décalage, doit être supérieure à zéro</translation>
     </message>
     <message>
         <source>The figures are too large to work out</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs sont trop grandes pour être calculées</translation>
     </message>
     <message>
         <source>a shift applies to plain lists; a memory CSV gives each channel&apos;s transmit frequency in its Duplex and Offset columns</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;écart duplex s&apos;applique aux listes simples&#xa0;; un CSV de mémoires donne la fréquence d&apos;émission de chaque canal dans ses colonnes Duplex et Offset</translation>
     </message>
     <message>
         <source>a shift applies to plain lists; a receive/transmit CSV gives each channel&apos;s transmit frequency in its Transmit Frequency, Offset Direction and Offset Frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;écart duplex s&apos;applique aux listes simples&#xa0;; un CSV réception/émission donne la fréquence d&apos;émission de chaque canal dans ses colonnes Transmit Frequency, Offset Direction et Offset Frequency</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and 1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et 1 autre</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 autres</translation>
     </message>
     <message>
         <source>the header names no Frequency column: it names %1; a memory CSV needs %2 (with %3), a receive/transmit CSV %4 (with %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;en-tête ne nomme aucune colonne Frequency&#xa0;: il nomme %1&#xa0;; un CSV de mémoires demande %2 (avec %3), un CSV réception/émission %4 (avec %5)</translation>
     </message>
     <message>
         <source>the header names %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;en-tête nomme %1 deux fois</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2 is no frequency: write it with its unit, such as 600 kHz or 5 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 n&apos;est pas une fréquence&#xa0;: écrivez-la avec son unité, par ex. 600 kHz ou 5 MHz</translation>
     </message>
     <message>
         <source>%1 %2 is no frequency: write megahertz as a decimal number, such as 146.52</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 n&apos;est pas une fréquence&#xa0;: écrivez des mégahertz en nombre décimal, par ex. 146.52</translation>
     </message>
     <message>
         <source>%1 %2 is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>%1 %2 is negative: channel numbers start at 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 est négatif&#xa0;: les numéros de canal commencent à 0</translation>
     </message>
     <message>
         <source>%1 %2 is past the largest channel number, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 dépasse le plus grand numéro de canal, %3</translation>
     </message>
     <message>
         <source>Duplex %1 is unknown: write +, -, split or off, or leave it empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex %1 inconnu&#xa0;: écrivez +, -, split ou off, ou laissez vide</translation>
     </message>
     <message>
         <source>Duplex %1 needs an Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex %1 demande une valeur dans Offset</translation>
     </message>
     <message>
         <source>Offset Frequency %1 needs an Offset Direction: Plus, Minus or Simplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Frequency %1 demande un sens dans Offset Direction&#xa0;: Plus, Minus ou Simplex</translation>
     </message>
     <message>
         <source>Offset Direction %1 is unknown: write Plus, Minus or Simplex, or leave it empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Direction %1 inconnu&#xa0;: écrivez Plus, Minus ou Simplex, ou laissez vide</translation>
     </message>
     <message>
         <source>Offset Direction %1 needs an Offset Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Direction %1 demande une valeur dans Offset Frequency</translation>
     </message>
     <message>
         <source>%1 %2 is already on line %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 figure déjà à la ligne %3</translation>
     </message>
     <message>
         <source>this looks like a memory CSV without its header line (%1…)</source>
-        <translation type="unfinished"></translation>
+        <translation>cela ressemble à un CSV de mémoires sans sa ligne d&apos;en-tête (%1…)</translation>
     </message>
     <message>
         <source>no mode</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun mode ne</translation>
     </message>
     <message>
         <source>mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le mode %1</translation>
     </message>
     <message>
         <source>modes %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>les modes %1 et %2</translation>
     </message>
     <message>
         <source>%1 take %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prennent en charge %2</translation>
     </message>
     <message>
         <source>%1 takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prend en charge %2</translation>
     </message>
     <message>
         <source>every channel</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les canaux</translation>
     </message>
     <message>
         <source>N %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1</translation>
     </message>
     <message>
         <source>the transmit frequency would be %1, not above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>la fréquence d&apos;émission serait de %1, non supérieure à zéro</translation>
     </message>
     <message>
         <source>the transmit frequency would pass %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la fréquence d&apos;émission dépasserait %1</translation>
     </message>
     <message>
         <source>longer than any record</source>
-        <translation type="unfinished"></translation>
+        <translation>plus long que tout enregistrement</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no hexadecimal digit</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un chiffre hexadécimal</translation>
     </message>
     <message>
         <source>an odd number of hexadecimal digits: a byte is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre impair de chiffres hexadécimaux&#xa0;: un octet est tronqué</translation>
     </message>
     <message>
         <source>a record after the end-of-file record</source>
-        <translation type="unfinished"></translation>
+        <translation>un enregistrement après l&apos;enregistrement de fin de fichier</translation>
     </message>
     <message>
         <source>an Intel HEX record starts with &apos;:&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>un enregistrement Intel HEX commence par «&#xa0;:&#xa0;»</translation>
     </message>
     <message>
         <source>too short for a record: length, address, type and checksum take 5 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>trop court pour un enregistrement&#xa0;: longueur, adresse, type et somme de contrôle occupent 5 octets</translation>
     </message>
     <message>
         <source>the record says %1 data bytes, and holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement annonce %1 octets de données et en contient %2</translation>
     </message>
     <message>
         <source>checksum %1 does not match the record (its bytes sum to %2, not 0x00)</source>
-        <translation type="unfinished"></translation>
+        <translation>la somme de contrôle %1 ne correspond pas à l&apos;enregistrement (ses octets totalisent %2, et non 0x00)</translation>
     </message>
     <message>
         <source>an extended address record holds 2 data bytes, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un enregistrement d&apos;adresse étendue contient 2 octets de données, pas %1</translation>
     </message>
     <message>
         <source>record type %1 is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>type d&apos;enregistrement %1 inconnu</translation>
     </message>
     <message>
         <source>a record after the end record</source>
-        <translation type="unfinished"></translation>
+        <translation>un enregistrement après l&apos;enregistrement de fin</translation>
     </message>
     <message>
         <source>an S-record starts with S0, S1, S2, S3, S5, S6, S7, S8 or S9</source>
-        <translation type="unfinished"></translation>
+        <translation>un S-record commence par S0, S1, S2, S3, S5, S6, S7, S8 ou S9</translation>
     </message>
     <message>
         <source>too short for an S%1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>trop court pour un enregistrement S%1</translation>
     </message>
     <message>
         <source>the record says %1 bytes follow its count, and holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement annonce %1 octets après son compte d&apos;octets et en contient %2</translation>
     </message>
     <message>
         <source>checksum %1 does not match the record (its bytes sum to %2, not 0xFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>la somme de contrôle %1 ne correspond pas à l&apos;enregistrement (ses octets totalisent %2, et non 0xFF)</translation>
     </message>
     <message>
         <source>address %1 is given again (first on line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;adresse %1 est donnée une seconde fois (d&apos;abord à la ligne %2)</translation>
     </message>
     <message>
         <source>no end-of-file record (:00000001FF): the image may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun enregistrement de fin de fichier (:00000001FF)&#xa0;: l&apos;image est peut-être tronquée</translation>
     </message>
     <message>
         <source>no end record (S7, S8 or S9): the image may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun enregistrement de fin (S7, S8 ou S9)&#xa0;: l&apos;image est peut-être tronquée</translation>
     </message>
     <message>
         <source>the count record says %1 data records, and the image holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement de comptage annonce %1 enregistrements de données, et l&apos;image en contient %2</translation>
     </message>
     <message>
         <source>N %1 gives a frequency past %2</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 donne une fréquence au-delà de %2</translation>
     </message>
     <message>
         <source>N %1 gives %2, no channel above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 donne %2, aucun canal au-dessus de zéro</translation>
     </message>
     <message>
         <source>data past the end of the memory, which holds %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>données au-delà de la fin de la mémoire, qui contient %1 octets</translation>
     </message>
     <message>
         <source>data past the transmit bank, which ends at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>données au-delà de la banque d&apos;émission, qui se termine à %1</translation>
     </message>
     <message>
         <source>data where no channel&apos;s cell stands: with BCD addressing each hexadecimal digit of a channel&apos;s address is 0 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>données là où ne se trouve aucune cellule de canal&#xa0;: en adressage BCD, chaque chiffre hexadécimal de l&apos;adresse d&apos;un canal va de 0 à 9</translation>
     </message>
     <message>
         <source>jam word %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>mot jam %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>a transmit cell without its receive cell at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une cellule d&apos;émission sans sa cellule de réception à %1</translation>
     </message>
     <message>
         <source>%1: %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: and 1 more cell refused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: et 1 autre cellule refusée</translation>
     </message>
     <message>
         <source>%1: and %2 more cells refused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: et %2 autres cellules refusées</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avec %2</translation>
     </message>
     <message>
         <source>%1: holds no channel the mode can take</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ne contient aucun canal que le mode accepte</translation>
     </message>
     <message>
         <source>%1: holds no channel: every byte is the fill, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ne contient aucun canal&#xa0;: chaque octet vaut l&apos;octet de remplissage, %2</translation>
     </message>
     <message>
         <source>the second section&apos;s digit is %1, over 9</source>
-        <translation type="unfinished"></translation>
+        <translation>le chiffre du deuxième étage vaut %1, au-delà de 9</translation>
     </message>
     <message>
         <source>the third section&apos;s digit is %1, over 9</source>
-        <translation type="unfinished"></translation>
+        <translation>le chiffre du troisième étage vaut %1, au-delà de 9</translation>
     </message>
     <message>
         <source>the fourth section&apos;s digit is %1, over 9</source>
-        <translation type="unfinished"></translation>
+        <translation>le chiffre du quatrième étage vaut %1, au-delà de 9</translation>
     </message>
     <message>
         <source>the fifth section&apos;s digit is %1, over 9</source>
-        <translation type="unfinished"></translation>
+        <translation>le chiffre du cinquième étage vaut %1, au-delà de 9</translation>
     </message>
     <message>
         <source>the first section&apos;s count is %1; mode %2 counts 0 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>le compte du premier étage vaut %1&#xa0;; le mode %2 compte de 0 à %3</translation>
     </message>
     <message>
         <source>every section holds 0, which divides by nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les étages valent 0, ce qui ne donne aucune division</translation>
     </message>
     <message>
         <source>channel %1 refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>canal %1 refusé&#xa0;: %2</translation>
     </message>
     <message>
         <source>channel %1 (transmit %2) refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>canal %1 (émission %2) refusé&#xa0;: %3</translation>
     </message>
     <message>
         <source>channel %1 (%2) refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>canal %1 (%2) refusé&#xa0;: %3</translation>
     </message>
     <message>
         <source>the nearer N, %1, is no use either: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le N le plus proche, %1, ne convient pas non plus&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 takes the nearer</source>
-        <translation type="unfinished"></translation>
+        <translation>avec %1, le N le plus proche est retenu</translation>
     </message>
     <message>
         <source>%1 takes it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 le permet</translation>
     </message>
     <message>
         <source>no prescaler up to %1 takes it</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun prédiviseur jusqu&apos;à %1 ne le permet</translation>
     </message>
     <message>
         <source>its address %1 is past the memory&apos;s last one, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>son adresse %1 dépasse la dernière de la mémoire, %2</translation>
     </message>
     <message>
         <source>%1 holds the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suffit pour le plan</translation>
     </message>
     <message>
         <source>%1 is the lowest that fits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est la ligne la plus basse qui convient</translation>
     </message>
     <message>
         <source>no address line of the 4 GiB an image holds fits</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune ligne d&apos;adresse des 4 Gio que peut contenir une image ne convient</translation>
     </message>
     <message>
         <source>the plan transmits, and an image holds the transmit words only with %1, the address line that puts them above the receive words</source>
-        <translation type="unfinished"></translation>
+        <translation>le plan émet, et une image ne contient les mots d&apos;émission qu&apos;avec %1, la ligne d&apos;adresse qui les place au-dessus des mots de réception</translation>
     </message>
     <message>
         <source>%1 is not above every receive address: channel %2&apos;s is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas au-dessus de toutes les adresses de réception&#xa0;: celle du canal %2 est %3</translation>
     </message>
     <message>
         <source>its address is past the 4 GiB an image holds</source>
-        <translation type="unfinished"></translation>
+        <translation>son adresse dépasse les 4 Gio que peut contenir une image</translation>
     </message>
     <message>
         <source>Ka %1, Kb %2, Kc %3 select no mode of the chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ka %1, Kb %2, Kc %3 ne sélectionnent aucun mode du circuit</translation>
     </message>
     <message>
         <source>empty; give a whole number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vide&#xa0;; donnez un nombre entier de 1 à %1</translation>
     </message>
     <message>
         <source>0 divides by nothing; the smallest N is 1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 ne donne aucune division&#xa0;; le plus petit N est 1</translation>
     </message>
     <message>
         <source>not a whole number; write N with the digits 0 to 9 only</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un nombre entier&#xa0;; écrivez N avec les seuls chiffres 0 à 9</translation>
     </message>
     <message>
         <source>N %1 refused: its figures pass %2</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 refusé&#xa0;: ses valeurs dépassent %2</translation>
     </message>
     <message>
         <source>%1 takes the levels of Ka Kb Kc as three digits 0 or 1, such as 110, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend les niveaux de Ka Kb Kc en trois chiffres 0 ou 1, par ex. 110, pas %2</translation>
     </message>
     <message>
         <source>%1 takes 2, 4, 5, 8 or 10, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte 2, 4, 5, 8 ou 10, pas %2</translation>
     </message>
     <message>
         <source>%1 takes low or high, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte low ou high, pas %2</translation>
     </message>
     <message>
         <source>%1 takes binary or bcd, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte binary ou bcd, pas %2</translation>
     </message>
     <message>
         <source>%1 takes a byte, 0x00 to 0xFF or 0 to 255, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend un octet, de 0x00 à 0xFF ou de 0 à 255, pas %2</translation>
     </message>
     <message>
         <source>%1 takes the memory&apos;s bytes from 1 to 4096M, such as 2K or 8192, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend la taille de la mémoire en octets, de 1 à 4096M, par ex. 2K ou 8192, pas %2</translation>
     </message>
     <message>
         <source>%1 takes an address line from 0 to %2, such as 13 for A13, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend une ligne d&apos;adresse de 0 à %2, par ex. 13 pour A13, pas %3</translation>
     </message>
     <message>
         <source>%1 takes text, csv, json, hex, ihex, srec or bin, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte text, csv, json, hex, ihex, srec ou bin, pas %2</translation>
     </message>
     <message>
         <source>%1 takes a whole number from 0 up, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend un nombre entier à partir de 0, pas %2</translation>
     </message>
 </context>
 </TS>
