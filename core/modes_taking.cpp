@@ -50,6 +50,10 @@ std::string modeList(ModeSet modes) {
 }
 
 std::string modesThatTake(ModeSet modes, std::string_view what) {
+    // Its own sentence: a language may deny with the verb, as French does ("aucun mode ne …").
+    if (modes.none()) {
+        return said(QT_TRANSLATE_NOOP("Wording", "no mode takes %1"), {what});
+    }
     return modes.count() > 1
                ? said(QT_TRANSLATE_NOOP("Wording", "%1 take %2"), {modeList(modes), what})
                : said(QT_TRANSLATE_NOOP("Wording", "%1 takes %2"), {modeList(modes), what});

@@ -266,6 +266,43 @@ private slots:
         QVERIFY2(cramped.isEmpty(), qPrintable(cramped.join("; ")));
     }
 
+    // The sentences the rules compose as the program runs are said in the translation too: here
+    // what a screen reader hears for the preset.
+    void aComposedSentenceSpeaksTheUsersLanguage() {
+        QCOMPARE(find<QLineEdit>("txtPreset")->accessibleName(),
+                 asRead({"Preset value: 500", "Preset value: 500", "GERMAN_PRESET",
+                         "FRENCH_PRESET", "Valor de precarga: 500"}));
+    }
+
+    // The captions N from frequency's buttons take as it runs fit them as the layout's do, with
+    // the widest mode in them: a channel between two N mode 10 cannot take offers each neighbour in
+    // mode 8, and a whole N over its limit Use N in mode 8.
+    void composedCaptionsShowWhole() {
+        Dialogs dialogs(window.get());
+        rules::FrequencyDialog& rules = dialogs.frequencyRules;
+        rules.open(10, std::nullopt);
+        rules.edited(rules::FrequencyField::Reference, "12.5k");
+        const rules::FrequencyDialogView& between =
+            rules.edited(rules::FrequencyField::Channel, "145.51M");
+        const rules::FrequencyDialogView whole =
+            rules.edited(rules::FrequencyField::Channel, "145.5M");
+        const std::pair<const char*, std::string> captions[] = {
+            {"cmdUseLower", between.lower.useInMode},
+            {"cmdUseUpper", between.upper.useInMode},
+            {"cmdUseNInMode", whole.useNInMode}};
+        for (const auto& [name, caption] : captions) {
+            QVERIFY2(!caption.empty(), name);
+            auto* button = dialogs.frequency.findChild<QAbstractButton*>(name);
+            button->setText(QString::fromStdString(caption));
+            const TextRoom room = textRoom(button);
+            QVERIFY2(room.needed <= room.given,
+                     qPrintable(QStringLiteral("%1 \"%2\" needs %3 pixels, has %4")
+                                    .arg(name, button->text())
+                                    .arg(room.needed)
+                                    .arg(room.given)));
+        }
+    }
+
     // A menu item is chosen from the keyboard by its underlined letter: the entry's menu, Qt's own
     // items and the window's together, underlines a different one in each item.
     void theEntrysMenuUnderlinesADifferentLetterInEachItem() {
