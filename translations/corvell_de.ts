@@ -738,7 +738,7 @@ in Modus 5 oder 10</translation>
     </message>
     <message>
         <source>N %1 on screen gives the VCO %2, no channel with this offset</source>
-        <translation>Angezeigtes N %1 ergibt den VCO %2, keinen Kanal mit dieser Ablage</translation>
+        <translation>Angezeigtes N %1 ergibt VCO %2, aber keinen Kanal mit dieser Ablage</translation>
     </message>
     <message>
         <source>N %1 on screen gives %2 (VCO %3)</source>
@@ -774,7 +774,7 @@ in Modus 5 oder 10</translation>
     </message>
     <message>
         <source>Type the reference, the frequency the loop compares at</source>
-        <translation>Referenz eingeben, die Frequenz, mit der die PLL vergleicht</translation>
+        <translation>Referenz eingeben: die Vergleichsfrequenz der PLL</translation>
     </message>
     <message>
         <source>receive: %1</source>
@@ -794,7 +794,7 @@ in Modus 5 oder 10</translation>
     </message>
     <message>
         <source>the plan %1 runs backwards; write it as %2:%3:%4</source>
-        <translation>der Plan %1 läuft rückwärts; ihn als %2:%3:%4 schreiben</translation>
+        <translation>der Plan %1 läuft rückwärts; als %2:%3:%4 schreiben</translation>
     </message>
     <message>
         <source>the channels would be numbered past %1</source>
@@ -930,11 +930,11 @@ in Modus 5 oder 10</translation>
     </message>
     <message>
         <source>a shift applies to plain lists; a memory CSV gives each channel&apos;s transmit frequency in its Duplex and Offset columns</source>
-        <translation>ein Duplexabstand gilt für einfache Listen; eine Speicher-CSV gibt die Sendefrequenz jedes Kanals in ihren Spalten Duplex und Offset an</translation>
+        <translation>ein Duplexabstand gilt nur für einfache Listen; eine Speicher-CSV gibt die Sendefrequenz jedes Kanals in ihren Spalten Duplex und Offset an</translation>
     </message>
     <message>
         <source>a shift applies to plain lists; a receive/transmit CSV gives each channel&apos;s transmit frequency in its Transmit Frequency, Offset Direction and Offset Frequency columns</source>
-        <translation>ein Duplexabstand gilt für einfache Listen; eine Empfangs-/Sende-CSV gibt die Sendefrequenz jedes Kanals in ihren Spalten Transmit Frequency, Offset Direction und Offset Frequency an</translation>
+        <translation>ein Duplexabstand gilt nur für einfache Listen; eine Empfangs-/Sende-CSV gibt die Sendefrequenz jedes Kanals in ihren Spalten Transmit Frequency, Offset Direction und Offset Frequency an</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -950,7 +950,7 @@ in Modus 5 oder 10</translation>
     </message>
     <message>
         <source>the header names no Frequency column: it names %1; a memory CSV needs %2 (with %3), a receive/transmit CSV %4 (with %5)</source>
-        <translation>die Kopfzeile nennt keine Frequenzspalte, sondern %1; eine Speicher-CSV braucht %2 (mit %3), eine Empfangs-/Sende-CSV %4 (mit %5)</translation>
+        <translation>die Kopfzeile nennt keine Spalte Frequency, sondern %1; eine Speicher-CSV braucht %2 (mit %3), eine Empfangs-/Sende-CSV %4 (mit %5)</translation>
     </message>
     <message>
         <source>the header names %1 twice</source>
@@ -1214,7 +1214,7 @@ in Modus 5 oder 10</translation>
     </message>
     <message>
         <source>%1 takes the nearer</source>
-        <translation>%1 wählt das nähere</translation>
+        <translation>mit %1 wird das nähere N genommen</translation>
     </message>
     <message>
         <source>%1 takes it</source>
