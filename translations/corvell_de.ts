@@ -613,700 +613,700 @@ in Modus 5 oder 10</translation>
     <message>
         <source>1st</source>
         <extracomment>A section of the counter by its place, as in &quot;1st section&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1.</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2.</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3.</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4.</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5.</translation>
     </message>
     <message>
         <source>no</source>
         <extracomment>No section: an input the mode leaves unused, as in &quot;no section&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>%1, pin %2, %3 section bit %4: high level</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Pin %2, %3 Stufe, Bit %4: HIGH-Pegel</translation>
     </message>
     <message>
         <source>%1, pin %2, %3 section bit %4: low level</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Pin %2, %3 Stufe, Bit %4: LOW-Pegel</translation>
     </message>
     <message>
         <source>%1, the wiring of N %2 in mode %3, the last N calculated, not of the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Verdrahtung für N %2 in Modus %3, das zuletzt berechnete N, nicht für die Eingabe</translation>
     </message>
     <message>
         <source>Preset value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellwert: %1</translation>
     </message>
     <message>
         <source>Reminder value (1st section): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restwert (1. Stufe): %1</translation>
     </message>
     <message>
         <source>Mode for 1st section: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 1. Stufe: %1</translation>
     </message>
     <message>
         <source>Divider for 5th section: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teiler 5. Stufe: %1</translation>
     </message>
     <message>
         <source>%1 section digit: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffer der %1 Stufe: %2</translation>
     </message>
     <message>
         <source>%1 level: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Pegel: %2</translation>
     </message>
     <message>
         <source>Channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal: %1</translation>
     </message>
     <message>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz: %1</translation>
     </message>
     <message>
         <source>Prescaler: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorteiler: %1</translation>
     </message>
     <message>
         <source>Offset: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablage: %1</translation>
     </message>
     <message>
         <source>%1 (%2 ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 ppm)</translation>
     </message>
     <message>
         <source>N %1: the counter divides by 1 at least</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1: der Zähler teilt mindestens durch 1</translation>
     </message>
     <message>
         <source>N %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1: %2</translation>
     </message>
     <message>
         <source>N %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 und %2</translation>
     </message>
     <message>
         <source>No whole N gives %1: use the N below or above</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein ganzzahliges N ergibt %1: das N darunter oder darüber nehmen</translation>
     </message>
     <message>
         <source>No whole N gives %1: use the N below (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein ganzzahliges N ergibt %1: das N darunter nehmen (%2)</translation>
     </message>
     <message>
         <source>No whole N gives %1: use the N above (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein ganzzahliges N ergibt %1: das N darüber nehmen (%2)</translation>
     </message>
     <message>
         <source>No whole N gives %1, and %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein ganzzahliges N ergibt %1, und %2: %3</translation>
     </message>
     <message>
         <source>N %1: %2, error %3</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1: %2, Abweichung %3</translation>
     </message>
     <message>
         <source>No N on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein N angezeigt</translation>
     </message>
     <message>
         <source>N %1 on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigtes N %1</translation>
     </message>
     <message>
         <source>N %1 on screen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigtes N %1: %2</translation>
     </message>
     <message>
         <source>N %1 on screen gives the VCO %2, no channel with this offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigtes N %1 ergibt VCO %2, aber keinen Kanal mit dieser Ablage</translation>
     </message>
     <message>
         <source>N %1 on screen gives %2 (VCO %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigtes N %1 ergibt %2 (VCO %3)</translation>
     </message>
     <message>
         <source>Use N in mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N in Modus %1</translation>
     </message>
     <message>
         <source>Use lower N in mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unteres N in Modus %1</translation>
     </message>
     <message>
         <source>Use upper N in mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberes N in Modus %1</translation>
     </message>
     <message>
         <source>Type the channel frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalfrequenz eingeben</translation>
     </message>
     <message>
         <source>between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zwischen %1 und %2</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>N %1 gives %2 exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 ergibt genau %2</translation>
     </message>
     <message>
         <source>Type the reference, the frequency the loop compares at</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz eingeben: die Vergleichsfrequenz der PLL</translation>
     </message>
     <message>
         <source>receive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfang: %1</translation>
     </message>
     <message>
         <source>transmit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden: %1</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>a channel plan is FROM:TO:STEP, such as 144M:146M:12.5k, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Kanalplan ist VON:BIS:SCHRITT, etwa 144M:146M:12.5k, nicht %1</translation>
     </message>
     <message>
         <source>the plan %1 runs backwards; write it as %2:%3:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>der Plan %1 läuft rückwärts; als %2:%3:%4 schreiben</translation>
     </message>
     <message>
         <source>the channels would be numbered past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kanalnummern gingen über %1 hinaus</translation>
     </message>
     <message>
         <source>the list holds no channel</source>
-        <translation type="unfinished"></translation>
+        <translation>die Liste enthält keinen Kanal</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>%1:%2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2: %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>and 1 more bad line</source>
-        <translation type="unfinished"></translation>
+        <translation>und 1 weitere fehlerhafte Zeile</translation>
     </message>
     <message>
         <source>and %1 more bad lines</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere fehlerhafte Zeilen</translation>
     </message>
     <message>
         <source>a quoted field starts on this line and never ends</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feld in Anführungszeichen beginnt in dieser Zeile und endet nie</translation>
     </message>
     <message>
         <source>a quoted field must end at a comma or at the end of the line</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feld in Anführungszeichen muss an einem Komma oder am Zeilenende enden</translation>
     </message>
     <message>
         <source>%1 (read as %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (gelesen als %2)</translation>
     </message>
     <message>
         <source>%1 is no frequency: it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Frequenz: leer</translation>
     </message>
     <message>
         <source>%1 is no frequency: write a decimal number, then k, M or G if wanted, then Hz if wanted, such as 145.5M, 12.5kHz or 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Frequenz: eine Dezimalzahl schreiben, nach Wunsch gefolgt von k, M oder G und nach Wunsch von Hz, etwa 145.5M, 12.5kHz oder 5000</translation>
     </message>
     <message>
         <source>%1 is no frequency: m is milli to some tools and mega to others; write M for mega</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Frequenz: m heißt bei manchen Programmen Milli, bei anderen Mega; für Mega M schreiben</translation>
     </message>
     <message>
         <source>%1 is no frequency here: this one takes no sign</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist hier keine Frequenz: dieser Wert darf kein Vorzeichen haben</translation>
     </message>
     <message>
         <source>%1 is no frequency: write a digit before the point, such as 0.5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Frequenz: vor dem Punkt eine Ziffer schreiben, etwa 0.5</translation>
     </message>
     <message>
         <source>%1 is no frequency: write a digit after the point, or no point</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Frequenz: nach dem Punkt eine Ziffer schreiben oder keinen Punkt</translation>
     </message>
     <message>
         <source>%1 has a fraction but no unit: write %2M, %2k or %2Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Nachkommastellen, aber keine Einheit: %2M, %2k oder %2Hz schreiben</translation>
     </message>
     <message>
         <source>%1 is no frequency here: it is finer than a microhertz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist hier keine Frequenz: feiner als ein Mikrohertz</translation>
     </message>
     <message>
         <source>%1 is no frequency here: the largest is %3 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist hier keine Frequenz: die größte ist %3 Hz</translation>
     </message>
     <message>
         <source>%1 is no frequency here: it must be above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist hier keine Frequenz: sie muss größer als null sein</translation>
     </message>
     <message>
         <source>the largest frequency worked out exactly, %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>die größte exakt berechenbare Frequenz, %1 Hz</translation>
     </message>
     <message>
         <source>mode %1 takes N up to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus %1 erlaubt N bis %2</translation>
     </message>
     <message>
         <source>the name is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist kein UTF-8-Text</translation>
     </message>
     <message>
         <source>%1 is no prescaler: write a whole number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Vorteiler: eine ganze Zahl von 1 bis %2 schreiben</translation>
     </message>
     <message>
         <source>N %1 gives %2 (error %3, %4 ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 ergibt %2 (Abweichung %3, %4 ppm)</translation>
     </message>
     <message>
         <source>no whole N gives it: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kein ganzzahliges N ergibt diese Frequenz: %1, %2</translation>
     </message>
     <message>
         <source>the channel frequency is not above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kanalfrequenz ist nicht größer als null</translation>
     </message>
     <message>
         <source>the loop needs a reference above zero and a prescaler of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>die PLL braucht eine Referenz größer als null und einen Vorteiler von mindestens 1</translation>
     </message>
     <message>
         <source>the VCO would run at %1, not above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>der VCO liefe auf %1, nicht über null</translation>
     </message>
     <message>
         <source>its figures pass %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Werte übersteigen %1</translation>
     </message>
     <message>
         <source>The channel and the reference must be above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal und Referenz müssen größer als null sein</translation>
     </message>
     <message>
         <source>The VCO frequency, the channel plus the offset, must be above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Die VCO-Frequenz, Kanal plus Ablage, muss größer als null sein</translation>
     </message>
     <message>
         <source>The figures are too large to work out</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte sind zu groß, um sie zu berechnen</translation>
     </message>
     <message>
         <source>a shift applies to plain lists; a memory CSV gives each channel&apos;s transmit frequency in its Duplex and Offset columns</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Duplexabstand gilt nur für einfache Listen; eine Speicher-CSV gibt die Sendefrequenz jedes Kanals in ihren Spalten Duplex und Offset an</translation>
     </message>
     <message>
         <source>a shift applies to plain lists; a receive/transmit CSV gives each channel&apos;s transmit frequency in its Transmit Frequency, Offset Direction and Offset Frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Duplexabstand gilt nur für einfache Listen; eine Empfangs-/Sende-CSV gibt die Sendefrequenz jedes Kanals in ihren Spalten Transmit Frequency, Offset Direction und Offset Frequency an</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and 1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und 1 weitere</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 weitere</translation>
     </message>
     <message>
         <source>the header names no Frequency column: it names %1; a memory CSV needs %2 (with %3), a receive/transmit CSV %4 (with %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kopfzeile nennt keine Spalte Frequency, sondern %1; eine Speicher-CSV braucht %2 (mit %3), eine Empfangs-/Sende-CSV %4 (mit %5)</translation>
     </message>
     <message>
         <source>the header names %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kopfzeile nennt %1 zweimal</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2 is no frequency: write it with its unit, such as 600 kHz or 5 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist keine Frequenz: mit Einheit schreiben, etwa 600 kHz oder 5 MHz</translation>
     </message>
     <message>
         <source>%1 %2 is no frequency: write megahertz as a decimal number, such as 146.52</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist keine Frequenz: Megahertz als Dezimalzahl schreiben, etwa 146.52</translation>
     </message>
     <message>
         <source>%1 %2 is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist keine ganze Zahl</translation>
     </message>
     <message>
         <source>%1 %2 is negative: channel numbers start at 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist negativ: Kanalnummern beginnen bei 0</translation>
     </message>
     <message>
         <source>%1 %2 is past the largest channel number, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 liegt über der größten Kanalnummer, %3</translation>
     </message>
     <message>
         <source>Duplex %1 is unknown: write +, -, split or off, or leave it empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex %1 ist unbekannt: +, -, split oder off schreiben oder leer lassen</translation>
     </message>
     <message>
         <source>Duplex %1 needs an Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex %1 braucht einen Wert in der Spalte Offset</translation>
     </message>
     <message>
         <source>Offset Frequency %1 needs an Offset Direction: Plus, Minus or Simplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Frequency %1 braucht einen Wert in der Spalte Offset Direction: Plus, Minus oder Simplex</translation>
     </message>
     <message>
         <source>Offset Direction %1 is unknown: write Plus, Minus or Simplex, or leave it empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Direction %1 ist unbekannt: Plus, Minus oder Simplex schreiben oder leer lassen</translation>
     </message>
     <message>
         <source>Offset Direction %1 needs an Offset Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Direction %1 braucht einen Wert in der Spalte Offset Frequency</translation>
     </message>
     <message>
         <source>%1 %2 is already on line %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 steht schon in Zeile %3</translation>
     </message>
     <message>
         <source>this looks like a memory CSV without its header line (%1…)</source>
-        <translation type="unfinished"></translation>
+        <translation>das sieht nach einer Speicher-CSV ohne Kopfzeile aus (%1…)</translation>
     </message>
     <message>
         <source>no mode</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Modus</translation>
     </message>
     <message>
         <source>mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus %1</translation>
     </message>
     <message>
         <source>modes %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modi %1 und %2</translation>
     </message>
     <message>
         <source>%1 take %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erlauben %2</translation>
     </message>
     <message>
         <source>%1 takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erlaubt %2</translation>
     </message>
     <message>
         <source>every channel</source>
-        <translation type="unfinished"></translation>
+        <translation>jeden Kanal</translation>
     </message>
     <message>
         <source>N %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1</translation>
     </message>
     <message>
         <source>the transmit frequency would be %1, not above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sendefrequenz wäre %1, nicht größer als null</translation>
     </message>
     <message>
         <source>the transmit frequency would pass %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sendefrequenz überstiege %1</translation>
     </message>
     <message>
         <source>longer than any record</source>
-        <translation type="unfinished"></translation>
+        <translation>länger als jeder Datensatz</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no hexadecimal digit</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine Hexadezimalziffer</translation>
     </message>
     <message>
         <source>an odd number of hexadecimal digits: a byte is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ungerade Anzahl Hexadezimalziffern: ein Byte ist unvollständig</translation>
     </message>
     <message>
         <source>a record after the end-of-file record</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Datensatz nach dem Dateiende-Datensatz</translation>
     </message>
     <message>
         <source>an Intel HEX record starts with &apos;:&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Datensatz in Intel HEX beginnt mit &apos;:&apos;</translation>
     </message>
     <message>
         <source>too short for a record: length, address, type and checksum take 5 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>zu kurz für einen Datensatz: Länge, Adresse, Typ und Prüfsumme belegen 5 Bytes</translation>
     </message>
     <message>
         <source>the record says %1 data bytes, and holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datensatz nennt %1 Datenbytes und enthält %2</translation>
     </message>
     <message>
         <source>checksum %1 does not match the record (its bytes sum to %2, not 0x00)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsumme %1 passt nicht zum Datensatz (die Summe seiner Bytes ist %2, nicht 0x00)</translation>
     </message>
     <message>
         <source>an extended address record holds 2 data bytes, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein erweiterter Adressdatensatz enthält 2 Datenbytes, nicht %1</translation>
     </message>
     <message>
         <source>record type %1 is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatztyp %1 ist unbekannt</translation>
     </message>
     <message>
         <source>a record after the end record</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Datensatz nach dem Ende-Datensatz</translation>
     </message>
     <message>
         <source>an S-record starts with S0, S1, S2, S3, S5, S6, S7, S8 or S9</source>
-        <translation type="unfinished"></translation>
+        <translation>ein S-Record beginnt mit S0, S1, S2, S3, S5, S6, S7, S8 oder S9</translation>
     </message>
     <message>
         <source>too short for an S%1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>zu kurz für einen S%1-Datensatz</translation>
     </message>
     <message>
         <source>the record says %1 bytes follow its count, and holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>laut Datensatz folgen %1 Bytes auf seine Längenangabe, er enthält %2</translation>
     </message>
     <message>
         <source>checksum %1 does not match the record (its bytes sum to %2, not 0xFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsumme %1 passt nicht zum Datensatz (die Summe seiner Bytes ist %2, nicht 0xFF)</translation>
     </message>
     <message>
         <source>address %1 is given again (first on line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse %1 kommt erneut vor (zuerst in Zeile %2)</translation>
     </message>
     <message>
         <source>no end-of-file record (:00000001FF): the image may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Dateiende-Datensatz (:00000001FF): das Image ist womöglich unvollständig</translation>
     </message>
     <message>
         <source>no end record (S7, S8 or S9): the image may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ende-Datensatz (S7, S8 oder S9): das Image ist womöglich unvollständig</translation>
     </message>
     <message>
         <source>the count record says %1 data records, and the image holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zähl-Datensatz nennt %1 Datensätze, das Image enthält %2</translation>
     </message>
     <message>
         <source>N %1 gives a frequency past %2</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 ergibt eine Frequenz, die %2 übersteigt</translation>
     </message>
     <message>
         <source>N %1 gives %2, no channel above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 ergibt %2, keinen Kanal über null</translation>
     </message>
     <message>
         <source>data past the end of the memory, which holds %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten hinter dem Ende des Speichers, der %1 Bytes fasst</translation>
     </message>
     <message>
         <source>data past the transmit bank, which ends at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten hinter der Sendebank, die bei %1 endet</translation>
     </message>
     <message>
         <source>data where no channel&apos;s cell stands: with BCD addressing each hexadecimal digit of a channel&apos;s address is 0 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten, wo keine Kanalzelle liegt: bei BCD-Adressierung ist jede Hexadezimalziffer einer Kanaladresse 0 bis 9</translation>
     </message>
     <message>
         <source>jam word %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jam-Wort %1: %2</translation>
     </message>
     <message>
         <source>a transmit cell without its receive cell at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Sendezelle ohne ihre Empfangszelle bei %1</translation>
     </message>
     <message>
         <source>%1: %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2: %3</translation>
     </message>
     <message>
         <source>%1: and 1 more cell refused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: und 1 weitere Zelle abgelehnt</translation>
     </message>
     <message>
         <source>%1: and %2 more cells refused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: und %2 weitere Zellen abgelehnt</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit %2</translation>
     </message>
     <message>
         <source>%1: holds no channel the mode can take</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: enthält keinen Kanal, den der Modus erlaubt</translation>
     </message>
     <message>
         <source>%1: holds no channel: every byte is the fill, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: enthält keinen Kanal: jedes Byte ist das Füllbyte %2</translation>
     </message>
     <message>
         <source>the second section&apos;s digit is %1, over 9</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ziffer der 2. Stufe ist %1, über 9</translation>
     </message>
     <message>
         <source>the third section&apos;s digit is %1, over 9</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ziffer der 3. Stufe ist %1, über 9</translation>
     </message>
     <message>
         <source>the fourth section&apos;s digit is %1, over 9</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ziffer der 4. Stufe ist %1, über 9</translation>
     </message>
     <message>
         <source>the fifth section&apos;s digit is %1, over 9</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ziffer der 5. Stufe ist %1, über 9</translation>
     </message>
     <message>
         <source>the first section&apos;s count is %1; mode %2 counts 0 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zählwert der 1. Stufe ist %1; Modus %2 zählt 0 bis %3</translation>
     </message>
     <message>
         <source>every section holds 0, which divides by nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Stufen stehen auf 0, und das teilt durch nichts</translation>
     </message>
     <message>
         <source>channel %1 refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1 abgelehnt: %2</translation>
     </message>
     <message>
         <source>channel %1 (transmit %2) refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1 (Sendefrequenz %2) abgelehnt: %3</translation>
     </message>
     <message>
         <source>channel %1 (%2) refused: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1 (%2) abgelehnt: %3</translation>
     </message>
     <message>
         <source>the nearer N, %1, is no use either: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>auch das nähere N, %1, geht nicht: %2</translation>
     </message>
     <message>
         <source>%1 takes the nearer</source>
-        <translation type="unfinished"></translation>
+        <translation>mit %1 wird das nähere N genommen</translation>
     </message>
     <message>
         <source>%1 takes it</source>
-        <translation type="unfinished"></translation>
+        <translation>mit %1 geht es</translation>
     </message>
     <message>
         <source>no prescaler up to %1 takes it</source>
-        <translation type="unfinished"></translation>
+        <translation>mit keinem Vorteiler bis %1 geht es</translation>
     </message>
     <message>
         <source>its address %1 is past the memory&apos;s last one, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Adresse %1 liegt hinter der letzten des Speichers, %2</translation>
     </message>
     <message>
         <source>%1 holds the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fasst den Plan</translation>
     </message>
     <message>
         <source>%1 is the lowest that fits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist die niedrigste, die passt</translation>
     </message>
     <message>
         <source>no address line of the 4 GiB an image holds fits</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Adressleitung der 4 GiB, die ein Image fasst, passt</translation>
     </message>
     <message>
         <source>the plan transmits, and an image holds the transmit words only with %1, the address line that puts them above the receive words</source>
-        <translation type="unfinished"></translation>
+        <translation>der Plan sendet, und ein Image fasst die Sendewörter nur mit %1, der Adressleitung, die sie über die Empfangswörter legt</translation>
     </message>
     <message>
         <source>%1 is not above every receive address: channel %2&apos;s is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt nicht über allen Empfangsadressen: die von Kanal %2 ist %3</translation>
     </message>
     <message>
         <source>its address is past the 4 GiB an image holds</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Adresse liegt hinter den 4 GiB, die ein Image fasst</translation>
     </message>
     <message>
         <source>Ka %1, Kb %2, Kc %3 select no mode of the chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ka %1, Kb %2, Kc %3 wählen keinen Modus des Bausteins</translation>
     </message>
     <message>
         <source>empty; give a whole number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>leer; eine ganze Zahl von 1 bis %1 angeben</translation>
     </message>
     <message>
         <source>0 divides by nothing; the smallest N is 1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 teilt durch nichts; das kleinste N ist 1</translation>
     </message>
     <message>
         <source>not a whole number; write N with the digits 0 to 9 only</source>
-        <translation type="unfinished"></translation>
+        <translation>keine ganze Zahl; N nur mit den Ziffern 0 bis 9 schreiben</translation>
     </message>
     <message>
         <source>N %1 refused: its figures pass %2</source>
-        <translation type="unfinished"></translation>
+        <translation>N %1 abgelehnt: die Werte übersteigen %2</translation>
     </message>
     <message>
         <source>%1 takes the levels of Ka Kb Kc as three digits 0 or 1, such as 110, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet die Pegel von Ka Kb Kc als drei Ziffern 0 oder 1, etwa 110, nicht %2</translation>
     </message>
     <message>
         <source>%1 takes 2, 4, 5, 8 or 10, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet 2, 4, 5, 8 oder 10, nicht %2</translation>
     </message>
     <message>
         <source>%1 takes low or high, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet low oder high, nicht %2</translation>
     </message>
     <message>
         <source>%1 takes binary or bcd, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet binary oder bcd, nicht %2</translation>
     </message>
     <message>
         <source>%1 takes a byte, 0x00 to 0xFF or 0 to 255, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet ein Byte, 0x00 bis 0xFF oder 0 bis 255, nicht %2</translation>
     </message>
     <message>
         <source>%1 takes the memory&apos;s bytes from 1 to 4096M, such as 2K or 8192, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet die Größe des Speichers in Bytes von 1 bis 4096M, etwa 2K oder 8192, nicht %2</translation>
     </message>
     <message>
         <source>%1 takes an address line from 0 to %2, such as 13 for A13, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet eine Adressleitung von 0 bis %2, etwa 13 für A13, nicht %3</translation>
     </message>
     <message>
         <source>%1 takes text, csv, json, hex, ihex, srec or bin, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet text, csv, json, hex, ihex, srec oder bin, nicht %2</translation>
     </message>
     <message>
         <source>%1 takes a whole number from 0 up, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet eine ganze Zahl ab 0, nicht %2</translation>
     </message>
 </context>
 </TS>
