@@ -1308,5 +1308,9 @@ in Modus 5 oder 10</translation>
         <source>%1 takes a whole number from 0 up, not %2</source>
         <translation>%1 erwartet eine ganze Zahl ab 0, nicht %2</translation>
     </message>
+    <message>
+        <source>no mode takes %1</source>
+        <translation>kein Modus erlaubt %1</translation>
+    </message>
 </context>
 </TS>

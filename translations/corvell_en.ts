@@ -1308,5 +1308,9 @@ in mode 5 or 10</translation>
         <source>%1 takes a whole number from 0 up, not %2</source>
         <translation>%1 takes a whole number from 0 up, not %2</translation>
     </message>
+    <message>
+        <source>no mode takes %1</source>
+        <translation>no mode takes %1</translation>
+    </message>
 </context>
 </TS>

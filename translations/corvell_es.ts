@@ -1308,5 +1308,9 @@ en modo 5 o 10</translation>
         <source>%1 takes a whole number from 0 up, not %2</source>
         <translation>%1 admite un número entero desde 0, no %2</translation>
     </message>
+    <message>
+        <source>no mode takes %1</source>
+        <translation>ningún modo admite %1</translation>
+    </message>
 </context>
 </TS>

@@ -1010,7 +1010,7 @@ en mode 5 ou 10</translation>
     </message>
     <message>
         <source>no mode</source>
-        <translation>aucun mode ne</translation>
+        <translation>aucun mode</translation>
     </message>
     <message>
         <source>mode %1</source>
@@ -1307,6 +1307,10 @@ en mode 5 ou 10</translation>
     <message>
         <source>%1 takes a whole number from 0 up, not %2</source>
         <translation>%1 attend un nombre entier à partir de 0, pas %2</translation>
+    </message>
+    <message>
+        <source>no mode takes %1</source>
+        <translation>aucun mode ne prend en charge %1</translation>
     </message>
 </context>
 </TS>

@@ -270,8 +270,8 @@ private slots:
     // what a screen reader hears for the preset.
     void aComposedSentenceSpeaksTheUsersLanguage() {
         QCOMPARE(find<QLineEdit>("txtPreset")->accessibleName(),
-                 asRead({"Preset value: 500", "Preset value: 500", "GERMAN_PRESET",
-                         "FRENCH_PRESET", "Valor de precarga: 500"}));
+                 asRead({"Preset value: 500", "Preset value: 500", "Voreinstellwert: 500",
+                         "Valeur préchargée\u00a0: 500", "Valor de precarga: 500"}));
     }
 
     // The captions N from frequency's buttons take as it runs fit them as the layout's do, with
@@ -282,7 +282,7 @@ private slots:
         rules::FrequencyDialog& rules = dialogs.frequencyRules;
         rules.open(10, std::nullopt);
         rules.edited(rules::FrequencyField::Reference, "12.5k");
-        const rules::FrequencyDialogView& between =
+        const rules::FrequencyDialogView between =
             rules.edited(rules::FrequencyField::Channel, "145.51M");
         const rules::FrequencyDialogView whole =
             rules.edited(rules::FrequencyField::Channel, "145.5M");
