@@ -354,7 +354,7 @@ test('refusals and captions in the browser\'s language, or in the one the addres
 test('a translation of the captions changes them on the page, for its own language only', async (t) => {
   // A German translation served in place of the built one: the captions of the window, its title,
   // a name a screen reader gives, a menu action, the dialog's title and buttons, and the plan's
-  // list items and column titles.
+  // list items and column titles; and the sentences the window's and the dialog's C++ compose.
   const german = {
     Layout: {
       'Corvell settings v. 1.0': 'Corvell-Einstellungen',
@@ -368,6 +368,7 @@ test('a translation of the captions changes them on the page, for its own langua
     },
     // The addressing's "Binary" is not the image format's.
     Addressing: { Binary: 'Binär' },
+    Wording: { 'Preset value: %1': '%1 voreingestellt', 'Type the channel frequency': 'Kanalfrequenz eingeben' },
   };
   const serveModule = (value) => (route) => route.fulfill({
     contentType: 'text/javascript', body: `export default ${JSON.stringify(value)};`,
@@ -376,15 +377,18 @@ test('a translation of the captions changes them on the page, for its own langua
     context.route('**/strings_de.js', serveModule(german))]);
   const cases = [
     { locale: 'de-DE', shown: ['Corvell-Einstellungen', 'Teilen durch N:', 'Modus 2', 'N aus Frequenz…',
-      'N aus Frequenz', 'Abbrechen', 'Binärdatei', 'Binär', 'EM-N'] },
+      'N aus Frequenz', 'Abbrechen', 'Binärdatei', 'Binär', 'EM-N', '500 voreingestellt',
+      'Kanalfrequenz eingeben'] },
     { locale: 'it-IT', shown: ['Corvell settings v. 1.0', 'Divide by N:', 'Mode 2', 'N from frequency…',
-      'N from frequency', 'Cancel', 'Binary', 'Binary', 'RX N'] },
+      'N from frequency', 'Cancel', 'Binary', 'Binary', 'RX N', 'Preset value: 500',
+      'Type the channel frequency'] },
   ];
   for (const c of cases) {
     await t.test(c.locale, async (t2) => {
       const page = await openPage(t2, { options: { locale: c.locale }, prepare: serveGerman });
       // The dialog is built when it is first opened.
       await openFrequencyDialog(page, 'button');
+      const result = await page.textContent('#dlgFrequency #lblResult');
       await page.click('#cmdCancel');
       await openPlan(page, 'button');
       const shown = await page.evaluate(() => {
@@ -392,9 +396,10 @@ test('a translation of the captions changes them on the page, for its own langua
         const plan = (selector) => document.querySelector(`#dlgPlan ${selector}`).textContent;
         return [document.title, byId('lblDivideBy').textContent, byId('Opt_2').getAttribute('aria-label'),
           byId('nFromFrequency').textContent, byId('dlgFrequencyTitle').textContent, byId('cmdCancel').textContent,
-          plan('#cboFormat option:nth-child(3)'), plan('#cboAddress option:nth-child(1)'), plan('#grdPlan th:nth-child(4)')];
+          plan('#cboFormat option:nth-child(3)'), plan('#cboAddress option:nth-child(1)'), plan('#grdPlan th:nth-child(4)'),
+          byId('txtPreset').getAttribute('aria-label')];
       });
-      assert.deepEqual(shown, c.shown);
+      assert.deepEqual([...shown, result], c.shown);
     });
   }
 });
