@@ -1,7 +1,6 @@
 #include "wording.h"
 
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 namespace corvell {
@@ -9,18 +8,18 @@ namespace {
 
 // The user's language is the program's, like its locale: one translation for every sentence.
 Translation& translation() {
-    static Translation current;
+    static Translation current = nullptr;
     return current;
 }
 
 } // namespace
 
 void useTranslation(Translation translation) {
-    corvell::translation() = std::move(translation);
+    corvell::translation() = translation;
 }
 
 std::string inUserLanguage(const char* context, const char* text) {
-    return translation() ? translation()(context, text) : std::string(text);
+    return translation() != nullptr ? translation()(context, text) : std::string(text);
 }
 
 std::string said(const char* text, std::initializer_list<std::string_view> parts) {

@@ -8,7 +8,6 @@
 
 #include "translatable.h"
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -19,9 +18,9 @@ inline constexpr const char* kWordingContext = "Wording";
 
 // A text marked for translation under `context`, in the user's language: its translation, or the
 // text itself where there is none.
-using Translation = std::function<std::string(const char* context, const char* text)>;
+using Translation = std::string (*)(const char* context, const char* text);
 
-// From now on every sentence is said through `translation`; an empty one says them as written.
+// From now on every sentence is said through `translation`; none says them as written.
 void useTranslation(Translation translation);
 
 // A marked text of any context (a field's caption a sentence names) in the user's language.

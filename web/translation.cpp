@@ -56,7 +56,7 @@ std::string lookUp(const char* context, const char* text) {
 void useHandedInTranslation(std::size_t bytes) {
     kept().text = handedIn(bytes);
     kept().entries = entriesOf(kept().text);
-    corvell::useTranslation(kept().entries.empty() ? corvell::Translation() : lookUp);
+    corvell::useTranslation(kept().entries.empty() ? nullptr : lookUp);
 }
 
 } // namespace
