@@ -13,9 +13,9 @@ namespace {
 // Marked for translation: a screen reader names the sections in the user's language.
 //: A section of the counter by its place, as in "1st section"
 constexpr std::array<const char*, 5> kSectionNames{
-    QT_TRANSLATE_NOOP("Wording", "1st"), QT_TRANSLATE_NOOP("Wording", "2nd"),
-    QT_TRANSLATE_NOOP("Wording", "3rd"), QT_TRANSLATE_NOOP("Wording", "4th"),
-    QT_TRANSLATE_NOOP("Wording", "5th")};
+    QT_TRANSLATE_NOOP("ReadOut", "1st"), QT_TRANSLATE_NOOP("ReadOut", "2nd"),
+    QT_TRANSLATE_NOOP("ReadOut", "3rd"), QT_TRANSLATE_NOOP("ReadOut", "4th"),
+    QT_TRANSLATE_NOOP("ReadOut", "5th")};
 
 // Every label is padded to this width so that the values line up in one column.
 constexpr std::size_t kLabelWidth = 25;
@@ -83,7 +83,7 @@ std::string_view sectionName(int section) {
     return section >= 1 && section <= static_cast<int>(kSectionNames.size())
                ? kSectionNames[static_cast<std::size_t>(section - 1)]
                //: No section: an input the mode leaves unused, as in "no section"
-               : QT_TRANSLATE_NOOP("Wording", "no");
+               : QT_TRANSLATE_NOOP("ReadOut", "no");
 }
 
 JamInputText jamInputText(Mode mode, int j) {

@@ -23,7 +23,12 @@ std::string inUserLanguage(const char* context, const char* text) {
 }
 
 std::string said(const char* text, std::initializer_list<std::string_view> parts) {
-    const std::string words = inUserLanguage(kWordingContext, text);
+    return saidIn(kWordingContext, text, parts);
+}
+
+std::string saidIn(const char* context, const char* text,
+                   std::initializer_list<std::string_view> parts) {
+    const std::string words = inUserLanguage(context, text);
     const std::vector<std::string_view> given(parts);
     std::string out;
     out.reserve(words.size());

@@ -15,6 +15,10 @@
 namespace corvell {
 
 inline constexpr const char* kWordingContext = "Wording";
+// What a screen reader hears for the window's outputs: the sentences the window itself says, kept
+// under a context of their own so that the page fetches them with the window and the dialogs'
+// many sentences only when a dialog first opens.
+inline constexpr const char* kReadOutContext = "ReadOut";
 
 // A text marked for translation under `context`, in the user's language: its translation, or the
 // text itself where there is none.
@@ -29,5 +33,9 @@ std::string inUserLanguage(const char* context, const char* text);
 // `text`, marked with QT_TRANSLATE_NOOP("Wording", …), in the user's language, with `parts` put in
 // where %1 to %9 stand. Each mark is replaced once: a part that holds a % itself is shown as it is.
 std::string said(const char* text, std::initializer_list<std::string_view> parts = {});
+
+// The same for a text marked under another context, such as ReadOut.
+std::string saidIn(const char* context, const char* text,
+                   std::initializer_list<std::string_view> parts = {});
 
 } // namespace corvell

@@ -13,26 +13,31 @@ namespace {
 
 constexpr std::array<const char*, 3> kInputs{"Ka", "Kb", "Kc"};
 
+// What a screen reader hears, in the user's language.
+std::string heard(const char* text, std::initializer_list<std::string_view> parts) {
+    return saidIn(kReadOutContext, text, parts);
+}
+
 // A section's place in the user's language: "1st".
 std::string sectionWord(std::string_view section) {
-    return inUserLanguage(kWordingContext, std::string(section).c_str());
+    return inUserLanguage(kReadOutContext, std::string(section).c_str());
 }
 
 // A shared jam input says which section it serves in the current mode.
 std::string jamName(const View& view, std::size_t j) {
     const JamInputText jam = jamInputText(view.modo, static_cast<int>(j) + 1);
     const char* name =
-        view.jams.at(j) ? QT_TRANSLATE_NOOP("Wording", "%1, pin %2, %3 section bit %4: high level")
-                        : QT_TRANSLATE_NOOP("Wording", "%1, pin %2, %3 section bit %4: low level");
-    return said(name, {jam.input, jam.pin, sectionWord(jam.section), jam.bit});
+        view.jams.at(j) ? QT_TRANSLATE_NOOP("ReadOut", "%1, pin %2, %3 section bit %4: high level")
+                        : QT_TRANSLATE_NOOP("ReadOut", "%1, pin %2, %3 section bit %4: low level");
+    return heard(name, {jam.input, jam.pin, sectionWord(jam.section), jam.bit});
 }
 
 // Outputs a refusal left as they were are read with whose wiring they are.
 std::string markedName(const std::string& name, const NInMode& marked) {
-    return said(QT_TRANSLATE_NOOP(
-                    "Wording", "%1, the wiring of N %2 in mode %3, the last N calculated, not of "
-                               "the entry"),
-                {name, std::to_string(marked.n), std::to_string(marked.mode)});
+    return heard(QT_TRANSLATE_NOOP(
+                     "ReadOut", "%1, the wiring of N %2 in mode %3, the last N calculated, not of "
+                                "the entry"),
+                 {name, std::to_string(marked.n), std::to_string(marked.mode)});
 }
 
 bool showsWiring(const std::string& control) {
@@ -44,23 +49,23 @@ bool showsWiring(const std::string& control) {
 
 std::vector<ReadOutName> readOutNames(const View& view) {
     std::vector<ReadOutName> names{
-        {"txtPreset", said(QT_TRANSLATE_NOOP("Wording", "Preset value: %1"), {view.preset})},
+        {"txtPreset", heard(QT_TRANSLATE_NOOP("ReadOut", "Preset value: %1"), {view.preset})},
         {"txtReminder",
-         said(QT_TRANSLATE_NOOP("Wording", "Reminder value (1st section): %1"), {view.remainder})},
-        {"lblMode1", said(QT_TRANSLATE_NOOP("Wording", "Mode for 1st section: %1"), {view.mode1})},
+         heard(QT_TRANSLATE_NOOP("ReadOut", "Reminder value (1st section): %1"), {view.remainder})},
+        {"lblMode1", heard(QT_TRANSLATE_NOOP("ReadOut", "Mode for 1st section: %1"), {view.mode1})},
         {"lblMode5",
-         said(QT_TRANSLATE_NOOP("Wording", "Divider for 5th section: %1"), {view.mode5})},
+         heard(QT_TRANSLATE_NOOP("ReadOut", "Divider for 5th section: %1"), {view.mode5})},
     };
     for (std::size_t s = 0; s < view.digits.size(); ++s) {
         const int section = static_cast<int>(s) + 1;
         names.push_back({layout::sectionDigitName(section),
-                         said(QT_TRANSLATE_NOOP("Wording", "%1 section digit: %2"),
-                              {sectionWord(sectionName(section)), view.digits.at(s)})});
+                         heard(QT_TRANSLATE_NOOP("ReadOut", "%1 section digit: %2"),
+                               {sectionWord(sectionName(section)), view.digits.at(s)})});
     }
     for (std::size_t i = 0; i < view.kLabels.size(); ++i) {
         names.push_back(
-            {layout::kKLevels.element(i), said(QT_TRANSLATE_NOOP("Wording", "%1 level: %2"),
-                                               {kInputs.at(i), view.kLabels.at(i)})});
+            {layout::kKLevels.element(i), heard(QT_TRANSLATE_NOOP("ReadOut", "%1 level: %2"),
+                                                {kInputs.at(i), view.kLabels.at(i)})});
     }
     for (std::size_t j = 0; j < view.jams.size(); ++j) {
         names.push_back({layout::kJamBoxes.element(j), jamName(view, j)});

@@ -576,40 +576,7 @@
     </message>
 </context>
 <context>
-    <name>Refusal</name>
-    <message>
-        <source>Errore dati MODE</source>
-        <translation>Ka, Kb und Kc auf einen der Modi des Bausteins stellen</translation>
-    </message>
-    <message>
-        <source>Errore MODE</source>
-        <translation>Kein solcher Modus</translation>
-    </message>
-    <message>
-        <source>Inserire il valore del divisore</source>
-        <translation>Teiler N eingeben</translation>
-    </message>
-    <message>
-        <source>Errore Divide-By-N</source>
-        <translation>Kein Teiler N</translation>
-    </message>
-    <message>
-        <source>Max. divisione = 15999</source>
-        <translation>N darf höchstens 15999 sein</translation>
-    </message>
-    <message>
-        <source>Overflow</source>
-        <translation>N zu groß</translation>
-    </message>
-    <message>
-        <source>Max. divisione = 9999<byte value="xd"/>
-con MODE = 5 oppure 10</source>
-        <translation>N darf höchstens 9999 sein<byte value="xd"/>
-in Modus 5 oder 10</translation>
-    </message>
-</context>
-<context>
-    <name>Wording</name>
+    <name>ReadOut</name>
     <message>
         <source>1st</source>
         <extracomment>A section of the counter by its place, as in &quot;1st section&quot;</extracomment>
@@ -672,6 +639,42 @@ in Modus 5 oder 10</translation>
         <source>%1 level: %2</source>
         <translation>%1-Pegel: %2</translation>
     </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>Errore dati MODE</source>
+        <translation>Ka, Kb und Kc auf einen der Modi des Bausteins stellen</translation>
+    </message>
+    <message>
+        <source>Errore MODE</source>
+        <translation>Kein solcher Modus</translation>
+    </message>
+    <message>
+        <source>Inserire il valore del divisore</source>
+        <translation>Teiler N eingeben</translation>
+    </message>
+    <message>
+        <source>Errore Divide-By-N</source>
+        <translation>Kein Teiler N</translation>
+    </message>
+    <message>
+        <source>Max. divisione = 15999</source>
+        <translation>N darf höchstens 15999 sein</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>N zu groß</translation>
+    </message>
+    <message>
+        <source>Max. divisione = 9999<byte value="xd"/>
+con MODE = 5 oppure 10</source>
+        <translation>N darf höchstens 9999 sein<byte value="xd"/>
+in Modus 5 oder 10</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
     <message>
         <source>Channel: %1</source>
         <translation>Kanal: %1</translation>

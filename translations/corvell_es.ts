@@ -576,40 +576,7 @@
     </message>
 </context>
 <context>
-    <name>Refusal</name>
-    <message>
-        <source>Errore dati MODE</source>
-        <translation>Ponga Ka, Kb y Kc en uno de los modos del circuito</translation>
-    </message>
-    <message>
-        <source>Errore MODE</source>
-        <translation>Modo inexistente</translation>
-    </message>
-    <message>
-        <source>Inserire il valore del divisore</source>
-        <translation>Escriba el divisor N</translation>
-    </message>
-    <message>
-        <source>Errore Divide-By-N</source>
-        <translation>Falta el divisor N</translation>
-    </message>
-    <message>
-        <source>Max. divisione = 15999</source>
-        <translation>N puede ser como máximo 15999</translation>
-    </message>
-    <message>
-        <source>Overflow</source>
-        <translation>N demasiado grande</translation>
-    </message>
-    <message>
-        <source>Max. divisione = 9999<byte value="xd"/>
-con MODE = 5 oppure 10</source>
-        <translation>N puede ser como máximo 9999<byte value="xd"/>
-en modo 5 o 10</translation>
-    </message>
-</context>
-<context>
-    <name>Wording</name>
+    <name>ReadOut</name>
     <message>
         <source>1st</source>
         <extracomment>A section of the counter by its place, as in &quot;1st section&quot;</extracomment>
@@ -672,6 +639,42 @@ en modo 5 o 10</translation>
         <source>%1 level: %2</source>
         <translation>Nivel de %1: %2</translation>
     </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>Errore dati MODE</source>
+        <translation>Ponga Ka, Kb y Kc en uno de los modos del circuito</translation>
+    </message>
+    <message>
+        <source>Errore MODE</source>
+        <translation>Modo inexistente</translation>
+    </message>
+    <message>
+        <source>Inserire il valore del divisore</source>
+        <translation>Escriba el divisor N</translation>
+    </message>
+    <message>
+        <source>Errore Divide-By-N</source>
+        <translation>Falta el divisor N</translation>
+    </message>
+    <message>
+        <source>Max. divisione = 15999</source>
+        <translation>N puede ser como máximo 15999</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>N demasiado grande</translation>
+    </message>
+    <message>
+        <source>Max. divisione = 9999<byte value="xd"/>
+con MODE = 5 oppure 10</source>
+        <translation>N puede ser como máximo 9999<byte value="xd"/>
+en modo 5 o 10</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
     <message>
         <source>Channel: %1</source>
         <translation>Canal: %1</translation>

@@ -576,40 +576,7 @@
     </message>
 </context>
 <context>
-    <name>Refusal</name>
-    <message>
-        <source>Errore dati MODE</source>
-        <translation>Réglez Ka, Kb et Kc sur l&apos;un des modes du circuit</translation>
-    </message>
-    <message>
-        <source>Errore MODE</source>
-        <translation>Mode inexistant</translation>
-    </message>
-    <message>
-        <source>Inserire il valore del divisore</source>
-        <translation>Saisissez le diviseur N</translation>
-    </message>
-    <message>
-        <source>Errore Divide-By-N</source>
-        <translation>Aucun diviseur N</translation>
-    </message>
-    <message>
-        <source>Max. divisione = 15999</source>
-        <translation>N vaut au plus 15999</translation>
-    </message>
-    <message>
-        <source>Overflow</source>
-        <translation>N trop grand</translation>
-    </message>
-    <message>
-        <source>Max. divisione = 9999<byte value="xd"/>
-con MODE = 5 oppure 10</source>
-        <translation>N vaut au plus 9999<byte value="xd"/>
-en mode 5 ou 10</translation>
-    </message>
-</context>
-<context>
-    <name>Wording</name>
+    <name>ReadOut</name>
     <message>
         <source>1st</source>
         <extracomment>A section of the counter by its place, as in &quot;1st section&quot;</extracomment>
@@ -672,6 +639,42 @@ en mode 5 ou 10</translation>
         <source>%1 level: %2</source>
         <translation>Niveau de %1&#xa0;: %2</translation>
     </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>Errore dati MODE</source>
+        <translation>Réglez Ka, Kb et Kc sur l&apos;un des modes du circuit</translation>
+    </message>
+    <message>
+        <source>Errore MODE</source>
+        <translation>Mode inexistant</translation>
+    </message>
+    <message>
+        <source>Inserire il valore del divisore</source>
+        <translation>Saisissez le diviseur N</translation>
+    </message>
+    <message>
+        <source>Errore Divide-By-N</source>
+        <translation>Aucun diviseur N</translation>
+    </message>
+    <message>
+        <source>Max. divisione = 15999</source>
+        <translation>N vaut au plus 15999</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>N trop grand</translation>
+    </message>
+    <message>
+        <source>Max. divisione = 9999<byte value="xd"/>
+con MODE = 5 oppure 10</source>
+        <translation>N vaut au plus 9999<byte value="xd"/>
+en mode 5 ou 10</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
     <message>
         <source>Channel: %1</source>
         <translation>Canal&#xa0;: %1</translation>

@@ -5,8 +5,9 @@ Usage: translations_to_js.py OUTPUT_FOLDER corvell_en.ts [corvell_de.ts ...]
 
 strings.js's default export lists the languages, each named as its file is (corvell_en.ts is "en"),
 and strings_<language>.js's holds that language's finished translations by context and designed
-text: {"Refusal": {"Overflow": "..."}}. A page fetches only the language its user reads, so every
-language added costs a first visit nothing. An unfinished, obsolete or empty translation is left
+text: {"Refusal": {"Overflow": "..."}}, all but the dialogs' sentences (the Wording context), which
+wording_<language>.js holds. A page fetches only the language its user reads, so every language
+added costs a first visit nothing, and the sentences only when a dialog first opens. An unfinished, obsolete or empty translation is left
 out, so the page shows the designed text, as the window does; so is one that only repeats the
 designed text (English's own captions), which the page would show anyway.
 """
@@ -47,12 +48,19 @@ def write_module(path, value):
     path.write_text(module + ";\n", encoding="utf-8")
 
 
+# The context of the sentences the dialogs compose, which the window does without.
+WORDING = "Wording"
+
+
 def main(folder, ts_files):
     languages = []
     for ts_file in ts_files:
         language = pathlib.Path(ts_file).stem.split("_", 1)[1]
         languages.append(language)
-        write_module(pathlib.Path(folder, f"strings_{language}.js"), translations(ts_file))
+        translated = translations(ts_file)
+        wording = {WORDING: translated.pop(WORDING)} if WORDING in translated else {}
+        write_module(pathlib.Path(folder, f"strings_{language}.js"), translated)
+        write_module(pathlib.Path(folder, f"wording_{language}.js"), wording)
     write_module(pathlib.Path(folder, "strings.js"), sorted(languages))
 
 

@@ -368,13 +368,16 @@ test('a translation of the captions changes them on the page, for its own langua
     },
     // The addressing's "Binary" is not the image format's.
     Addressing: { Binary: 'Binär' },
-    Wording: { 'Preset value: %1': '%1 voreingestellt', 'Type the channel frequency': 'Kanalfrequenz eingeben' },
+    ReadOut: { 'Preset value: %1': '%1 voreingestellt' },
   };
+  // The dialogs' sentences, fetched when a dialog first opens.
+  const germanWording = { Wording: { 'Type the channel frequency': 'Kanalfrequenz eingeben' } };
   const serveModule = (value) => (route) => route.fulfill({
     contentType: 'text/javascript', body: `export default ${JSON.stringify(value)};`,
   });
   const serveGerman = (context) => Promise.all([context.route('**/strings.js', serveModule(['de'])),
-    context.route('**/strings_de.js', serveModule(german))]);
+    context.route('**/strings_de.js', serveModule(german)),
+    context.route('**/wording_de.js', serveModule(germanWording))]);
   const cases = [
     { locale: 'de-DE', shown: ['Corvell-Einstellungen', 'Teilen durch N:', 'Modus 2', 'N aus Frequenz…',
       'N aus Frequenz', 'Abbrechen', 'Binärdatei', 'Binär', 'EM-N', '500 voreingestellt',

@@ -23,7 +23,7 @@ function openedOnceLoaded(load) {
 export function dialogOpeners(page) {
   const { corvell, rules, perform, entry, narrow } = page;
   // A dialog is built in the language the address asks for when it first opens.
-  const translatedFirst = (load) => () => fetchTranslation(corvell).then(load);
+  const translatedFirst = (load) => () => fetchTranslation(corvell, { sentences: true }).then(load);
   return {
     nFromFrequency: openedOnceLoaded(translatedFirst(() => import('./frequency.js')
       .then((module) => module.frequencyDialog({ corvell, rules, perform, entry, narrow })))),

@@ -4,8 +4,11 @@
 import { askedLanguage } from './address.js';
 import languages from './strings.js';
 
-// The translations fetched so far, by language tag: a page fetches only its user's language.
+// The translations fetched so far, by language tag: a page fetches only its user's language, and
+// the dialogs' sentences once a dialog is wanted.
 const fetched = {};
+const fetchedWording = {};
+let sentencesWanted = false;
 
 // The language tag of the translation the user's language gets now; none where it reads the
 // designed texts.
@@ -33,14 +36,19 @@ function handOver(translated) {
   }
 }
 
-// Fetches the translation the user's language gets now, unless it is here already, and hands it to
+// Fetches the translation the user's language gets now, unless it is here already, with the
+// dialogs' sentences once they are wanted (`sentences`, as a dialog first opens), and hands it to
 // the wasm files; texts are looked up once it has come.
-export async function fetchTranslation(corvell) {
+export async function fetchTranslation(corvell, { sentences = false } = {}) {
+  sentencesWanted ||= sentences;
   const tag = translationTag(corvell);
   if (tag !== undefined && fetched[tag] === undefined) {
     fetched[tag] = (await import(`./strings_${tag}.js`)).default;
   }
-  handOver(translation(corvell));
+  if (tag !== undefined && sentencesWanted && fetchedWording[tag] === undefined) {
+    fetchedWording[tag] = (await import(`./wording_${tag}.js`)).default;
+  }
+  handOver({ ...translation(corvell), ...fetchedWording[tag] });
 }
 
 // The translations the user's language gets now, by context and designed text.
