@@ -1,6 +1,6 @@
-#include "frm_settings.h"
-#include "start_up.h"
-#include "translation.h"
+#include "app/start_up.h"
+#include "window/frm_settings.h"
+#include "window/translation.h"
 
 #include <QApplication>
 

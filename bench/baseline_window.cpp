@@ -1,6 +1,6 @@
 // The start-up baseline: a bare Qt window holding the same kinds and number of widgets as the
 // settings window, with no styling, fonts or behaviour.
-#include "layout.h"
+#include "rules/layout.h"
 
 #include <QApplication>
 #include <QCheckBox>

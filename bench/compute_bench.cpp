@@ -1,6 +1,6 @@
 // Cost of one calculation: every entry from "1" to "15999" in every mode, one call per item.
-#include "counter_modes.h"
-#include "jam_settings.h"
+#include "core/counter_modes.h"
+#include "core/jam_settings.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -1,7 +1,7 @@
 // Time from a key release in the entry to every output control holding its new value. The window
 // updates its outputs inside the release handler, so the handler's duration is that time (the
 // repaint that follows is the toolkit's and is not counted).
-#include "frm_settings.h"
+#include "window/frm_settings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // plan's rules, the model's new rows and the drawing of what the table shows. The text area's own
 // share (the same text put in a bare one) and the rules' own are timed apart: the time from the
 // list changed to the table drawn is the whole less the text area's share.
-#include "frm_settings.h"
-#include "plan_dialog.h"
+#include "rules/plan_dialog.h"
+#include "window/frm_settings.h"
 
 #include <QAction>
 #include <QApplication>

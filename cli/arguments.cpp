@@ -1,6 +1,6 @@
-#include "arguments.h"
+#include "cli/arguments.h"
 
-#include "settings.h"
+#include "plan/settings.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // table: the only place argv is read.
 #pragma once
 
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <map>
 #include <optional>

@@ -1,13 +1,13 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
-#include "arguments.h"
-#include "image_command.h"
-#include "image_list.h"
-#include "operands.h"
-#include "option_values.h"
-#include "refusal.h"
-#include "values.h"
-#include "writing.h"
+#include "cli/arguments.h"
+#include "cli/image_command.h"
+#include "cli/operands.h"
+#include "cli/option_values.h"
+#include "plan/image_list.h"
+#include "plan/refusal.h"
+#include "plan/values.h"
+#include "plan/writing.h"
 
 #include <string>
 #include <string_view>

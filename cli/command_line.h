@@ -3,9 +3,9 @@
 // written, with every channel it cannot take named.
 #pragma once
 
-#include "check.h"
-#include "image_reading.h"
-#include "output_buffer.h"
+#include "plan/check.h"
+#include "plan/image_reading.h"
+#include "plan/output_buffer.h"
 
 #include <optional>
 #include <span>

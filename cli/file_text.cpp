@@ -1,4 +1,4 @@
-#include "file_text.h"
+#include "cli/file_text.h"
 
 #include <array>
 #include <cerrno>

@@ -1,6 +1,6 @@
-#include "help.h"
+#include "cli/help.h"
 
-#include "settings.h"
+#include "plan/settings.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "image_command.h"
+#include "cli/image_command.h"
 
-#include "file_text.h"
-#include "image_bytes.h"
-#include "image_reading.h"
-#include "option_values.h"
+#include "cli/file_text.h"
+#include "cli/option_values.h"
+#include "plan/image_bytes.h"
+#include "plan/image_reading.h"
 
 #include <cstring>
 #include <string>

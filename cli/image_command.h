@@ -3,8 +3,8 @@
 // mode named, and the channels it holds made the command's request.
 #pragma once
 
-#include "arguments.h"
-#include "command_line.h"
+#include "cli/arguments.h"
+#include "cli/command_line.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "list_file.h"
+#include "cli/list_file.h"
 
-#include "file_text.h"
+#include "cli/file_text.h"
 
 #include <cstring>
 #include <string>

@@ -2,7 +2,7 @@
 // input, and the list read from it, its bad lines named where they are.
 #pragma once
 
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <optional>
 #include <string_view>

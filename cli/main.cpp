@@ -1,9 +1,9 @@
 // corvell-jam: the chip's wiring for one N or whole tables of N, for scripts, spreadsheets and
 // EPROM programmers. The same calculation as the window, with the same refusals.
-#include "command_line.h"
-#include "help.h"
-#include "output_buffer.h"
-#include "output_file.h"
+#include "cli/command_line.h"
+#include "cli/help.h"
+#include "cli/output_file.h"
+#include "plan/output_buffer.h"
 
 #include <cerrno>
 #include <csignal>

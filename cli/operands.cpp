@@ -1,11 +1,11 @@
-#include "operands.h"
+#include "cli/operands.h"
 
-#include "band.h"
-#include "frequency.h"
-#include "jam_settings.h"
-#include "list_file.h"
-#include "refusal.h"
-#include "transmit.h"
+#include "cli/list_file.h"
+#include "core/band.h"
+#include "core/frequency.h"
+#include "core/jam_settings.h"
+#include "core/transmit.h"
+#include "plan/refusal.h"
 
 #include <algorithm>
 #include <cstdint>

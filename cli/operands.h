@@ -3,8 +3,8 @@
 // channel list --channels names.
 #pragma once
 
-#include "arguments.h"
-#include "command_line.h"
+#include "cli/arguments.h"
+#include "cli/command_line.h"
 
 #include <optional>
 

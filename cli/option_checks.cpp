@@ -1,6 +1,6 @@
-#include "option_checks.h"
+#include "cli/option_checks.h"
 
-#include "settings.h"
+#include "plan/settings.h"
 
 #include <string>
 #include <string_view>

@@ -2,8 +2,8 @@
 // another is refused without it, and options that exclude each other are refused together.
 #pragma once
 
-#include "arguments.h"
-#include "command_line.h"
+#include "cli/arguments.h"
+#include "cli/command_line.h"
 
 #include <optional>
 

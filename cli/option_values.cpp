@@ -1,7 +1,7 @@
-#include "option_values.h"
+#include "cli/option_values.h"
 
-#include "option_checks.h"
-#include "values.h"
+#include "cli/option_checks.h"
+#include "plan/values.h"
 
 #include <string_view>
 

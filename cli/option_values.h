@@ -2,9 +2,9 @@
 // stands for, read by the plan's settings table, after the checks of which options go together.
 #pragma once
 
-#include "arguments.h"
-#include "command_line.h"
-#include "settings.h"
+#include "cli/arguments.h"
+#include "cli/command_line.h"
+#include "plan/settings.h"
 
 #include <optional>
 

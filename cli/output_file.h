@@ -4,7 +4,7 @@
 // put a file in its place.
 #pragma once
 
-#include "output_buffer.h"
+#include "plan/output_buffer.h"
 
 #include <string>
 

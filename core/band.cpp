@@ -1,6 +1,6 @@
-#include "band.h"
+#include "core/band.h"
 
-#include "wording.h"
+#include "core/wording.h"
 
 #include <array>
 #include <cstddef>

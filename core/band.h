@@ -3,7 +3,7 @@
 // is on the grid. Pure; no exceptions.
 #pragma once
 
-#include "frequency.h"
+#include "core/frequency.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "channel_list.h"
+#include "core/channel_list.h"
 
-#include "list_reading.h"
-#include "wording.h"
+#include "core/list_reading.h"
+#include "core/wording.h"
 
 #include <algorithm>
 #include <cctype>

@@ -37,8 +37,8 @@
 // reason, and takes no channel number; the lines that read are kept. Pure; no exceptions.
 #pragma once
 
-#include "band.h"
-#include "frequency.h"
+#include "core/band.h"
+#include "core/frequency.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "csv_records.h"
+#include "core/csv_records.h"
 
-#include "wording.h"
+#include "core/wording.h"
 
 #include <algorithm>
 

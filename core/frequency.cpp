@@ -1,8 +1,8 @@
-#include "frequency.h"
+#include "core/frequency.h"
 
-#include "checked_math.h"
-#include "utf8_text.h"
-#include "wording.h"
+#include "core/checked_math.h"
+#include "core/utf8_text.h"
+#include "core/wording.h"
 
 #include <algorithm>
 #include <array>

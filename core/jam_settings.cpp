@@ -1,7 +1,7 @@
-#include "jam_settings.h"
+#include "core/jam_settings.h"
 
-#include "counter_modes.h"
-#include "wording.h"
+#include "core/counter_modes.h"
+#include "core/wording.h"
 
 #include <algorithm>
 #include <cstddef>

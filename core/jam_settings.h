@@ -4,8 +4,8 @@
 // inputs of its section, least significant bit on the lowest-numbered input.
 #pragma once
 
-#include "counter_modes.h"
-#include "translatable.h"
+#include "core/counter_modes.h"
+#include "core/translatable.h"
 
 #include <array>
 #include <cstdint>

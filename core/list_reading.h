@@ -3,9 +3,9 @@
 // channel_list.cpp and the readers include it.
 #pragma once
 
-#include "channel_list.h"
-#include "csv_records.h"
-#include "translatable.h"
+#include "core/channel_list.h"
+#include "core/csv_records.h"
+#include "core/translatable.h"
 
 #include <cstdint>
 #include <optional>

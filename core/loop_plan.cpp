@@ -1,7 +1,7 @@
-#include "loop_plan.h"
+#include "core/loop_plan.h"
 
-#include "checked_math.h"
-#include "wording.h"
+#include "core/checked_math.h"
+#include "core/wording.h"
 
 #include <charconv>
 #include <limits>

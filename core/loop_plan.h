@@ -5,9 +5,9 @@
 // error in ppm. Pure; no exceptions.
 #pragma once
 
-#include "counter_modes.h"
-#include "frequency.h"
-#include "jam_settings.h"
+#include "core/counter_modes.h"
+#include "core/frequency.h"
+#include "core/jam_settings.h"
 
 #include <cstdint>
 #include <optional>

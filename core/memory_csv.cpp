@@ -1,9 +1,9 @@
 // The CSV readers, a memory CSV and a receive/transmit CSV: the layout and its columns named by
 // the header, then one channel per record.
-#include "list_reading.h"
-#include "transmit.h"
-#include "utf8_text.h"
-#include "wording.h"
+#include "core/list_reading.h"
+#include "core/transmit.h"
+#include "core/utf8_text.h"
+#include "core/wording.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "modes_taking.h"
+#include "core/modes_taking.h"
 
-#include "jam_settings.h"
-#include "wording.h"
+#include "core/jam_settings.h"
+#include "core/wording.h"
 
 #include <cstddef>
 #include <vector>

@@ -3,7 +3,7 @@
 // window's own check accepts it there. Pure; no exceptions.
 #pragma once
 
-#include "counter_modes.h"
+#include "core/counter_modes.h"
 
 #include <bitset>
 #include <cstdint>

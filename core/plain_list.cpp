@@ -1,8 +1,8 @@
 // The plain list reader: one frequency or band per line, optionally followed by a name.
-#include "list_reading.h"
-#include "transmit.h"
-#include "utf8_text.h"
-#include "wording.h"
+#include "core/list_reading.h"
+#include "core/transmit.h"
+#include "core/utf8_text.h"
+#include "core/wording.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "transmit.h"
+#include "core/transmit.h"
 
-#include "wording.h"
+#include "core/wording.h"
 
 #include <cstdint>
 

@@ -5,8 +5,8 @@
 // the transmit frequency (0 when the oscillator runs on it). Exact; pure; no exceptions.
 #pragma once
 
-#include "channel_list.h"
-#include "loop_plan.h"
+#include "core/channel_list.h"
+#include "core/loop_plan.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "wiring_text.h"
+#include "core/wiring_text.h"
 
-#include "translatable.h"
+#include "core/translatable.h"
 
 #include <array>
 #include <cstddef>

@@ -3,9 +3,9 @@
 // here are also what a screen reader hears.
 #pragma once
 
-#include "counter_modes.h"
-#include "jam_settings.h"
-#include "loop_plan.h"
+#include "core/counter_modes.h"
+#include "core/jam_settings.h"
+#include "core/loop_plan.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "wording.h"
+#include "core/wording.h"
 
 #include <cstddef>
 #include <vector>

@@ -6,7 +6,7 @@
 // page set the one their user reads before anything is said, as a program sets its locale.
 #pragma once
 
-#include "translatable.h"
+#include "core/translatable.h"
 
 #include <initializer_list>
 #include <string>

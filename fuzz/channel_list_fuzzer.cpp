@@ -2,14 +2,14 @@
 // byte: the reader must always answer, every channel it keeps must have a number and frequencies
 // that fit, and every line it names must be one of the text's. A small list that reads is then
 // written as corvell-jam writes it, and what a person or another program reads of it must be text.
-#include "band.h"
-#include "channel_list.h"
-#include "check.h"
-#include "modes_taking.h"
-#include "output_buffer.h"
-#include "transmit.h"
-#include "utf8_text.h"
-#include "writing.h"
+#include "core/band.h"
+#include "core/channel_list.h"
+#include "core/modes_taking.h"
+#include "core/transmit.h"
+#include "core/utf8_text.h"
+#include "plan/check.h"
+#include "plan/output_buffer.h"
+#include "plan/writing.h"
 
 #include <algorithm>
 #include <array>

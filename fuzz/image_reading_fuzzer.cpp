@@ -4,12 +4,12 @@
 // text's, and an image that reads must give channels in rising order whose every N the mode
 // takes. Through the loop their list, written as corvell-jam writes it, must read back as a
 // channel list without a bad line and with every channel.
-#include "channel_list.h"
-#include "image_bytes.h"
-#include "image_list.h"
-#include "image_reading.h"
-#include "jam_settings.h"
-#include "output_buffer.h"
+#include "core/channel_list.h"
+#include "core/jam_settings.h"
+#include "plan/image_bytes.h"
+#include "plan/image_list.h"
+#include "plan/image_reading.h"
+#include "plan/output_buffer.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // Arbitrary bytes as the entry, with every KCode and mode around the valid ones: the calculation
 // must always answer, and every wiring it accepts must divide by exactly the N that was typed.
-#include "counter_modes.h"
-#include "jam_settings.h"
-#include "rebuild_n.h"
+#include "core/counter_modes.h"
+#include "core/jam_settings.h"
+#include "tests/support/rebuild_n.h"
 
 #include <cstddef>
 #include <cstdint>

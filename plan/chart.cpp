@@ -1,6 +1,6 @@
-#include "formats.h"
-#include "rows.h"
-#include "utf8_text.h"
+#include "core/utf8_text.h"
+#include "plan/formats.h"
+#include "plan/rows.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "check.h"
+#include "plan/check.h"
 
-#include "image_placement.h"
-#include "rows.h"
+#include "plan/image_placement.h"
+#include "plan/rows.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 // the receive one). With skipUnfit the channels refused are left out and the rest is the plan.
 #pragma once
 
-#include "refusal.h"
-#include "request.h"
+#include "plan/refusal.h"
+#include "plan/request.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "formats.h"
-#include "row_fields.h"
+#include "plan/formats.h"
+#include "plan/row_fields.h"
 
 #include <string_view>
 

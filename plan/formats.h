@@ -2,8 +2,8 @@
 // into the output buffer, in the plan's order, and stops at the first failed write.
 #pragma once
 
-#include "output_buffer.h"
-#include "request.h"
+#include "plan/output_buffer.h"
+#include "plan/request.h"
 
 namespace corvell::plan {
 

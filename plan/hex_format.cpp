@@ -1,6 +1,6 @@
-#include "formats.h"
-#include "jam_word.h"
-#include "row_fields.h"
+#include "plan/formats.h"
+#include "plan/jam_word.h"
+#include "plan/row_fields.h"
 
 #include <string>
 

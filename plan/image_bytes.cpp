@@ -1,6 +1,6 @@
-#include "image_bytes.h"
+#include "plan/image_bytes.h"
 
-#include "wording.h"
+#include "core/wording.h"
 
 #include <algorithm>
 #include <array>

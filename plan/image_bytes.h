@@ -4,7 +4,7 @@
 // line, every one of them, and none of a bad image's bytes is used.
 #pragma once
 
-#include "channel_list.h"
+#include "core/channel_list.h"
 
 #include <cstdint>
 #include <string>

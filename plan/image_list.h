@@ -3,8 +3,8 @@
 // Offset from the transmit bank); without the loop each channel's N each way.
 #pragma once
 
-#include "image_reading.h"
-#include "output_buffer.h"
+#include "plan/image_reading.h"
+#include "plan/output_buffer.h"
 
 namespace corvell::plan {
 

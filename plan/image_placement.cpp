@@ -1,4 +1,4 @@
-#include "image_placement.h"
+#include "plan/image_placement.h"
 
 namespace corvell::plan {
 

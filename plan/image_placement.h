@@ -3,7 +3,7 @@
 // transmit row at the same address in the transmit bank.
 #pragma once
 
-#include "request.h"
+#include "plan/request.h"
 
 #include <bit>
 #include <cstdint>

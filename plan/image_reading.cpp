@@ -1,11 +1,11 @@
-#include "image_reading.h"
+#include "plan/image_reading.h"
 
-#include "check.h"
-#include "image_placement.h"
-#include "jam_word.h"
-#include "loop_plan.h"
-#include "transmit.h"
-#include "wording.h"
+#include "core/loop_plan.h"
+#include "core/transmit.h"
+#include "core/wording.h"
+#include "plan/check.h"
+#include "plan/image_placement.h"
+#include "plan/jam_word.h"
 
 #include <algorithm>
 #include <set>

@@ -4,10 +4,10 @@
 // cell holds nothing only receives.
 #pragma once
 
-#include "channel_list.h"
-#include "frequency.h"
-#include "image_bytes.h"
-#include "request.h"
+#include "core/channel_list.h"
+#include "core/frequency.h"
+#include "plan/image_bytes.h"
+#include "plan/request.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "formats.h"
-#include "image_placement.h"
-#include "intel_hex.h"
-#include "jam_word.h"
-#include "row_fields.h"
-#include "srecord.h"
+#include "plan/formats.h"
+#include "plan/image_placement.h"
+#include "plan/intel_hex.h"
+#include "plan/jam_word.h"
+#include "plan/row_fields.h"
+#include "plan/srecord.h"
 
 #include <cstdint>
 

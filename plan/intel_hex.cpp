@@ -1,4 +1,4 @@
-#include "intel_hex.h"
+#include "plan/intel_hex.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 // 64 KiB boundary, and the end-of-file record.
 #pragma once
 
-#include "output_buffer.h"
-#include "record_image.h"
+#include "plan/output_buffer.h"
+#include "plan/record_image.h"
 
 #include <cstdint>
 #include <span>

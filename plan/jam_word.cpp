@@ -1,6 +1,6 @@
-#include "jam_word.h"
+#include "plan/jam_word.h"
 
-#include "wording.h"
+#include "core/wording.h"
 
 #include <array>
 #include <cstddef>

@@ -2,8 +2,8 @@
 // back from a word read out of a rig's EPROM to the N it sets in a mode.
 #pragma once
 
-#include "counter_modes.h"
-#include "jam_settings.h"
+#include "core/counter_modes.h"
+#include "core/jam_settings.h"
 
 #include <cstdint>
 #include <string>

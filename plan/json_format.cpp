@@ -1,6 +1,6 @@
-#include "formats.h"
-#include "row_fields.h"
-#include "utf8_text.h"
+#include "core/utf8_text.h"
+#include "plan/formats.h"
+#include "plan/row_fields.h"
 
 #include <array>
 #include <string_view>

@@ -3,7 +3,7 @@
 // bytes); and the record's bytes in upper-case hexadecimal, summed for its checksum.
 #pragma once
 
-#include "output_buffer.h"
+#include "plan/output_buffer.h"
 
 #include <array>
 #include <cstddef>

@@ -1,10 +1,10 @@
-#include "refusal.h"
+#include "plan/refusal.h"
 
-#include "image_placement.h"
-#include "modes_taking.h"
-#include "rows.h"
-#include "transmit.h"
-#include "wording.h"
+#include "core/modes_taking.h"
+#include "core/transmit.h"
+#include "core/wording.h"
+#include "plan/image_placement.h"
+#include "plan/rows.h"
 
 #include <algorithm>
 #include <numeric>

@@ -3,9 +3,9 @@
 // console tool its options, the plan window its fields' captions) through refusalReason.
 #pragma once
 
-#include "loop_plan.h"
-#include "request.h"
-#include "settings.h"
+#include "core/loop_plan.h"
+#include "plan/request.h"
+#include "plan/settings.h"
 
 #include <cstdint>
 #include <optional>

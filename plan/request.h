@@ -3,10 +3,10 @@
 // line and the channel plan window from its fields; neither face's words reach below it.
 #pragma once
 
-#include "channel_list.h"
-#include "counter_modes.h"
-#include "jam_settings.h"
-#include "loop_plan.h"
+#include "core/channel_list.h"
+#include "core/counter_modes.h"
+#include "core/jam_settings.h"
+#include "core/loop_plan.h"
 
 #include <cstdint>
 #include <optional>

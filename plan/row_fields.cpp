@@ -1,4 +1,4 @@
-#include "row_fields.h"
+#include "plan/row_fields.h"
 
 #include <cstddef>
 #include <tuple>

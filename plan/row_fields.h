@@ -2,11 +2,11 @@
 // each row's settings, the columns a row has through the loop, and a row's direction and levels.
 #pragma once
 
-#include "jam_settings.h"
-#include "output_buffer.h"
-#include "request.h"
-#include "rows.h"
-#include "wiring_text.h"
+#include "core/jam_settings.h"
+#include "core/wiring_text.h"
+#include "plan/output_buffer.h"
+#include "plan/request.h"
+#include "plan/rows.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "rows.h"
+#include "plan/rows.h"
 
-#include "transmit.h"
+#include "core/transmit.h"
 
 #include <string>
 

@@ -5,12 +5,12 @@
 // only when it is written.
 #pragma once
 
-#include "channel_list.h"
-#include "jam_settings.h"
-#include "loop_plan.h"
-#include "modes_taking.h"
-#include "refusal.h"
-#include "request.h"
+#include "core/channel_list.h"
+#include "core/jam_settings.h"
+#include "core/loop_plan.h"
+#include "core/modes_taking.h"
+#include "plan/refusal.h"
+#include "plan/request.h"
 
 #include <cstdint>
 #include <optional>

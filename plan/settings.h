@@ -6,7 +6,7 @@
 // against it.
 #pragma once
 
-#include "translatable.h"
+#include "core/translatable.h"
 
 #include <array>
 #include <cstddef>

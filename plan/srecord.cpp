@@ -1,4 +1,4 @@
-#include "srecord.h"
+#include "plan/srecord.h"
 
 #include <array>
 

@@ -4,8 +4,8 @@
 // the start record that matches the data records (S9, S8 or S7).
 #pragma once
 
-#include "output_buffer.h"
-#include "record_image.h"
+#include "plan/output_buffer.h"
+#include "plan/record_image.h"
 
 #include <cstdint>
 #include <span>

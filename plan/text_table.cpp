@@ -1,6 +1,6 @@
-#include "counter_modes.h"
-#include "formats.h"
-#include "row_fields.h"
+#include "core/counter_modes.h"
+#include "plan/formats.h"
+#include "plan/row_fields.h"
 
 #include <algorithm>
 #include <array>

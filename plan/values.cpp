@@ -1,9 +1,9 @@
-#include "values.h"
+#include "plan/values.h"
 
-#include "frequency.h"
-#include "image_placement.h"
-#include "loop_plan.h"
-#include "wording.h"
+#include "core/frequency.h"
+#include "core/loop_plan.h"
+#include "core/wording.h"
+#include "plan/image_placement.h"
 
 #include <algorithm>
 #include <array>

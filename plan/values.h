@@ -3,8 +3,8 @@
 // puts its own name for the setting before it.
 #pragma once
 
-#include "request.h"
-#include "settings.h"
+#include "plan/request.h"
+#include "plan/settings.h"
 
 #include <cstdint>
 #include <optional>

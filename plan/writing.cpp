@@ -1,6 +1,6 @@
-#include "writing.h"
+#include "plan/writing.h"
 
-#include "formats.h"
+#include "plan/formats.h"
 
 namespace corvell::plan {
 

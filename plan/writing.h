@@ -2,8 +2,8 @@
 // in the format it names.
 #pragma once
 
-#include "output_buffer.h"
-#include "request.h"
+#include "plan/output_buffer.h"
+#include "plan/request.h"
 
 namespace corvell::plan {
 

@@ -1,8 +1,8 @@
-#include "accessible_names.h"
+#include "rules/accessible_names.h"
 
-#include "layout.h"
-#include "wiring_text.h"
-#include "wording.h"
+#include "core/wiring_text.h"
+#include "core/wording.h"
+#include "rules/layout.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // and while a refusal has left them as they were, whose wiring they are.
 #pragma once
 
-#include "window_rules.h"
+#include "rules/window_rules.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "entry_menu.h"
+#include "rules/entry_menu.h"
 
-#include "translatable.h"
+#include "core/translatable.h"
 
 namespace corvell::layout {
 namespace {

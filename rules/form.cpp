@@ -1,4 +1,4 @@
-#include "form.h"
+#include "rules/form.h"
 
 namespace corvell::layout {
 

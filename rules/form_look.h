@@ -1,7 +1,7 @@
 // The colours and fonts the design gives the forms, shared by the window and its dialogs.
 #pragma once
 
-#include "form.h"
+#include "rules/form.h"
 
 #include <cstdint>
 

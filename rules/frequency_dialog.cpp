@@ -1,8 +1,8 @@
-#include "frequency_dialog.h"
+#include "rules/frequency_dialog.h"
 
-#include "loop_plan.h"
-#include "modes_taking.h"
-#include "wording.h"
+#include "core/loop_plan.h"
+#include "core/modes_taking.h"
+#include "core/wording.h"
 
 #include <cstddef>
 #include <utility>

@@ -6,11 +6,11 @@
 // (reference, prescaler, offset) are the ones the channel plan shows too.
 #pragma once
 
-#include "counter_modes.h"
-#include "frequency.h"
-#include "loop_fields.h"
-#include "loop_plan.h"
-#include "n_in_mode.h"
+#include "core/counter_modes.h"
+#include "core/frequency.h"
+#include "core/loop_plan.h"
+#include "rules/loop_fields.h"
+#include "rules/n_in_mode.h"
 
 #include <array>
 #include <cstddef>

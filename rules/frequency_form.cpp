@@ -1,7 +1,7 @@
-#include "frequency_form.h"
+#include "rules/frequency_form.h"
 
-#include "form_look.h"
-#include "translatable.h"
+#include "core/translatable.h"
+#include "rules/form_look.h"
 
 namespace corvell::layout {
 namespace {

@@ -2,7 +2,7 @@
 // gives shown.
 #pragma once
 
-#include "form.h"
+#include "rules/form.h"
 
 namespace corvell::layout {
 

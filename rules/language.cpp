@@ -1,4 +1,4 @@
-#include "language.h"
+#include "rules/language.h"
 
 #include <cctype>
 

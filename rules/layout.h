@@ -3,9 +3,9 @@
 // design's.
 #pragma once
 
-#include "entry_menu.h"
-#include "form.h"
-#include "frequency_form.h"
-#include "plan_form.h"
-#include "settings_form.h"
-#include "stand_in_fonts.h"
+#include "rules/entry_menu.h"
+#include "rules/form.h"
+#include "rules/frequency_form.h"
+#include "rules/plan_form.h"
+#include "rules/settings_form.h"
+#include "rules/stand_in_fonts.h"

@@ -3,7 +3,7 @@
 // program runs, so that a loop typed into either is there in the other.
 #pragma once
 
-#include "translatable.h"
+#include "core/translatable.h"
 
 #include <memory>
 #include <string>

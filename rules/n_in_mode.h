@@ -2,7 +2,7 @@
 // "N from frequency" dialog gives the window.
 #pragma once
 
-#include "counter_modes.h"
+#include "core/counter_modes.h"
 
 namespace corvell::rules {
 

@@ -1,4 +1,4 @@
-#include "phone_layout.h"
+#include "rules/phone_layout.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // its own in CSS pixels (the page's unit: a finger and a reader's eye are measured in it).
 #pragma once
 
-#include "layout.h"
+#include "rules/layout.h"
 
 #include <cstdint>
 #include <span>

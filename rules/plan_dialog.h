@@ -7,11 +7,11 @@
 // press to work the plan out.
 #pragma once
 
-#include "counter_modes.h"
-#include "image_reading.h"
-#include "loop_fields.h"
-#include "n_in_mode.h"
-#include "settings.h"
+#include "core/counter_modes.h"
+#include "plan/image_reading.h"
+#include "plan/settings.h"
+#include "rules/loop_fields.h"
+#include "rules/n_in_mode.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "plan_form.h"
+#include "rules/plan_form.h"
 
-#include "form_look.h"
-#include "translatable.h"
+#include "core/translatable.h"
+#include "rules/form_look.h"
 
 namespace corvell::layout {
 namespace {

@@ -2,7 +2,7 @@
 // saved; and how its controls follow the window grown.
 #pragma once
 
-#include "form.h"
+#include "rules/form.h"
 
 #include <span>
 

@@ -1,8 +1,8 @@
-#include "settings_form.h"
+#include "rules/settings_form.h"
 
-#include "form_look.h"
-#include "translatable.h"
-#include "window_title.h"
+#include "core/translatable.h"
+#include "rules/form_look.h"
+#include "rules/window_title.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // in, the outputs that show a wiring, and the window's control looked up by name.
 #pragma once
 
-#include "counter_modes.h"
-#include "form.h"
+#include "core/counter_modes.h"
+#include "rules/form.h"
 
 #include <array>
 #include <cstddef>

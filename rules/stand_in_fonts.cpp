@@ -1,4 +1,4 @@
-#include "stand_in_fonts.h"
+#include "rules/stand_in_fonts.h"
 
 namespace corvell::layout {
 namespace {

@@ -1,4 +1,4 @@
-#include "text_colours.h"
+#include "rules/text_colours.h"
 
 #include <algorithm>
 #include <array>

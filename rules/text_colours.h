@@ -4,7 +4,7 @@
 // than its look when current.
 #pragma once
 
-#include "layout.h"
+#include "rules/layout.h"
 
 #include <compare>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "window_rules.h"
+#include "rules/window_rules.h"
 
-#include "accessible_names.h"
-#include "layout.h"
+#include "rules/accessible_names.h"
+#include "rules/layout.h"
 
 #include <algorithm>
 #include <cstddef>

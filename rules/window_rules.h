@@ -4,10 +4,10 @@
 // wait until it is closed.
 #pragma once
 
-#include "counter_modes.h"
-#include "jam_settings.h"
-#include "layout.h"
-#include "n_in_mode.h"
+#include "core/counter_modes.h"
+#include "core/jam_settings.h"
+#include "rules/layout.h"
+#include "rules/n_in_mode.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "crossing.h"
+#include "web/crossing.h"
 
 #include <emscripten/emscripten.h>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "form_json.h"
+#include "web/form_json.h"
 
-#include "json.h"
-#include "text_colours.h"
+#include "rules/text_colours.h"
+#include "web/json.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,9 +2,9 @@
 // are the page's CSS pixels.
 #pragma once
 
-#include "json.h"
-#include "layout.h"
-#include "phone_layout.h"
+#include "rules/layout.h"
+#include "rules/phone_layout.h"
+#include "web/json.h"
 
 #include <cstdint>
 #include <optional>

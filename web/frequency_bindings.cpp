@@ -1,11 +1,11 @@
 // What the page's "N from frequency" dialog gets from C++ (frequency_dialog.wasm, loaded when the
 // dialog first opens): its layout and its rules, as plain exported C functions.
-#include "crossing.h"
-#include "form_json.h"
-#include "frequency_dialog.h"
-#include "json.h"
-#include "layout.h"
-#include "n_chosen.h"
+#include "rules/frequency_dialog.h"
+#include "rules/layout.h"
+#include "web/crossing.h"
+#include "web/form_json.h"
+#include "web/json.h"
+#include "web/n_chosen.h"
 
 #include <cstddef>
 #include <emscripten/emscripten.h>

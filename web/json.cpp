@@ -1,4 +1,4 @@
-#include "json.h"
+#include "web/json.h"
 
 namespace corvell::web {
 

@@ -2,8 +2,8 @@
 // while there is none to take. Every dialog that hands an N to the window answers with it.
 #pragma once
 
-#include "json.h"
-#include "n_in_mode.h"
+#include "rules/n_in_mode.h"
+#include "web/json.h"
 
 #include <optional>
 #include <string>

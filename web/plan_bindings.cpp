@@ -1,13 +1,13 @@
 // What the page's channel plan gets from C++ (plan_dialog.wasm, loaded when the plan first opens):
 // its layout, its lists' items and its table's column titles, its rules, and the bytes a save
 // writes, as plain exported C functions. The console tool's readers and writers come with it.
-#include "crossing.h"
-#include "form_json.h"
-#include "json.h"
-#include "layout.h"
-#include "n_chosen.h"
-#include "phone_layout.h"
-#include "plan_dialog.h"
+#include "rules/layout.h"
+#include "rules/phone_layout.h"
+#include "rules/plan_dialog.h"
+#include "web/crossing.h"
+#include "web/form_json.h"
+#include "web/json.h"
+#include "web/n_chosen.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // whenever the user's language changes, so that the sentences the rules compose are said in it as
 // the window says them. It comes as one text: context, designed text and translation after one
 // another, each ended by a NUL; an empty text leaves the designed texts as they are.
-#include "crossing.h"
-#include "wording.h"
+#include "core/wording.h"
+#include "web/crossing.h"
 
 #include <array>
 #include <emscripten/emscripten.h>

@@ -2,13 +2,13 @@
 // texts a screen reader reads, so the page draws and behaves as the window does without holding any
 // of it twice. The calls are plain exported C functions: a generated binding layer would weigh more
 // than the rest of the page's code together.
-#include "crossing.h"
-#include "form_json.h"
-#include "json.h"
-#include "language.h"
-#include "layout.h"
-#include "window_rules.h"
-#include "wiring_text.h"
+#include "core/wiring_text.h"
+#include "rules/language.h"
+#include "rules/layout.h"
+#include "rules/window_rules.h"
+#include "web/crossing.h"
+#include "web/form_json.h"
+#include "web/json.h"
 
 #include <cstddef>
 #include <emscripten/emscripten.h>

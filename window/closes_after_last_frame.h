@@ -1,6 +1,6 @@
 #pragma once
 
-#include "last_frame.h"
+#include "window/last_frame.h"
 
 namespace corvell {
 

@@ -1,10 +1,10 @@
-#include "controls.h"
+#include "window/controls.h"
 
-#include "focus_ring.h"
-#include "layout.h"
-#include "release_aware.h"
-#include "text_colours.h"
-#include "translation.h"
+#include "rules/layout.h"
+#include "rules/text_colours.h"
+#include "window/focus_ring.h"
+#include "window/release_aware.h"
+#include "window/translation.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout.h"
+#include "rules/layout.h"
 
 #include <QString>
 #include <QWidget>

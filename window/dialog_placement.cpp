@@ -1,8 +1,8 @@
-#include "dialog_placement.h"
+#include "window/dialog_placement.h"
 
-#include "placement.h"
-#include "platform.h"
-#include "window_frame.h"
+#include "rules/placement.h"
+#include "window/platform.h"
+#include "window/window_frame.h"
 
 #include <QScreen>
 #include <QWidget>

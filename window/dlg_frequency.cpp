@@ -1,9 +1,9 @@
-#include "dlg_frequency.h"
+#include "window/dlg_frequency.h"
 
-#include "controls.h"
-#include "dialog_placement.h"
-#include "layout.h"
-#include "qt_text.h"
+#include "rules/layout.h"
+#include "window/controls.h"
+#include "window/dialog_placement.h"
+#include "window/qt_text.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "closes_after_last_frame.h"
-#include "frequency_dialog.h"
+#include "rules/frequency_dialog.h"
+#include "window/closes_after_last_frame.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "dlg_plan.h"
+#include "window/dlg_plan.h"
 
-#include "controls.h"
-#include "dialog_placement.h"
-#include "layout.h"
-#include "refusal_box.h"
-#include "translation.h"
+#include "rules/layout.h"
+#include "window/controls.h"
+#include "window/dialog_placement.h"
+#include "window/refusal_box.h"
+#include "window/translation.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "plan_dialog.h"
-#include "plan_model.h"
+#include "rules/plan_dialog.h"
+#include "window/plan_model.h"
 
 #include <QDialog>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "focus_ring.h"
+#include "window/focus_ring.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

@@ -1,18 +1,18 @@
 // How an event flows: every user action reaches one handler here, which hands it to the window
 // rules and carries out the effects they return, in order. A refusal's message box is modal and
 // holds the handler until it is closed, so what follows it waits as well.
-#include "frm_settings.h"
+#include "window/frm_settings.h"
 
-#include "controls.h"
-#include "dlg_frequency.h"
-#include "dlg_plan.h"
-#include "layout.h"
-#include "qt_text.h"
-#include "refusal_box.h"
-#include "release_aware.h"
-#include "translation.h"
-#include "window_frame.h"
-#include "wiring_text.h"
+#include "core/wiring_text.h"
+#include "rules/layout.h"
+#include "window/controls.h"
+#include "window/dlg_frequency.h"
+#include "window/dlg_plan.h"
+#include "window/qt_text.h"
+#include "window/refusal_box.h"
+#include "window/release_aware.h"
+#include "window/translation.h"
+#include "window/window_frame.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frequency_dialog.h"
-#include "layout.h"
-#include "plan_dialog.h"
-#include "window_rules.h"
+#include "rules/frequency_dialog.h"
+#include "rules/layout.h"
+#include "rules/plan_dialog.h"
+#include "rules/window_rules.h"
 
 #include <QClipboard>
 #include <QWidget>

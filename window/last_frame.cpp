@@ -1,6 +1,6 @@
-#include "last_frame.h"
+#include "window/last_frame.h"
 
-#include "platform.h"
+#include "window/platform.h"
 
 #include <QEvent>
 #include <QWidget>

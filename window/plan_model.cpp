@@ -1,7 +1,7 @@
-#include "plan_model.h"
+#include "window/plan_model.h"
 
-#include "layout.h"
-#include "translation.h"
+#include "rules/layout.h"
+#include "window/translation.h"
 
 #include <QColor>
 #include <QString>

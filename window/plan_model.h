@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan_dialog.h"
+#include "rules/plan_dialog.h"
 
 #include <QAbstractTableModel>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "closes_after_last_frame.h"
+#include "window/closes_after_last_frame.h"
 
 #include <QDialogButtonBox>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
-#include "translation.h"
+#include "window/translation.h"
 
-#include "language.h"
-#include "wording.h"
+#include "core/wording.h"
+#include "rules/language.h"
 
 #include <QCoreApplication>
 #include <QLocale>

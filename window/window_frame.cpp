@@ -1,4 +1,4 @@
-#include "window_frame.h"
+#include "window/window_frame.h"
 
 #include <QEvent>
 #include <QGuiApplication>

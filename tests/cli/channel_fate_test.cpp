@@ -1,7 +1,7 @@
 // Every channel's fate on the real corvell-jam: every channel the chip cannot take named where the
 // list gives it, with advice that works when tried; --skip-unfit writing the rest; --output
 // replacing its file only when every byte is written.
-#include "cli_support.h"
+#include "tests/cli/cli_support.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 // Channel EPROM images from the real corvell-jam, in every format, addressing and option, read
 // back by srecord as a programmer's software reads them, and compared byte for byte with an image
 // built here from the CSV table the same command prints.
-#include "cli_support.h"
+#include "tests/cli/cli_support.h"
 
 #include <cstdint>
 #include <fstream>

@@ -3,8 +3,8 @@
 // CSV and JSON; standard input; plain lists against the same channels as arguments; names a
 // terminal would obey, shown as text and kept as data; and bad lists named line by line with
 // nothing written.
-#include "cli_support.h"
-#include "utf8_text.h"
+#include "core/utf8_text.h"
+#include "tests/cli/cli_support.h"
 
 #include <cstdint>
 #include <fstream>

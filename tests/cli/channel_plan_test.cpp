@@ -1,10 +1,10 @@
 // corvell-jam with --ref, run for real: worked channels, the frequency chain and the same figures
 // in every format, and thousands of random plans, refused ones included, against an exact model
 // of the loop written here.
-#include "cli_support.h"
-#include "counter_modes.h"
-#include "loop_plan.h"
-#include "wiring_text.h"
+#include "core/counter_modes.h"
+#include "core/loop_plan.h"
+#include "core/wiring_text.h"
+#include "tests/cli/cli_support.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cli_support.h"
+#include "tests/cli/cli_support.h"
 
 #include <cstdlib>
 #include <fstream>

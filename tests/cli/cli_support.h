@@ -2,7 +2,7 @@
 // having srecord turn an image into raw bytes as an EPROM programmer's software would.
 #pragma once
 
-#include "run_program.h"
+#include "tests/cli/run_program.h"
 
 #include <string>
 #include <vector>

@@ -2,10 +2,10 @@
 // compared with the calculation over every N of every mode, the EPROM image read by srecord, how
 // a refusal ends the program and with which exit status, a reader that stops early and a disk
 // that is full.
-#include "cli_support.h"
-#include "counter_modes.h"
-#include "jam_settings.h"
-#include "wiring_text.h"
+#include "core/counter_modes.h"
+#include "core/jam_settings.h"
+#include "core/wiring_text.h"
+#include "tests/cli/cli_support.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // A rig's EPROM read back, in this process as the program reads it: random channel lists written
 // as images in every format, addressing, inversion and bank, read back to the very list and
 // written again to the very image; and damaged images refused with every fault named where it is.
-#include "cli_support.h"
-#include "command_line.h"
-#include "in_process.h"
+#include "cli/command_line.h"
+#include "tests/cli/cli_support.h"
+#include "tests/cli/in_process.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -2,8 +2,8 @@
 // tests of what it refuses and what it reads give it.
 #pragma once
 
-#include "cli_support.h"
-#include "command_line.h"
+#include "cli/command_line.h"
+#include "tests/cli/cli_support.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // The Intel HEX writer past 64 KiB, which the jam tables never reach (the longest image is 31,998
 // bytes) but an image for a wider memory would: srecord must read back every byte at its address.
-#include "cli_support.h"
-#include "intel_hex.h"
-#include "output_buffer.h"
+#include "plan/intel_hex.h"
+#include "plan/output_buffer.h"
+#include "tests/cli/cli_support.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,12 +1,12 @@
 // The console tool's command line read in this process, as the program reads it: what it refuses
 // and why, in one line, with the exit status the manual gives, and the options of the one table
 // the reader and --help share. The real program's own way of ending is tested in cli_test.cpp.
-#include "cli_support.h"
-#include "command_line.h"
-#include "help.h"
-#include "in_process.h"
-#include "loop_plan.h"
-#include "settings.h"
+#include "cli/command_line.h"
+#include "cli/help.h"
+#include "core/loop_plan.h"
+#include "plan/settings.h"
+#include "tests/cli/cli_support.h"
+#include "tests/cli/in_process.h"
 
 #include <gtest/gtest.h>
 #include <string>

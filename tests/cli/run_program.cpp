@@ -1,4 +1,4 @@
-#include "run_program.h"
+#include "tests/cli/run_program.h"
 
 #include <array>
 #include <cstdio>

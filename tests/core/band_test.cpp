@@ -1,4 +1,4 @@
-#include "band.h"
+#include "core/band.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Random channel lists written out as a programming tool or a designer would write them, read
 // back and compared with the channels they were written from; and random channels planned both
 // ways against N worked out here with wide integers.
-#include "channel_list.h"
-#include "listed_channels.h"
-#include "transmit.h"
+#include "core/channel_list.h"
+#include "core/transmit.h"
+#include "tests/core/listed_channels.h"
 
 #include <algorithm>
 #include <cstdint>

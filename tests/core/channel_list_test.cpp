@@ -1,5 +1,5 @@
-#include "channel_list.h"
-#include "listed_channels.h"
+#include "core/channel_list.h"
+#include "tests/core/listed_channels.h"
 
 #include <algorithm>
 #include <cstdint>

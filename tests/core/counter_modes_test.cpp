@@ -1,4 +1,4 @@
-#include "counter_modes.h"
+#include "core/counter_modes.h"
 
 #include <gtest/gtest.h>
 

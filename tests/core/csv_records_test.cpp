@@ -1,4 +1,4 @@
-#include "csv_records.h"
+#include "core/csv_records.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "frequency.h"
+#include "core/frequency.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "counter_modes.h"
-#include "jam_settings.h"
-#include "rebuild_n.h"
+#include "core/counter_modes.h"
+#include "core/jam_settings.h"
+#include "tests/support/rebuild_n.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // compare at once and a difference prints readably.
 #pragma once
 
-#include "channel_list.h"
+#include "core/channel_list.h"
 
 #include <cstdint>
 #include <optional>

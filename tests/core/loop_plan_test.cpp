@@ -1,4 +1,4 @@
-#include "loop_plan.h"
+#include "core/loop_plan.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "modes_taking.h"
+#include "core/modes_taking.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "transmit.h"
+#include "core/transmit.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

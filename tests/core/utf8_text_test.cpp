@@ -1,8 +1,8 @@
 // Text from a channel list: which bytes are UTF-8, checked against every code point written out
 // by hand and a table of the forms UTF-8 forbids; the form a person is shown, and the quoting of
 // messages.
-#include "frequency.h"
-#include "utf8_text.h"
+#include "core/frequency.h"
+#include "core/utf8_text.h"
 
 #include <gtest/gtest.h>
 #include <string>

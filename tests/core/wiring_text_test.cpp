@@ -1,7 +1,7 @@
-#include "counter_modes.h"
-#include "jam_settings.h"
-#include "rebuild_n.h"
-#include "wiring_text.h"
+#include "core/counter_modes.h"
+#include "core/jam_settings.h"
+#include "core/wiring_text.h"
+#include "tests/support/rebuild_n.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,14 +1,14 @@
 // Every sentence the arithmetic and the list readers compose reaches the user through marked texts:
 // under a translation that marks each text it looks up and each part it puts in, nothing English is
 // left outside them, glued on beside a template or carried in as a part.
-#include "band.h"
-#include "channel_list.h"
-#include "jam_settings.h"
-#include "loop_plan.h"
-#include "marked_translation.h"
-#include "modes_taking.h"
-#include "transmit.h"
-#include "wording.h"
+#include "core/band.h"
+#include "core/channel_list.h"
+#include "core/jam_settings.h"
+#include "core/loop_plan.h"
+#include "core/modes_taking.h"
+#include "core/transmit.h"
+#include "core/wording.h"
+#include "tests/support/marked_translation.h"
 
 #include <cctype>
 #include <cstddef>

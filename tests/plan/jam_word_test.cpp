@@ -1,7 +1,7 @@
 // The jam word read back from an EPROM: for every mode, every word either gives the one N whose
 // word it is, or says why the mode holds no setting with it. Checked over all 65,536 words, so a
 // misplaced input or a digit the reader lets through cannot hide.
-#include "jam_word.h"
+#include "plan/jam_word.h"
 
 #include <gtest/gtest.h>
 #include <map>

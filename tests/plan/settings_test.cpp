@@ -1,8 +1,8 @@
 // The plan's settings table: what an empty field or a missing option stands for and every item of
 // a drop-down list are values the plan reads, each setting is known by one option, and a value
 // that does not read is worded for whichever name a face gives the setting.
-#include "settings.h"
-#include "values.h"
+#include "plan/settings.h"
+#include "plan/values.h"
 
 #include <gtest/gtest.h>
 #include <set>

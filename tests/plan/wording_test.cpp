@@ -2,14 +2,14 @@
 // language: under a translation that marks what it translates, each message (each line of a
 // report) is one marked sentence, with no English word left outside it, as a fragment glued
 // around a translated sentence would stay English in German.
-#include "check.h"
-#include "image_bytes.h"
-#include "image_reading.h"
-#include "jam_word.h"
-#include "marked_translation.h"
-#include "refusal.h"
-#include "values.h"
-#include "wording.h"
+#include "core/wording.h"
+#include "plan/check.h"
+#include "plan/image_bytes.h"
+#include "plan/image_reading.h"
+#include "plan/jam_word.h"
+#include "plan/refusal.h"
+#include "plan/values.h"
+#include "tests/support/marked_translation.h"
 
 #include <algorithm>
 #include <cctype>

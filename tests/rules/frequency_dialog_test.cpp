@@ -1,7 +1,7 @@
 // The "N from frequency" dialog's rules on their own: action sequences and what the dialog shows
 // after them, and the N its buttons give.
-#include "frequency_dialog.h"
-#include "marked_translation.h"
+#include "rules/frequency_dialog.h"
+#include "tests/support/marked_translation.h"
 
 #include <gtest/gtest.h>
 #include <optional>

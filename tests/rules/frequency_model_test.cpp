@@ -1,9 +1,9 @@
 // Hundreds of random loops and channels, each typed as a designer would write it, against an exact
 // model of the loop in whole hertz: what "N from frequency" shows, which of its N it lets the user
 // take, and what the N taken leaves on the window.
-#include "frequency_dialog.h"
-#include "jam_settings.h"
-#include "window_rules.h"
+#include "core/jam_settings.h"
+#include "rules/frequency_dialog.h"
+#include "rules/window_rules.h"
 
 #include <algorithm>
 #include <array>

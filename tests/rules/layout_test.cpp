@@ -1,8 +1,8 @@
 // The layout table as both views read it: the names of its rows of controls, its pixels, the
 // window's and the dialog's titles, sizes and Tab orders, the entry's menu with its shortcuts, the
 // fonts that stand in for the ones it names, and a name it lacks stopping the program.
-#include "frequency_dialog.h"
-#include "layout.h"
+#include "rules/frequency_dialog.h"
+#include "rules/layout.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Every shortcut the entry's menu gives is written in the manual page and the README, with the
 // action it belongs to, so that a user who reads either finds the keys the window answers to.
-#include "layout.h"
-#include "source_file.h"
+#include "rules/layout.h"
+#include "tests/rules/source_file.h"
 
 #include <gtest/gtest.h>
 #include <regex>

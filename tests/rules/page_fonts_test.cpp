@@ -1,8 +1,8 @@
 // The page's fonts against the layout's stand-ins: the style sheet serves, the page preloads and
 // the build cuts down the first stand-in of each face the table uses, and no other. These files
 // cannot read the layout, so they are read here, from the source tree.
-#include "layout.h"
-#include "source_file.h"
+#include "rules/layout.h"
+#include "tests/rules/source_file.h"
 
 #include <gtest/gtest.h>
 #include <regex>

@@ -1,7 +1,7 @@
 // The narrow form of the window and of its dialog: every control has one place on it, within its
 // container and the screen, none on another, large enough for a finger where a finger takes it,
 // in the order of the column; and the jam boxes that move with the mode always land in the grid.
-#include "phone_layout.h"
+#include "rules/phone_layout.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

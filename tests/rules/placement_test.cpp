@@ -1,6 +1,6 @@
 // Where a dialog opens beside the window: worked screens, then random screens, windows and
 // dialogs checked against what the placement promises.
-#include "placement.h"
+#include "rules/placement.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

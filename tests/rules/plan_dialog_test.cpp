@@ -1,12 +1,12 @@
 // The channel plan's rules: sequences of edits and what the plan shows after them, the loop's
 // fields shared with "N from frequency", the bytes it saves against the real corvell-jam's for the
 // same fields, and random lists against an exact model of the loop in whole hertz.
-#include "channel_list.h"
-#include "cli_support.h"
-#include "form.h"
-#include "frequency_dialog.h"
-#include "marked_translation.h"
-#include "plan_dialog.h"
+#include "core/channel_list.h"
+#include "rules/form.h"
+#include "rules/frequency_dialog.h"
+#include "rules/plan_dialog.h"
+#include "tests/cli/cli_support.h"
+#include "tests/support/marked_translation.h"
 
 #include <cstdint>
 #include <fstream>

@@ -2,8 +2,8 @@
 // image of whole words or its two byte halves; an image that does not read, or cells the mode
 // cannot hold, are named as the real corvell-jam names them and change nothing; a list already
 // there is replaced only after asking; without the Reference nothing is asked for.
-#include "cli_support.h"
-#include "plan_dialog.h"
+#include "rules/plan_dialog.h"
+#include "tests/cli/cli_support.h"
 
 #include <gtest/gtest.h>
 #include <string>

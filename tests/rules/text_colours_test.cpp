@@ -1,10 +1,10 @@
 // The texts' colours: the contrast they are measured by, every text of every form readable in the
 // readable look, the results the window shows among them, and a marked output never more prominent
 // than a current one; which desktop palettes ask for high contrast.
-#include "accessible_names.h"
-#include "layout.h"
-#include "text_colours.h"
-#include "window_rules.h"
+#include "rules/accessible_names.h"
+#include "rules/layout.h"
+#include "rules/text_colours.h"
+#include "rules/window_rules.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

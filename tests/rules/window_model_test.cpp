@@ -1,9 +1,9 @@
 // The window's rules against a model of what the user should see, worked out from the arithmetic
 // alone: random runs of typing, backspaces, mode clicks and clicks on the K boxes, checked step
 // by step.
-#include "counter_modes.h"
-#include "jam_settings.h"
-#include "window_rules.h"
+#include "core/counter_modes.h"
+#include "core/jam_settings.h"
+#include "rules/window_rules.h"
 
 #include <array>
 #include <cstdint>

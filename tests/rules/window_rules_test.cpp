@@ -1,10 +1,10 @@
 // The window's rules on their own: action sequences and the effects they must give, as a view
 // would carry them out.
-#include "accessible_names.h"
-#include "jam_settings.h"
-#include "layout.h"
-#include "marked_translation.h"
-#include "window_rules.h"
+#include "core/jam_settings.h"
+#include "rules/accessible_names.h"
+#include "rules/layout.h"
+#include "rules/window_rules.h"
+#include "tests/support/marked_translation.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // that is an English phrase rather than a figure, a name or the user's own text.
 #pragma once
 
-#include "wording.h"
+#include "core/wording.h"
 
 #include <algorithm>
 #include <cctype>

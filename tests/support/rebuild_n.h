@@ -2,8 +2,8 @@
 // bit to the digit of its section, and N = mode * (1000 D5 + 100 D4 + 10 D3 + D2) + D1.
 #pragma once
 
-#include "counter_modes.h"
-#include "jam_settings.h"
+#include "core/counter_modes.h"
+#include "core/jam_settings.h"
 
 #include <array>
 #include <cstddef>

@@ -1,9 +1,9 @@
 // What a screen reader is told about the window's boxes: clean names, and states that say which
 // boxes the user can change and which take the focus; results read out as read-only, with their
 // names; and where the keyboard is, a ring around the control that has the focus.
-#include "layout.h"
-#include "shown_window.h"
-#include "text_colours.h"
+#include "rules/layout.h"
+#include "rules/text_colours.h"
+#include "tests/window/shown_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

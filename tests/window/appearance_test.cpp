@@ -1,11 +1,11 @@
 // The window as drawn: every line in its colour and every control whole at the desktop's scale
 // (CTest runs this once per scale from 100% to 200%, through QT_SCALE_FACTOR), and the same
 // picture on a dark desktop palette as on the light one.
-#include "controls.h"
-#include "layout.h"
-#include "shown_window.h"
-#include "text_colours.h"
-#include "text_room.h"
+#include "rules/layout.h"
+#include "rules/text_colours.h"
+#include "tests/window/shown_window.h"
+#include "tests/window/text_room.h"
+#include "window/controls.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,8 +2,8 @@
 // fonts the layout names are missing and Debian's stand-ins draw them (asked for by their own
 // names, so that fontconfig never searches for a substitute), and with fonts of the layout's names
 // installed, which then draw every control (CORVELL_FONTS=design).
-#include "layout.h"
-#include "shown_window.h"
+#include "rules/layout.h"
+#include "tests/window/shown_window.h"
 
 #include <QFontInfo>
 #include <QHash>

@@ -1,10 +1,10 @@
-#include "counter_modes.h"
-#include "frm_settings.h"
-#include "jam_settings.h"
-#include "last_frame.h"
-#include "layout.h"
-#include "text_colours.h"
-#include "window_rules.h"
+#include "core/counter_modes.h"
+#include "core/jam_settings.h"
+#include "rules/layout.h"
+#include "rules/text_colours.h"
+#include "rules/window_rules.h"
+#include "window/frm_settings.h"
+#include "window/last_frame.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

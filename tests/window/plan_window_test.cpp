@@ -2,8 +2,8 @@
 // shortcut beside a window that stays usable, a list imported through the file dialog and dropped
 // on the list, a chosen row's N in the entry, and saves through the file dialog that hold exactly
 // what the real corvell-jam writes for the same fields.
-#include "frm_settings.h"
-#include "plan_dialog.h"
+#include "rules/plan_dialog.h"
+#include "window/frm_settings.h"
 
 #include <QApplication>
 #include <QCheckBox>

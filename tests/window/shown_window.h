@@ -2,7 +2,7 @@
 // this one.
 #pragma once
 
-#include "frm_settings.h"
+#include "window/frm_settings.h"
 
 #include <QtTest>
 #include <memory>

@@ -5,13 +5,13 @@
 // "english", "german", "french" or "spanish"; and every caption, title, menu caption and name for
 // a screen reader looked up in the translation, the channel plan's lists and column titles
 // included.
-#include "dlg_frequency.h"
-#include "dlg_plan.h"
-#include "frm_settings.h"
-#include "layout.h"
-#include "plan_dialog.h"
-#include "text_room.h"
-#include "translation.h"
+#include "rules/layout.h"
+#include "rules/plan_dialog.h"
+#include "tests/window/text_room.h"
+#include "window/dlg_frequency.h"
+#include "window/dlg_plan.h"
+#include "window/frm_settings.h"
+#include "window/translation.h"
 
 #include <QAction>
 #include <QApplication>
