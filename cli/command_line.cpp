@@ -39,7 +39,7 @@ std::string reportLine(const Request& request, std::int64_t line, const std::str
 // The checked plan's refused channels, as the console tool reports them: the first twenty named
 // where they are ("FILE:LINE: channel 7 (145 MHz) refused: ..."), the rest counted, each line
 // ended; empty when none was refused.
-std::string refusalReport(const plan::PlanCheck& check, const Request& request) {
+std::string refusalReport(const plan::CheckedPlan& check, const Request& request) {
     std::string report;
     for (const plan::Refusal& refusal : check.refusals) {
         report +=
@@ -57,15 +57,15 @@ std::string refusalReport(const plan::PlanCheck& check, const Request& request) 
 
 // The last line of a plan whose unfit channels were left out: "58 of 60 channels written; 2
 // skipped", ended.
-std::string skippedLine(const plan::PlanCheck& check) {
-    const std::int64_t written = check.channels - check.refused;
-    return "corvell-jam: " + std::to_string(written) + " of " + std::to_string(check.channels) +
-           (check.channels == 1 ? " channel" : " channels") + " written; " +
+std::string skippedLine(const plan::CheckedPlan& check) {
+    const std::int64_t written = check.count() - check.refused;
+    return "corvell-jam: " + std::to_string(written) + " of " + std::to_string(check.count()) +
+           (check.count() == 1 ? " channel" : " channels") + " written; " +
            std::to_string(check.refused) + " skipped\n";
 }
 
 // The checked plan refused whole: its channels, then what keeps the plan as a whole from an image.
-Failure planFailure(const plan::PlanCheck& check, const Request& request) {
+Failure planFailure(const plan::CheckedPlan& check, const Request& request) {
     std::string message = refusalReport(check, request);
     int status = kExitRefused;
     if (check.planRefusal) {
@@ -93,7 +93,7 @@ void writeCommand(const Command& command, plan::OutputBuffer& out) {
     if (command.image && command.writesImageList) {
         plan::writeImageList(*command.image, command.request.loop.has_value(), out);
     } else {
-        plan::writeRequest(command.request, out);
+        plan::writePlan(command.plan, out);
     }
 }
 
@@ -124,13 +124,13 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
         command.output = outputOf(words);
         return command;
     }
-    command.check = plan::checkAndLayOutPlan(command.request);
-    if (!command.check.writable()) {
-        return planFailure(command.check, command.request);
+    command.plan = plan::check(command.request);
+    if (!command.plan.writable()) {
+        return planFailure(command.plan, command.request);
     }
-    if (command.check.refused > 0) {
-        command.skippedReport = refusalReport(command.check, command.request);
-        command.skippedSummary = skippedLine(command.check);
+    if (command.plan.refused > 0) {
+        command.skippedReport = refusalReport(command.plan, command.request);
+        command.skippedSummary = skippedLine(command.plan);
     }
     command.output = outputOf(words);
     return command;

@@ -38,7 +38,7 @@ struct Failure {
 // A request the chip takes, checked, and where its output goes.
 struct Command {
     Request request;
-    plan::PlanCheck check;
+    plan::CheckedPlan plan; // what is written, unless the list an image holds is
     std::optional<std::string> output; // --output: the file, replaced once written whole
     // Read back from an image: its channels, written as a list unless --format asks for a table.
     std::optional<plan::ImageCells> image;

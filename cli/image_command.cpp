@@ -61,7 +61,6 @@ std::optional<Failure> readImageLoop(const Words& words, Request& request) {
             return failure;
         }
     }
-    request.loop->mode = request.mode;
     return std::nullopt;
 }
 
@@ -139,7 +138,6 @@ std::string count(std::int64_t n, const char* one, const char* many) {
 void takeChannels(const plan::ImageCells& cells, const std::string& source, Request& request) {
     if (request.loop) {
         request.channels = plan::channelListOf(cells, source);
-        request.chart = plan::isChart(request.channels);
         return;
     }
     for (const plan::ImageChannel& channel : cells.channels) {
@@ -167,17 +165,11 @@ std::optional<Failure> readImageCommand(const Words& words, Command& command,
         return failure;
     }
     plan::ReadBack read = plan::readBack(files, request);
-    if (!read.badRecords.empty()) {
-        return reported(std::move(read.badRecords));
-    }
-    if (read.cells.refused > 0 && !request.skipUnfit) {
-        return reported(std::move(read.badCells));
-    }
-    if (!read.noChannel.empty()) {
-        return reported(read.badCells + read.noChannel);
+    if (read.result != plan::ReadResult::Channels) {
+        return reported(std::move(read.report));
     }
     if (read.cells.refused > 0) {
-        command.skippedReport = std::move(read.badCells);
+        command.skippedReport = std::move(read.report);
         command.skippedSummary =
             "corvell-jam: " +
             count(static_cast<std::int64_t>(read.cells.channels.size()), "channel", "channels") +

@@ -125,7 +125,6 @@ std::optional<Failure> readOperands(const Words& words, Request& request,
     } else {
         failure = readArguments(words, request);
     }
-    request.chart = plan::isChart(request.channels);
     return failure;
 }
 

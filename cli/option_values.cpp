@@ -69,7 +69,6 @@ std::optional<Failure> readLoop(const Words& words, Request& request) {
             }
         }
     }
-    request.loop->mode = request.mode;
     return std::nullopt;
 }
 

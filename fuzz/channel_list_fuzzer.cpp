@@ -113,11 +113,10 @@ bool smallList(const ChannelList& list) {
     return true;
 }
 
-std::string written(plan::Request& request, plan::Format format) {
-    request.format = format;
+std::string written(const plan::CheckedPlan& checked) {
     std::string bytes;
     plan::OutputBuffer out(bytes);
-    plan::writeRequest(request, out);
+    plan::writePlan(checked, out);
     out.flush();
     return bytes;
 }
@@ -127,16 +126,17 @@ std::string written(plan::Request& request, plan::Format format) {
 // and every JSON line parses.
 void writeChart(const ChannelList& list) {
     plan::Request request;
-    request.loop = Loop{{12'500'000'000}, 1, {-10'700'000'000'000}, 2};
+    request.loop = plan::LoopFigures{{12'500'000'000}, 1, {-10'700'000'000'000}};
     request.nearest = true;
     request.skipUnfit = true;
-    request.chart = true;
     request.channels = list;
-    if (!plan::checkAndLayOutPlan(request).writable()) {
-        return;
-    }
     for (const plan::Format format : {plan::Format::Text, plan::Format::Csv, plan::Format::Json}) {
-        const std::string bytes = written(request, format);
+        request.format = format;
+        const plan::CheckedPlan checked = plan::check(request);
+        if (!checked.writable()) {
+            return;
+        }
+        const std::string bytes = written(checked);
         check(isUtf8(bytes));
         if (format == plan::Format::Text) {
             for (std::string_view text = bytes; !text.empty();) {

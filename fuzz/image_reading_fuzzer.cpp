@@ -44,7 +44,7 @@ plan::Request requestOf(std::uint8_t choice, bool halves) {
         request.image.txLine = 9;
     }
     if ((choice & 128U) != 0) {
-        request.loop = Loop{{12'500'000'000}, 1, {-10'700'000'000'000}, request.mode};
+        request.loop = plan::LoopFigures{{12'500'000'000}, 1, {-10'700'000'000'000}};
     }
     return request;
 }

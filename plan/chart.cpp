@@ -95,23 +95,23 @@ std::array<std::string, kChartColumns.size()> chartCells(const Row& receive, con
 
 } // namespace
 
-void writeChart(const Request& request, OutputBuffer& out) {
+void writeChart(const CheckedPlan& plan, OutputBuffer& out) {
     ChartWidths widths{};
     std::array<std::string, kChartColumns.size()> titles;
     for (std::size_t c = 0; c < kChartColumns.size(); ++c) {
         titles[c] = kChartColumns[c].title;
         widths[c] = titles[c].size();
     }
-    forEachChannelRows(request, [&](const Row& receive, const Row* transmit) {
-        const auto cells = chartCells(receive, transmit, request);
+    forEachChannelRows(plan, [&](const Row& receive, const Row* transmit) {
+        const auto cells = chartCells(receive, transmit, plan.request);
         for (std::size_t c = 0; c < cells.size(); ++c) {
             widths[c] = std::max(widths[c], shownWidth(cells[c]));
         }
         return true;
     });
     addChartLine(out, widths, titles);
-    forEachChannelRows(request, [&](const Row& receive, const Row* transmit) {
-        addChartLine(out, widths, chartCells(receive, transmit, request));
+    forEachChannelRows(plan, [&](const Row& receive, const Row* transmit) {
+        addChartLine(out, widths, chartCells(receive, transmit, plan.request));
         out.flushIfFull();
         return !out.failed();
     });

@@ -1,9 +1,9 @@
 #include "plan/check.h"
 
 #include "plan/image_placement.h"
-#include "plan/rows.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace corvell::plan {
 namespace {
@@ -48,7 +48,7 @@ std::optional<Refusal> placeRow(const Row& row, const Image& image, std::uint64_
     }
     const std::uint64_t address = (transmit ? transmitBank(image) : 0) + *at;
     end = address + bytesPerRow(image.lane);
-    if (image.sizeGiven && end > image.size) {
+    if (image.size && end > *image.size) {
         return addressRefusal(Cause::PastMemory, row, address);
     }
     return std::nullopt;
@@ -104,67 +104,100 @@ std::optional<Refusal> transmitBankRefusal(const Image& image, const Extent& ext
 
 // An image's addresses run in the order of the channel numbers, so its channels are put in that
 // order before they are walked.
-void orderChannelsByNumber(Request& request) {
+void orderChannelsByNumber(ChannelList& channels) {
     std::stable_sort(
-        request.channels.runs.begin(), request.channels.runs.end(),
+        channels.runs.begin(), channels.runs.end(),
         [](const ChannelRun& a, const ChannelRun& b) { return a.firstNumber < b.firstNumber; });
 }
 
-// An image without a given size ends with the last channel's data, in the transmit bank with a
-// transmit line.
-void sizeImage(Image& image, const Extent& extent) {
-    image.size = image.txLine ? transmitBank(image) + extent.receiveEnd : extent.receiveEnd;
+// The image's size: the memory's when given, else up to the last channel's data, in the transmit
+// bank with a transmit line.
+std::uint64_t imageSize(const Image& image, const Extent& extent) {
+    if (image.size) {
+        return *image.size;
+    }
+    return image.txLine ? transmitBank(image) + extent.receiveEnd : extent.receiveEnd;
+}
+
+std::uint32_t kept(std::vector<Refusal>& reasons, const Refusal& refusal) {
+    reasons.push_back(refusal);
+    return static_cast<std::uint32_t>(reasons.size() - 1);
+}
+
+// A way the mode cannot take, or one it takes, narrows the modes that take the whole plan; a way
+// without an N to use is refused on its own.
+void narrowModes(ModeSet& modes, const Row& row, const std::optional<Refusal>& refusal) {
+    if (!refusal) {
+        modes &= modesTaking(row.n);
+    } else if (refusal->cause == Cause::ModeCannot) {
+        modes &= modesTaking(refusal->n);
+    }
+}
+
+// What the walk leaves to be filled in once every channel is known: the smallest memory that
+// holds the plan, and the modes that take all of it.
+void completeRefusals(std::vector<Refusal>& refusals, std::uint64_t neededEnd,
+                      const ModeSet& modes) {
+    for (Refusal& refusal : refusals) {
+        if (refusal.cause == Cause::PastMemory) {
+            refusal.smallestSize = neededEnd;
+        }
+        refusal.modesTakingPlan = modes;
+    }
 }
 
 } // namespace
 
-PlanCheck checkAndLayOutPlan(Request& request) {
-    PlanCheck check;
-    check.skipUnfit = request.skipUnfit;
-    request.skipped.clear();
+CheckedPlan check(Request request) {
+    CheckedPlan plan;
+    plan.request = std::move(request);
+    plan.chart = isChart(plan.request.channels);
     const bool image = isImage(request.format);
-    if (!image && !request.loop) {
-        return check; // every N was checked as it was read
-    }
     if (image) {
-        orderChannelsByNumber(request);
+        orderChannelsByNumber(plan.request.channels);
     }
+    const Image& layout = plan.request.image;
     Extent extent;
     std::uint64_t neededEnd = 0;
-    std::vector<std::int64_t> refusedPlaces;
+    ModeSet modes = allModes();
     forEachChannelOutcome(
-        request, [&](const Row& receive, const Row* transmit, const Refusal* rowRefusal) {
-            std::optional<Refusal> refusal;
-            if (rowRefusal != nullptr) {
-                refusal = *rowRefusal;
-            } else if (image) {
-                refusal = placeChannel(receive, transmit, request.image, extent, neededEnd);
+        plan.request, [&](const Row& receive, const Row* transmit, const WayRefusals& ways) {
+            CheckedChannel& channel = plan.channels.emplace_back();
+            channel.receive = receive;
+            if (transmit != nullptr) {
+                channel.transmit = *transmit;
             }
-            if (refusal) {
-                refusedPlaces.push_back(check.channels);
-                if (check.refusals.size() < kRefusalsKept) {
-                    check.refusals.push_back(*refusal);
+            if (ways.receive) {
+                channel.receiveRefused = kept(plan.reasons, *ways.receive);
+            }
+            if (ways.transmit) {
+                channel.transmitRefused = kept(plan.reasons, *ways.transmit);
+            }
+            narrowModes(modes, receive, ways.receive);
+            if (transmit != nullptr) {
+                narrowModes(modes, *transmit, ways.transmit);
+            }
+            if (!channel.refused() && image) {
+                if (const std::optional<Refusal> place =
+                        placeChannel(receive, transmit, layout, extent, neededEnd)) {
+                    channel.placeRefused = kept(plan.reasons, *place);
                 }
             }
-            ++check.channels;
+            if (channel.refused()) {
+                if (plan.refusals.size() < kRefusalsKept) {
+                    plan.refusals.push_back(plan.reason(channel.firstRefusal()));
+                }
+                ++plan.refused;
+            }
             return true;
         });
-    check.refused = static_cast<std::int64_t>(refusedPlaces.size());
-    for (Refusal& refusal : check.refusals) {
-        if (refusal.cause == Cause::PastMemory) {
-            refusal.smallestSize = neededEnd;
-        }
-    }
-    if (request.skipUnfit) {
-        request.skipped = std::move(refusedPlaces);
-    }
+    completeRefusals(plan.reasons, neededEnd, modes);
+    completeRefusals(plan.refusals, neededEnd, modes);
     if (image) {
-        check.planRefusal = transmitBankRefusal(request.image, extent);
+        plan.planRefusal = transmitBankRefusal(layout, extent);
+        plan.imageSize = imageSize(layout, extent);
     }
-    if (image && !request.image.sizeGiven) {
-        sizeImage(request.image, extent);
-    }
-    return check;
+    return plan;
 }
 
 } // namespace corvell::plan

@@ -1,11 +1,15 @@
 // A plan checked whole before anything is written: every channel the chip cannot take (no N, an N
 // the mode cannot take, an address past the memory) is found, not only the first, and so is what
 // keeps the plan as a whole from an image (a transmit bank without its address line, or inside
-// the receive one). With skipUnfit the channels refused are left out and the rest is the plan.
+// the receive one). Every row is worked out here, once: the writers write the checked plan's rows
+// and the plan window shows them, and neither plans a channel again. With skipUnfit the channels
+// refused are left out and the rest is the plan.
 #pragma once
 
+#include "core/modes_taking.h"
 #include "plan/refusal.h"
 #include "plan/request.h"
+#include "plan/rows.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,23 +18,86 @@
 
 namespace corvell::plan {
 
-// How many refused channels a check keeps, in the plan's order; the rest are counted.
+// How many refused channels a report names, in the plan's order; the rest are counted.
 inline constexpr std::size_t kRefusalsKept = 20;
 
-struct PlanCheck {
-    std::vector<Refusal> refusals; // the first kRefusalsKept channels refused
-    std::int64_t refused = 0;      // every channel refused
-    std::int64_t channels = 0;     // every channel of the plan, refused ones included
-    std::optional<Refusal> planRefusal;
-    // Whether the plan can be written: nothing refused, or only channels that are left out.
-    bool skipUnfit = false;
-    [[nodiscard]] bool writable() const { return !planRefusal && (refused == 0 || skipUnfit); }
+// One channel of the plan (or one N), as checked: its rows, and why the chip cannot take a way of
+// it or its place in the image, as indices into CheckedPlan::reasons.
+struct CheckedChannel {
+    static constexpr std::uint32_t kTaken = UINT32_MAX;
+    // The channel number, name, line and wanted frequency are set for each way; the N and what it
+    // gives only for a way the plan takes.
+    Row receive;
+    std::optional<Row> transmit; // a channel that transmits
+    std::uint32_t receiveRefused = kTaken;
+    std::uint32_t transmitRefused = kTaken;
+    std::uint32_t placeRefused = kTaken; // in an image: its address
+    [[nodiscard]] bool refused() const {
+        return receiveRefused != kTaken || transmitRefused != kTaken || placeRefused != kTaken;
+    }
+    // The refusal a report gives the channel: its receive way's, else its transmit way's, else its
+    // place's.
+    [[nodiscard]] std::uint32_t firstRefusal() const {
+        return receiveRefused != kTaken    ? receiveRefused
+               : transmitRefused != kTaken ? transmitRefused
+                                           : placeRefused;
+    }
 };
 
-// The plan checked and laid out for writing, every row worked out once: in an image the channels
-// put in the order of their numbers, as the image's addresses run, and the image's size set when
-// none is given (up to the last channel's data, in the transmit bank with a transmit line). With
-// skipUnfit the refused channels' places go into request.skipped.
-PlanCheck checkAndLayOutPlan(Request& request);
+// The plan as a whole, checked: what was asked, its channels in the order they are written (in an
+// image, the order of their numbers), each one's outcome, and the image's size. A checked plan
+// owns its request; the rows' names point into it, so it moves but is never copied.
+struct CheckedPlan {
+    Request request;
+    std::vector<CheckedChannel> channels;
+    std::vector<Refusal> reasons;  // every refused way and place, as the channels index them
+    std::vector<Refusal> refusals; // the first kRefusalsKept refused channels, each as a report
+    std::int64_t refused = 0;      // every channel refused
+    std::optional<Refusal> planRefusal;
+    // Names, or a channel that transmits, make its tables a radio's channel chart.
+    bool chart = false;
+    // The image's bytes from address 0: the memory's size when given, else up to the last
+    // channel's data, in the transmit bank with a transmit line.
+    std::uint64_t imageSize = 0;
+
+    CheckedPlan() = default;
+    CheckedPlan(CheckedPlan&&) = default;
+    CheckedPlan& operator=(CheckedPlan&&) = default;
+    CheckedPlan(const CheckedPlan&) = delete;
+    CheckedPlan& operator=(const CheckedPlan&) = delete;
+
+    [[nodiscard]] std::int64_t count() const { return static_cast<std::int64_t>(channels.size()); }
+    // Whether the plan can be written: nothing refused, or only channels that are left out.
+    [[nodiscard]] bool writable() const {
+        return !planRefusal && (refused == 0 || request.skipUnfit);
+    }
+    // Why the chip cannot take a way or a place of a channel; only for an index a channel holds.
+    [[nodiscard]] const Refusal& reason(std::uint32_t index) const { return reasons[index]; }
+};
+
+// The request is the checked plan's own from then on: hand it over with std::move where the caller
+// has no more use for it, as a list of many channels is not copied then.
+CheckedPlan check(Request request);
+
+// Calls visit(receive, transmit) for every channel the plan writes, in order, while it answers
+// true: transmit is null for a channel that only receives and for every N. Only for a writable
+// plan, whose every channel left in is one the chip takes.
+template <class Visit> void forEachChannelRows(const CheckedPlan& plan, Visit visit) {
+    for (const CheckedChannel& channel : plan.channels) {
+        if (channel.refused()) {
+            continue; // left out
+        }
+        if (!visit(channel.receive, channel.transmit ? &*channel.transmit : nullptr)) {
+            return;
+        }
+    }
+}
+
+// Calls visit(row) for every row of a writable plan in order while it answers true.
+template <class Visit> void forEachRow(const CheckedPlan& plan, Visit visit) {
+    forEachChannelRows(plan, [&](const Row& receive, const Row* transmit) {
+        return visit(receive) && (transmit == nullptr || visit(*transmit));
+    });
+}
 
 } // namespace corvell::plan

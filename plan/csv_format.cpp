@@ -28,12 +28,12 @@ void addCsvField(OutputBuffer& out, std::string_view text) {
 constexpr std::string_view kCsvHeader = "n,mode,ka,kb,kc,preset,remainder,d1,d2,d3,d4,d5,"
                                         "j1,j2,j3,j4,j5,j6,j7,j8,j9,j10,j11,j12,j13,j14,j15,j16\n";
 
-void addCsvHeader(OutputBuffer& out, const Request& request) {
-    if (request.loop) {
+void addCsvHeader(OutputBuffer& out, const CheckedPlan& plan) {
+    if (plan.request.loop) {
         for (const FrequencyField& field : kFrequencyFields) {
             out.add(field.key);
             out.add(',');
-            if (request.chart && field.key == kChannelKey) {
+            if (plan.chart && field.key == kChannelKey) {
                 out.add("name,direction,");
             }
         }
@@ -42,12 +42,12 @@ void addCsvHeader(OutputBuffer& out, const Request& request) {
 }
 
 void addCsvRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
-               const Request& request) {
+               const CheckedPlan& plan) {
     if (row.tuned) {
         for (const FrequencyField& field : kFrequencyFields) {
             out.add(field.value(row));
             out.add(',');
-            if (request.chart && field.key == kChannelKey) {
+            if (plan.chart && field.key == kChannelKey) {
                 addCsvField(out, row.name);
                 out.add(',');
                 out.add(directionName(row));
@@ -56,7 +56,7 @@ void addCsvRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
         }
     }
     for (const int value :
-         {row.n, static_cast<int>(request.mode), request.k.ka, request.k.kb, request.k.kc,
+         {row.n, static_cast<int>(plan.request.mode), plan.request.k.ka, plan.request.k.kb, plan.request.k.kc,
           static_cast<int>(settings.preset), static_cast<int>(settings.remainder)}) {
         out.addNumber(value);
         out.add(',');
@@ -71,9 +71,9 @@ void addCsvRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
 
 } // namespace
 
-void writeCsv(const Request& request, OutputBuffer& out) {
-    addCsvHeader(out, request);
-    writeLines(request, out, addCsvRow);
+void writeCsv(const CheckedPlan& plan, OutputBuffer& out) {
+    addCsvHeader(out, plan);
+    writeLines(plan, out, addCsvRow);
 }
 
 } // namespace corvell::plan

@@ -9,8 +9,8 @@ namespace {
 
 // A channel chart's rows first say whose they are: "12 tx 11600 805A".
 void addHexRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
-               const Request& request) {
-    if (request.chart) {
+               const CheckedPlan& plan) {
+    if (plan.chart) {
         out.add(std::to_string(row.channel));
         out.add(' ');
         out.add(directionName(row));
@@ -24,8 +24,8 @@ void addHexRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
 
 } // namespace
 
-void writeHex(const Request& request, OutputBuffer& out) {
-    writeLines(request, out, addHexRow);
+void writeHex(const CheckedPlan& plan, OutputBuffer& out) {
+    writeLines(plan, out, addHexRow);
 }
 
 } // namespace corvell::plan

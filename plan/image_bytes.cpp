@@ -1,5 +1,7 @@
 #include "plan/image_bytes.h"
 
+#include "plan/image_placement.h"
+
 #include "core/wording.h"
 
 #include <algorithm>
@@ -293,14 +295,6 @@ void sortBlocks(ImageBytes& image) {
 std::string hexByte(unsigned value) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     return std::string("0x") + kDigits[(value >> 4U) & 0xfU] + kDigits[value & 0xfU];
-}
-
-std::string hexAddress(std::uint64_t address) {
-    std::string digits;
-    for (; address > 0 || digits.size() < 4; address >>= 4U) {
-        digits.insert(digits.begin(), "0123456789ABCDEF"[address & 0xfU]);
-    }
-    return "0x" + digits;
 }
 
 ImageBytes readImageBytes(std::string_view content) {

@@ -34,9 +34,6 @@ struct ImageBytes {
 // A byte as the messages write it: "0xFF".
 std::string hexByte(unsigned value);
 
-// An address as the messages write it: "0x0012", at least four hexadecimal digits.
-std::string hexAddress(std::uint64_t address);
-
 // A text of ":" records is Intel HEX, of "S" records S-records; anything else is raw bytes from
 // address 0.
 ImageBytes readImageBytes(std::string_view content);

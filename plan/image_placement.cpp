@@ -2,6 +2,14 @@
 
 namespace corvell::plan {
 
+std::string hexAddress(std::uint64_t address) {
+    std::string digits;
+    for (; address > 0 || digits.size() < 4; address >>= 4U) {
+        digits.insert(digits.begin(), "0123456789ABCDEF"[address & 0xfU]);
+    }
+    return "0x" + digits;
+}
+
 std::optional<std::uint64_t> imageAddress(std::int64_t channel, const Image& image) {
     auto number = static_cast<std::uint64_t>(channel);
     if (image.addressing == Addressing::Bcd) {

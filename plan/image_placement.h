@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace corvell::plan {
 
@@ -21,6 +22,10 @@ inline constexpr unsigned kHighestAddressLine = 31;
 constexpr std::uint64_t bytesPerRow(ByteLane lane) {
     return lane == ByteLane::Word ? 2 : 1;
 }
+
+// An address as every message writes it: "0x0012", at least four hexadecimal digits, as an
+// EPROM programmer shows its addresses.
+std::string hexAddress(std::uint64_t address);
 
 // The byte address of a channel's data in an image; nothing when it lies past the largest image.
 std::optional<std::uint64_t> imageAddress(std::int64_t channel, const Image& image);

@@ -129,11 +129,11 @@ private:
     }
 
     void readCell(std::uint64_t address) {
-        if (image_.sizeGiven && address + width_ > image_.size) {
+        if (image_.size && address + width_ > *image_.size) {
             refuse(address,
                    said(QT_TRANSLATE_NOOP("Wording",
                                           "data past the end of the memory, which holds %1 bytes"),
-                        {std::to_string(image_.size)}));
+                        {std::to_string(*image_.size)}));
             return;
         }
         std::uint64_t receiveAddress = address;
@@ -183,7 +183,7 @@ private:
     void addReceive(std::uint64_t address, std::int64_t channel, int n) {
         ImageChannel read{channel, n, {}, {}, {}};
         if (request_.loop) {
-            const Tuned tuned = frequencyOfN(n, *request_.loop);
+            const Tuned tuned = frequencyOfN(n, loopOf(request_));
             if (!tuned.problem.empty()) {
                 refuseChannel(address, channel, tuned.problem);
                 return;
@@ -212,7 +212,7 @@ private:
         }
         if (request_.loop) {
             const Tuned tuned =
-                frequencyOfN(n, transmitLoop(*request_.loop, request_.transmitOffset));
+                frequencyOfN(n, transmitLoop(loopOf(request_), request_.transmitOffset));
             if (!tuned.problem.empty()) {
                 refuseChannel(address, channel, tuned.problem);
                 return;
@@ -271,18 +271,22 @@ ReadBack readBack(std::span<const ImageFile> files, Request request) {
         ChannelList bad;
         bad.source = file.name;
         bad.problems = std::move(images.back().problems);
-        read.badRecords += problemReport(bad);
+        read.report += problemReport(bad);
     }
-    if (!read.badRecords.empty()) {
+    if (!read.report.empty()) {
+        read.result = ReadResult::BadRecords;
         return read;
     }
     read.source = files.size() == 2 ? said(QT_TRANSLATE_NOOP("Wording", "%1 with %2"),
                                            {files[0].name, files[1].name})
                                     : files[0].name;
     read.cells = readImageCells(images, request);
-    read.badCells = cellReport(read.cells, read.source);
-    if (read.cells.channels.empty()) {
-        read.noChannel =
+    read.report = cellReport(read.cells, read.source);
+    if (read.cells.refused > 0 && !request.skipUnfit) {
+        read.result = ReadResult::BadCells;
+    } else if (read.cells.channels.empty()) {
+        read.result = ReadResult::NoChannel;
+        read.report +=
             (read.cells.refused > 0
                  ? said(QT_TRANSLATE_NOOP("Wording", "%1: holds no channel the mode can take"),
                         {read.source})

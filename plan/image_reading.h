@@ -50,18 +50,27 @@ struct ImageFile {
     std::string content;
 };
 
-// Image files read back, and what keeps their channels from being read, worded alike in every
-// face, each report a line per fault, each line ended.
-struct ReadBack {
-    ImageCells cells;
-    std::string source;     // what the cells are named under: "LOW with HIGH" for two halves
-    std::string badRecords; // "NAME:LINE: reason", the first twenty of each file; then no cell
-                            // is read
-    std::string badCells;   // "SOURCE: 0x0012: reason", the first twenty, then how many more
-    std::string noChannel;  // "SOURCE: holds no channel: ..." when no channel is left
+// What came of reading image files back.
+enum class ReadResult {
+    Channels,   // the channels read; with skipUnfit, the cells refused are left out
+    BadRecords, // a record of a file does not read, so no cell was read
+    BadCells,   // a cell holds no setting of the mode or stands where no cell does
+    NoChannel,  // no channel is left
 };
 
-// One image of whole words, or the two halves, low first, with the request's options.
+// Image files read back, worded alike in every face.
+struct ReadBack {
+    ReadResult result = ReadResult::Channels;
+    ImageCells cells;
+    std::string source; // what the cells are named under: "LOW with HIGH" for two halves
+    // A line per fault, each ended: for BadRecords "NAME:LINE: reason", the first twenty of each
+    // file; for the others the cells refused, "SOURCE: 0x0012: reason", the first twenty, then
+    // how many more, and for NoChannel why no channel is left. Empty when every cell read.
+    std::string report;
+};
+
+// One image of whole words, or the two halves, low first, with the request's options; with its
+// skipUnfit, cells that do not read leave out their channels rather than the whole image.
 ReadBack readBack(std::span<const ImageFile> files, Request request);
 
 } // namespace corvell::plan

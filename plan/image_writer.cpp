@@ -24,8 +24,8 @@ private:
 // Each channel's data at its address, the fill byte everywhere else from 0 to the image's end.
 // The fill byte stands for an erased cell, so --invert leaves it as given.
 template <class Writer>
-void writeImageWith(Writer writer, const Request& request, OutputBuffer& out) {
-    const Image& image = request.image;
+void writeImageWith(Writer writer, const CheckedPlan& plan, OutputBuffer& out) {
+    const Image& image = plan.request.image;
     const std::uint8_t flip = image.invert ? 0xff : 0x00;
     std::uint64_t next = 0;
     const auto fillTo = [&](std::uint64_t address) {
@@ -37,7 +37,7 @@ void writeImageWith(Writer writer, const Request& request, OutputBuffer& out) {
     // The receive bank from 0, then with --tx-line the transmit bank at 2^K; a channel that only
     // receives leaves its transmit cells at the fill.
     const auto writeBank = [&](Direction direction, std::uint64_t start) {
-        writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
+        writeRows(plan, out, [&](const Row& row, const JamSettings& settings) {
             if (row.direction != direction) {
                 return;
             }
@@ -59,22 +59,22 @@ void writeImageWith(Writer writer, const Request& request, OutputBuffer& out) {
     if (image.txLine) {
         writeBank(Direction::Transmit, transmitBank(image));
     }
-    fillTo(image.size);
+    fillTo(plan.imageSize);
     writer.finish();
 }
 
 } // namespace
 
-void writeImage(const Request& request, OutputBuffer& out) {
-    switch (request.format) {
+void writeImage(const CheckedPlan& plan, OutputBuffer& out) {
+    switch (plan.request.format) {
     case Format::Ihex:
-        writeImageWith(IntelHexWriter(out), request, out);
+        writeImageWith(IntelHexWriter(out), plan, out);
         break;
     case Format::Srec:
-        writeImageWith(SrecordWriter(out, request.image.size), request, out);
+        writeImageWith(SrecordWriter(out, plan.imageSize), plan, out);
         break;
     case Format::Bin:
-        writeImageWith(BinaryWriter(out), request, out);
+        writeImageWith(BinaryWriter(out), plan, out);
         break;
     case Format::Text:
     case Format::Csv:

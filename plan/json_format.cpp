@@ -34,7 +34,7 @@ void addJsonString(OutputBuffer& out, std::string_view text) {
 }
 
 void addJsonRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
-                const Request& request) {
+                const CheckedPlan& plan) {
     out.add('{');
     if (row.tuned) {
         for (const FrequencyField& field : kFrequencyFields) {
@@ -43,7 +43,7 @@ void addJsonRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
             out.add("\":");
             out.add(field.value(row));
             out.add(',');
-            if (request.chart && field.key == kChannelKey) {
+            if (plan.chart && field.key == kChannelKey) {
                 out.add(R"("name":)");
                 addJsonString(out, row.name);
                 out.add(R"(,"direction":")");
@@ -54,10 +54,10 @@ void addJsonRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
     }
     const std::array<std::pair<std::string_view, int>, 7> numbers{{
         {"\"n\":", row.n},
-        {",\"mode\":", request.mode},
-        {",\"ka\":", request.k.ka},
-        {",\"kb\":", request.k.kb},
-        {",\"kc\":", request.k.kc},
+        {",\"mode\":", plan.request.mode},
+        {",\"ka\":", plan.request.k.ka},
+        {",\"kb\":", plan.request.k.kb},
+        {",\"kc\":", plan.request.k.kc},
         {",\"preset\":", settings.preset},
         {",\"remainder\":", settings.remainder},
     }};
@@ -79,8 +79,8 @@ void addJsonRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
 
 } // namespace
 
-void writeJson(const Request& request, OutputBuffer& out) {
-    writeLines(request, out, addJsonRow);
+void writeJson(const CheckedPlan& plan, OutputBuffer& out) {
+    writeLines(plan, out, addJsonRow);
 }
 
 } // namespace corvell::plan

@@ -1,15 +1,11 @@
 #include "plan/refusal.h"
 
 #include "core/modes_taking.h"
-#include "core/transmit.h"
+#include "core/prescaler_search.h"
 #include "core/wording.h"
 #include "plan/image_placement.h"
-#include "plan/rows.h"
 
-#include <algorithm>
-#include <numeric>
 #include <string_view>
-#include <vector>
 
 namespace corvell::plan {
 namespace {
@@ -60,7 +56,8 @@ std::string betweenReason(const Refusal& refusal, const Request& request, Settin
 
 // What would bring the channel within the mode: the smallest prescaler that does, or none.
 std::string prescalerAdvice(const Refusal& refusal, const Request& request, SettingNamer names) {
-    if (const std::optional<std::int64_t> p = prescalerTaking(*refusal.source, request)) {
+    if (const std::optional<std::int64_t> p = prescalerTaking(
+            *refusal.source, loopOf(request), request.transmitOffset, request.nearest)) {
         return said(QT_TRANSLATE_NOOP("Wording", "%1 takes it"),
                     {named(names, Setting::Prescaler, std::to_string(*p))});
     }
@@ -79,27 +76,17 @@ std::string modeReason(const Refusal& refusal, const Request& request, SettingNa
         (refusal.check != CalcOutcome::Over9999 && refusal.check != CalcOutcome::Over15999)) {
         return why;
     }
-    why = joined(why, modesTakingEveryChannel(modesTakingPlan(request)));
+    why = joined(why, modesTakingEveryChannel(refusal.modesTakingPlan));
     if (!refusal.source || named(names, Setting::Prescaler, "P").empty()) {
         return why;
     }
     return joined(why, prescalerAdvice(refusal, request, names));
 }
 
-std::string hexAddress(std::uint64_t address) {
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), kDigits[address % 16]);
-        address /= 16;
-    } while (address > 0);
-    return "0x" + digits;
-}
-
 std::string pastMemory(const Refusal& refusal, const Request& request, SettingNamer names) {
     std::string why =
         said(QT_TRANSLATE_NOOP("Wording", "its address %1 is past the memory's last one, %2"),
-             {hexAddress(refusal.address), hexAddress(request.image.size - 1)});
+             {hexAddress(refusal.address), hexAddress(*request.image.size - 1)});
     if (const std::string size = named(names, Setting::Size, std::to_string(refusal.smallestSize));
         !size.empty() && refusal.smallestSize > 0) {
         return joined(why, said(QT_TRANSLATE_NOOP("Wording", "%1 holds the plan"), {size}));
@@ -155,61 +142,6 @@ std::string refusalReason(const Refusal& refusal, const Request& request, Settin
     return {};
 }
 
-namespace {
-
-// The numbers that divide every one of ns, in increasing order.
-std::vector<std::int64_t> commonDivisors(const std::vector<std::int64_t>& ns) {
-    std::int64_t g = 0;
-    for (const std::int64_t n : ns) {
-        g = std::gcd(g, n);
-    }
-    std::vector<std::int64_t> low;
-    std::vector<std::int64_t> high;
-    for (std::int64_t d = 1; d <= g / d && d <= kLargestPrescaler; ++d) {
-        if (g % d == 0) {
-            low.push_back(d);
-            if (d != g / d) {
-                high.push_back(g / d);
-            }
-        }
-    }
-    low.insert(low.end(), high.rbegin(), high.rend());
-    return low;
-}
-
-// VCO / reference for each side of the channel, whole or not; nothing when a side has no VCO.
-struct Steps {
-    std::vector<std::int64_t> whole; // the sides whose VCO is a whole number of references
-    bool allWhole = true;
-    std::int64_t largest = 0; // the largest VCO / reference, rounded up
-};
-
-std::optional<Steps> stepsOf(const Channel& channel, const Request& request) {
-    const Loop& loop = *request.loop;
-    Steps steps;
-    const auto side = [&](Frequency f, Frequency offset) {
-        std::int64_t vco = 0;
-        if (__builtin_add_overflow(f.microhertz, offset.microhertz, &vco) || vco <= 0) {
-            return false;
-        }
-        const std::int64_t ref = loop.reference.microhertz;
-        if (vco % ref == 0) {
-            steps.whole.push_back(vco / ref);
-        } else {
-            steps.allWhole = false;
-        }
-        steps.largest = std::max(steps.largest, vco / ref + (vco % ref != 0 ? 1 : 0));
-        return true;
-    };
-    if (!side(channel.receive, loop.offset) ||
-        (channel.transmit && !side(*channel.transmit, request.transmitOffset))) {
-        return std::nullopt;
-    }
-    return steps;
-}
-
-} // namespace
-
 std::string nRefusalReason(std::string_view text, CalcOutcome outcome, const Request& request) {
     switch (outcome) {
     case CalcOutcome::ModeError:
@@ -244,52 +176,6 @@ std::string refusalLine(const Refusal& refusal, const Request& request, SettingN
                     {std::to_string(refusal.n), largestFrequencyText()});
     }
     return channelRefused(refusal, refusalReason(refusal, request, names, true));
-}
-
-bool channelFits(const Channel& channel, const Loop& loop, const Request& request) {
-    const ChannelPlans plans = planBothWays(channel, loop, request.transmitOffset);
-    const auto fits = [&](const ChannelPlan& plan) {
-        const bool usable = plan.status == PlanStatus::Whole ||
-                            (plan.status == PlanStatus::BetweenN && request.nearest);
-        return usable && nearestTuning(plan).check == CalcOutcome::Settings;
-    };
-    return fits(plans.receive) && (!plans.transmit || fits(*plans.transmit));
-}
-
-std::optional<std::int64_t> prescalerTaking(const Channel& channel, const Request& request) {
-    const std::optional<Steps> steps = stepsOf(channel, request);
-    const ModeRow* row = findMode(request.mode);
-    if (!steps || row == nullptr) {
-        return std::nullopt;
-    }
-    Loop loop = *request.loop;
-    const std::int64_t from = loop.prescaler + 1;
-    const auto tried = [&](std::int64_t p) {
-        loop.prescaler = p;
-        return p >= from && p <= kLargestPrescaler && channelFits(channel, loop, request);
-    };
-    if (steps->allWhole) {
-        // A whole N on every side: the prescaler divides each side's VCO / reference.
-        for (const std::int64_t p : commonDivisors(steps->whole)) {
-            if (tried(p)) {
-                return p;
-            }
-        }
-        if (!request.nearest) {
-            return std::nullopt;
-        }
-    } else if (!request.nearest) {
-        return std::nullopt; // no prescaler makes a fraction of references whole
-    }
-    // With the nearer N: the first prescaler that brings every side within the mode's limit, and
-    // the few after it, where rounding to the nearer N might still pass it.
-    const std::int64_t first = std::max(from, steps->largest / row->largestN);
-    for (std::int64_t p = first; p < first + 4; ++p) {
-        if (tried(p)) {
-            return p;
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace corvell::plan

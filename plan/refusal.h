@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/loop_plan.h"
+#include "core/modes_taking.h"
 #include "plan/request.h"
 #include "plan/settings.h"
 
@@ -47,6 +48,7 @@ struct Refusal {
     std::uint64_t address = 0;
     std::uint64_t smallestSize = 0; // PastMemory: the smallest memory that holds the plan
     unsigned lowestLine = 0;        // Transmit*: the lowest transmit line that fits
+    ModeSet modesTakingPlan;        // ModeCannot: the modes that take every channel of the plan
 };
 
 // Why the chip cannot take N written as text, for a refusal's line: "mode 2 takes N up to 15999".
@@ -61,12 +63,5 @@ std::string refusalLine(const Refusal& refusal, const Request& request, SettingN
 // takes N up to 15999". With advice, what would take it, as refusalLine has it.
 std::string refusalReason(const Refusal& refusal, const Request& request, SettingNamer names,
                           bool advice);
-
-// The smallest prescaler above the loop's own with which both sides of the channel get an N the
-// mode takes, as the request's nearest reads them; nothing when none up to the largest does.
-std::optional<std::int64_t> prescalerTaking(const Channel& channel, const Request& request);
-
-// Whether the request's mode takes the channel both ways through loop.
-bool channelFits(const Channel& channel, const Loop& loop, const Request& request);
 
 } // namespace corvell::plan

@@ -33,10 +33,9 @@ struct Image {
     Addressing addressing = Addressing::Binary;
     bool invert = false;
     std::uint8_t fill = 0xff; // an erased EPROM's bytes
-    // The bytes the image covers from address 0: the memory's size when given, else up to the last
-    // channel's data. Worked out when the plan is checked.
-    std::uint64_t size = 0;
-    bool sizeGiven = false;
+    // The memory's size in bytes, when given; without it the image ends with the last channel's
+    // data, as the checked plan works out.
+    std::optional<std::uint64_t> size;
     // The transmit words stand at their receive words' addresses with address line A<K> high, so
     // the transmit bank starts at 2^K.
     std::optional<unsigned> txLine;
@@ -58,13 +57,21 @@ inline bool isChart(const ChannelList& list) {
     return false;
 }
 
+// The loop as the user gives it: the reference, the prescaler and the receive offset. The mode
+// the counter divides in is the request's own, for a loop and for N alike.
+struct LoopFigures {
+    Frequency reference;
+    std::int64_t prescaler = 1;
+    Frequency offset; // VCO minus the receive frequency
+};
+
 struct Request {
     Mode mode = 2;
     KLevels k;
     Format format = Format::Text;
     Image image;
     std::int64_t firstChannel = 0;
-    std::optional<Loop> loop;       // channel frequencies go through it
+    std::optional<LoopFigures> loop; // channel frequencies go through it
     bool nearest = false;           // a channel between two N takes the nearer
     bool skipUnfit = false;         // the channels the chip cannot take are left out, not the plan
     std::optional<Frequency> shift; // every channel transmits this far away
@@ -74,12 +81,11 @@ struct Request {
     // Else the channels: given one by one, or a whole list. In an image they stand in the order of
     // their numbers, elsewhere in the order given.
     ChannelList channels;
-    // The channels have names or transmit frequencies: CSV and JSON name each row's channel and
-    // direction, and the text is the channel chart.
-    bool chart = false;
-    // The channels left out, by their place in the plan (from 0, N first), in order: set when the
-    // plan is checked with skipUnfit.
-    std::vector<std::int64_t> skipped;
 };
+
+// The loop the request's channels go through, in its mode; only for a request with a loop.
+inline Loop loopOf(const Request& request) {
+    return {request.loop->reference, request.loop->prescaler, request.loop->offset, request.mode};
+}
 
 } // namespace corvell::plan

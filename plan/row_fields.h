@@ -5,8 +5,7 @@
 #include "core/jam_settings.h"
 #include "core/wiring_text.h"
 #include "plan/output_buffer.h"
-#include "plan/request.h"
-#include "plan/rows.h"
+#include "plan/check.h"
 
 #include <array>
 #include <string>
@@ -14,20 +13,20 @@
 
 namespace corvell::plan {
 
-// Calls write(row, settings) for every row of the request, in order, until a write fails. Every
-// row was checked when the request was read, so none is refused here.
-template <class Write> void writeRows(const Request& request, OutputBuffer& out, Write write) {
-    forEachRow(request, [&](const Row& row) {
-        write(row, settingsOf(row.n, request));
+// Calls write(row, settings) for every row of the plan, in order, until a write fails. Every
+// row was checked with the plan, so none is refused here.
+template <class Write> void writeRows(const CheckedPlan& plan, OutputBuffer& out, Write write) {
+    forEachRow(plan, [&](const Row& row) {
+        write(row, settingsOf(row.n, plan.request));
         out.flushIfFull();
         return !out.failed();
     });
 }
 
-// Every row written as one line by add(out, row, settings, request).
-template <class Add> void writeLines(const Request& request, OutputBuffer& out, Add add) {
-    writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
-        add(out, row, settings, request);
+// Every row written as one line by add(out, row, settings, plan).
+template <class Add> void writeLines(const CheckedPlan& plan, OutputBuffer& out, Add add) {
+    writeRows(plan, out, [&](const Row& row, const JamSettings& settings) {
+        add(out, row, settings, plan);
     });
 }
 

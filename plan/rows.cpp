@@ -31,6 +31,7 @@ namespace {
 
 std::optional<Refusal> setRowOfPlan(Row& row, const ChannelPlan& plan, const Channel& channel,
                                     const Request& request) {
+    row.wanted = plan.channel;
     if (std::optional<Refusal> refusal = sideRefusal(plan, request)) {
         refusal->direction = row.direction;
         refusal->channel = channel.number;
@@ -42,7 +43,6 @@ std::optional<Refusal> setRowOfPlan(Row& row, const ChannelPlan& plan, const Cha
     const Tuning& tuning = nearestTuning(plan);
     row.n = static_cast<int>(tuning.n);
     row.tuned = true;
-    row.wanted = plan.channel;
     row.tuning = tuning;
     return std::nullopt;
 }
@@ -59,7 +59,7 @@ std::optional<Refusal> setRowOfN(Row& row, int n, const Request& request) {
     if (!row.tuned) {
         return std::nullopt;
     }
-    const ChannelOfN given = channelOfN(n, *request.loop);
+    const ChannelOfN given = channelOfN(n, loopOf(request));
     if (given.status != PlanStatus::Whole) {
         Refusal refusal;
         refusal.cause = Cause::PastFrequency;
@@ -72,39 +72,21 @@ std::optional<Refusal> setRowOfN(Row& row, int n, const Request& request) {
     return std::nullopt;
 }
 
-std::optional<Refusal> setRowsOfChannel(Row& receive, Row& transmit, const Channel& channel,
-                                        const Request& request) {
-    const ChannelPlans plans = planBothWays(channel, *request.loop, request.transmitOffset);
+WayRefusals setRowsOfChannel(Row& receive, Row& transmit, const Channel& channel,
+                             const Request& request) {
+    const ChannelPlans plans = planBothWays(channel, loopOf(request), request.transmitOffset);
     for (Row* row : {&receive, &transmit}) {
         row->channel = channel.number;
         row->name = channel.name;
         row->line = channel.line;
+        row->tuned = false;
     }
-    if (std::optional<Refusal> refusal = setRowOfPlan(receive, plans.receive, channel, request)) {
-        return refusal;
+    WayRefusals refusals;
+    refusals.receive = setRowOfPlan(receive, plans.receive, channel, request);
+    if (plans.transmit) {
+        refusals.transmit = setRowOfPlan(transmit, *plans.transmit, channel, request);
     }
-    return plans.transmit ? setRowOfPlan(transmit, *plans.transmit, channel, request)
-                          : std::nullopt;
-}
-
-ModeSet modesTakingPlan(const Request& request) {
-    ModeSet modes = allModes();
-    const auto take = [&](const ChannelPlan& plan) {
-        const bool usable = plan.status == PlanStatus::Whole ||
-                            (plan.status == PlanStatus::BetweenN && request.nearest);
-        if (usable) {
-            modes &= modesTaking(nearestTuning(plan).n);
-        }
-    };
-    forEachChannel(request.channels, [&](const Channel& channel) {
-        const ChannelPlans plans = planBothWays(channel, *request.loop, request.transmitOffset);
-        take(plans.receive);
-        if (plans.transmit) {
-            take(*plans.transmit);
-        }
-        return true;
-    });
-    return modes;
+    return refusals;
 }
 
 } // namespace corvell::plan

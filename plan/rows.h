@@ -8,7 +8,6 @@
 #include "core/channel_list.h"
 #include "core/jam_settings.h"
 #include "core/loop_plan.h"
-#include "core/modes_taking.h"
 #include "plan/refusal.h"
 #include "plan/request.h"
 
@@ -40,38 +39,29 @@ std::optional<Refusal> sideRefusal(const ChannelPlan& plan, const Request& reque
 // frequencies; the refusal when those leave the range a Frequency holds.
 std::optional<Refusal> setRowOfN(Row& row, int n, const Request& request);
 
-// Fill in the receive row of a channel and, when it transmits, its transmit row, or say why the
-// chip cannot give one of them.
-std::optional<Refusal> setRowsOfChannel(Row& receive, Row& transmit, const Channel& channel,
-                                        const Request& request);
+// Why the chip cannot take each way of a channel; nothing for a way it takes.
+struct WayRefusals {
+    std::optional<Refusal> receive;
+    std::optional<Refusal> transmit;
+};
 
-// The modes that take every N of the request's channels, both ways; channels without an N to
-// use are left out, as they are refused on their own.
-ModeSet modesTakingPlan(const Request& request);
+// Fill in the receive row of a channel and, when it transmits, its transmit row: the channel's
+// number, name, line and wanted frequency always, its N and what it gives for each way the chip
+// takes, and why not for each way it does not.
+WayRefusals setRowsOfChannel(Row& receive, Row& transmit, const Channel& channel,
+                             const Request& request);
 
-// Calls visit(receive, transmit, refusal) for every channel of the plan in order (N first) but
-// those it skips, while visit answers true: transmit is null for a channel that only receives
-// (and for every N), refusal null for a channel the chip takes.
+// Calls visit(receive, transmit, refusals) for every channel of the request in order (N first)
+// while visit answers true: transmit is null for a channel that only receives (and for every N).
 template <class Visit> void forEachChannelOutcome(const Request& request, Visit visit) {
-    std::int64_t place = 0;
-    auto skip = request.skipped.begin();
-    // Each channel takes its place whether it is skipped or not.
-    const auto skipped = [&] {
-        const bool is = skip != request.skipped.end() && *skip == place;
-        skip += is ? 1 : 0;
-        ++place;
-        return is;
-    };
     Row receive;
     receive.channel = request.firstChannel;
     for (const Span& span : request.spans) {
         for (int n = span.first; n <= span.last; ++n, ++receive.channel) {
-            if (skipped()) {
-                continue;
-            }
-            const std::optional<Refusal> refusal = setRowOfN(receive, n, request);
+            WayRefusals refusals;
+            refusals.receive = setRowOfN(receive, n, request);
             if (!visit(std::as_const(receive), static_cast<const Row*>(nullptr),
-                       refusal ? &*refusal : nullptr)) {
+                       std::as_const(refusals))) {
                 return;
             }
         }
@@ -79,28 +69,9 @@ template <class Visit> void forEachChannelOutcome(const Request& request, Visit 
     Row transmit;
     transmit.direction = Direction::Transmit;
     forEachChannel(request.channels, [&](const Channel& channel) {
-        if (skipped()) {
-            return true;
-        }
-        const std::optional<Refusal> refusal =
-            setRowsOfChannel(receive, transmit, channel, request);
+        const WayRefusals refusals = setRowsOfChannel(receive, transmit, channel, request);
         return visit(std::as_const(receive), channel.transmit ? &std::as_const(transmit) : nullptr,
-                     refusal ? &*refusal : nullptr);
-    });
-}
-
-// Calls visit(receive, transmit) for every channel the plan writes, in order, while it answers
-// true. Only for a checked plan, whose every channel left in is one the chip takes.
-template <class Visit> void forEachChannelRows(const Request& request, Visit visit) {
-    forEachChannelOutcome(request, [&](const Row& receive, const Row* transmit, const Refusal*) {
-        return visit(receive, transmit);
-    });
-}
-
-// Calls visit(row) for every row of a checked plan in order while it answers true.
-template <class Visit> void forEachRow(const Request& request, Visit visit) {
-    forEachChannelRows(request, [&](const Row& receive, const Row* transmit) {
-        return visit(receive) && (transmit == nullptr || visit(*transmit));
+                     refusals);
     });
 }
 

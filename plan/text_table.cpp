@@ -71,7 +71,7 @@ void addTextHeader(OutputBuffer& out, const FrequencyWidths* widths) {
 }
 
 void addTextRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
-                const Request& request, const FrequencyWidths* widths) {
+                const CheckedPlan& plan, const FrequencyWidths* widths) {
     for (std::size_t f = 0; widths != nullptr && f < kFrequencyFields.size(); ++f) {
         addRightAligned(out, kFrequencyFields[f].value(row), (*widths)[f],
                         f == 0 ? 0 : kFrequencyGap);
@@ -79,10 +79,10 @@ void addTextRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
     addSpaces(out, widths != nullptr ? kFrequencyGap : 0);
     const std::array<int, kTextColumns.size() - 1> values{
         row.n,
-        request.mode,
-        request.k.ka,
-        request.k.kb,
-        request.k.kc,
+        plan.request.mode,
+        plan.request.k.ka,
+        plan.request.k.kb,
+        plan.request.k.kc,
         settings.preset,
         settings.remainder,
         settings.digits[0],
@@ -115,12 +115,12 @@ void addTextRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
     out.add({line.data(), line.size()});
 }
 
-FrequencyWidths frequencyWidths(const Request& request) {
+FrequencyWidths frequencyWidths(const CheckedPlan& plan) {
     FrequencyWidths widths{};
     for (std::size_t f = 0; f < kFrequencyFields.size(); ++f) {
         widths[f] = kFrequencyFields[f].title.size();
     }
-    forEachRow(request, [&](const Row& row) {
+    forEachRow(plan, [&](const Row& row) {
         for (std::size_t f = 0; f < kFrequencyFields.size(); ++f) {
             widths[f] = std::max(widths[f], kFrequencyFields[f].value(row).size());
         }
@@ -129,37 +129,37 @@ FrequencyWidths frequencyWidths(const Request& request) {
     return widths;
 }
 
-bool writesOneRow(const Request& request) {
+bool writesOneRow(const CheckedPlan& plan) {
     int rows = 0;
-    forEachRow(request, [&](const Row&) { return ++rows < 2; });
+    forEachRow(plan, [&](const Row&) { return ++rows < 2; });
     return rows == 1;
 }
 
 // One row: the block the window's "Copy wiring" copies, with --ref below the frequency chain.
 void addTextBlock(OutputBuffer& out, const Row& row, const JamSettings& settings,
-                  const Request& request) {
+                  const CheckedPlan& plan) {
     if (row.tuned) {
-        out.add(frequencyChainText(row.channel, row.wanted, *request.loop, row.tuning));
+        out.add(frequencyChainText(row.channel, row.wanted, loopOf(plan.request), row.tuning));
         out.add('\n');
     }
-    out.add(wiringText(row.n, settings, request.mode));
+    out.add(wiringText(row.n, settings, plan.request.mode));
 }
 
 } // namespace
 
-void writeText(const Request& request, OutputBuffer& out) {
-    if (writesOneRow(request)) {
-        writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
-            addTextBlock(out, row, settings, request);
+void writeText(const CheckedPlan& plan, OutputBuffer& out) {
+    if (writesOneRow(plan)) {
+        writeRows(plan, out, [&](const Row& row, const JamSettings& settings) {
+            addTextBlock(out, row, settings, plan);
         });
         return;
     }
     const std::optional<FrequencyWidths> widths =
-        request.loop ? std::optional(frequencyWidths(request)) : std::nullopt;
+        plan.request.loop ? std::optional(frequencyWidths(plan)) : std::nullopt;
     const FrequencyWidths* shownWidths = widths ? &*widths : nullptr;
     addTextHeader(out, shownWidths);
-    writeRows(request, out, [&](const Row& row, const JamSettings& settings) {
-        addTextRow(out, row, settings, request, shownWidths);
+    writeRows(plan, out, [&](const Row& row, const JamSettings& settings) {
+        addTextRow(out, row, settings, plan, shownWidths);
     });
 }
 

@@ -127,7 +127,7 @@ std::optional<ValueProblem> readFrequencySetting(Setting setting, std::string_vi
     if (reading.status != FrequencyStatus::Ok) {
         return about(typedFrequencyMessage(reading.status, text));
     }
-    Loop& loop = request.loop ? *request.loop : request.loop.emplace();
+    LoopFigures& loop = request.loop ? *request.loop : request.loop.emplace();
     switch (setting) {
     case Setting::Reference:
         loop.reference = reading.value;
@@ -170,7 +170,6 @@ std::optional<ValueProblem> readImageSetting(Setting setting, std::string_view t
     case Setting::Size:
         if (const std::optional<std::uint64_t> bytes = memorySize(text)) {
             image.size = *bytes;
-            image.sizeGiven = true;
             return std::nullopt;
         }
         return takes(QT_TRANSLATE_NOOP(

@@ -4,28 +4,28 @@
 
 namespace corvell::plan {
 
-void writeRequest(const Request& request, OutputBuffer& out) {
-    switch (request.format) {
+void writePlan(const CheckedPlan& plan, OutputBuffer& out) {
+    switch (plan.request.format) {
     case Format::Text:
-        if (request.chart) {
-            writeChart(request, out);
+        if (plan.chart) {
+            writeChart(plan, out);
         } else {
-            writeText(request, out);
+            writeText(plan, out);
         }
         break;
     case Format::Csv:
-        writeCsv(request, out);
+        writeCsv(plan, out);
         break;
     case Format::Json:
-        writeJson(request, out);
+        writeJson(plan, out);
         break;
     case Format::Hex:
-        writeHex(request, out);
+        writeHex(plan, out);
         break;
     case Format::Ihex:
     case Format::Srec:
     case Format::Bin:
-        writeImage(request, out);
+        writeImage(plan, out);
         break;
     }
 }

@@ -143,24 +143,23 @@ std::optional<std::string> readFields(const PlanDialogView& view, Mode mode, Pla
             return problem;
         }
     }
-    request.loop->mode = mode;
     return std::nullopt;
 }
 
 // The list's text read into the request, numbered and shifted as the fields say.
 void readList(std::string_view text, plan::Request& request) {
     request.channels = readChannelList("", text, {request.firstChannel, request.shift});
-    request.chart = plan::isChart(request.channels);
 }
 
 // The first of what keeps the plan from a save: a line of the list that does not read, a channel
 // refused, or the plan as a whole; the result line counts the rest.
-std::string refusalLine(const plan::PlanCheck& check, const plan::Request& request) {
+std::string refusalLine(const plan::CheckedPlan& check) {
+    const plan::Request& request = check.request;
     const ChannelList& list = request.channels;
     if (!list.problems.empty()) {
         return problemLine(list.source, list.problems.front());
     }
-    if (check.refusals.empty() || check.skipUnfit) {
+    if (check.refusals.empty() || request.skipUnfit) {
         return plan::refusalLine(*check.planRefusal, request, fieldNamed);
     }
     const plan::Refusal& first = check.refusals.front();
@@ -172,10 +171,11 @@ std::string refusalLine(const plan::PlanCheck& check, const plan::Request& reque
 }
 
 // "60 channels, 14 cannot be planned, 2 lines do not read"
-PlanLine counted(const plan::PlanCheck& check, const plan::Request& request) {
+PlanLine counted(const plan::CheckedPlan& check) {
+    const plan::Request& request = check.request;
     PlanLine line;
-    line.push_back(check.channels == 1 ? PlanText{kOneChannel, {}}
-                                       : PlanText{kChannelCount, {std::to_string(check.channels)}});
+    line.push_back(check.count() == 1 ? PlanText{kOneChannel, {}}
+                                      : PlanText{kChannelCount, {std::to_string(check.count())}});
     if (check.refused > 0) {
         line.push_back(
             {request.skipUnfit ? kSkippedCount : kRefusedCount, {std::to_string(check.refused)}});
@@ -189,45 +189,45 @@ PlanLine counted(const plan::PlanCheck& check, const plan::Request& request) {
     return line;
 }
 
-// One side of a channel: its N and that N's error, or why the plan cannot use it in the row's
+// One way of a channel: its N and that N's error, or why the plan cannot use it in the row's
 // problem, as a save would refuse it.
-void setSide(const ChannelPlan& side, const plan::Request& request, std::string& nCell,
-             std::string& errorCell, std::optional<int>& n, PlanRow& row, const char* sideName) {
-    if (const std::optional<plan::Refusal> refusal = plan::sideRefusal(side, request)) {
-        // No N and no error: why is whole in the row's problem, each side named when the channel
+void setWay(const plan::Row& way, std::uint32_t refused, const plan::CheckedPlan& check,
+            std::string& nCell, std::string& errorCell, std::optional<int>& n, PlanRow& row,
+            const char* wayName) {
+    if (refused != plan::CheckedChannel::kTaken) {
+        // No N and no error: why is whole in the row's problem, each way named when the channel
         // transmits. What would take it is worked out over the whole plan, once, for the result
         // line's first refusal.
         nCell = errorCell = "-";
         std::string& problem = row.cells[kProblemColumn];
-        const std::string why =
-            said(sideName, {plan::refusalReason(*refusal, request, fieldNamed, false)});
+        const std::string why = said(
+            wayName, {plan::refusalReason(check.reason(refused), check.request, fieldNamed, false)});
         problem =
             problem.empty() ? why : said(QT_TRANSLATE_NOOP("Wording", "%1; %2"), {problem, why});
         row.fate = PlanFate::Refused;
         return;
     }
-    const Tuning& tuning = nearestTuning(side);
-    nCell = std::to_string(tuning.n);
-    errorCell = formatWithUnit(tuning.error);
-    n = static_cast<int>(tuning.n);
+    nCell = std::to_string(way.n);
+    errorCell = formatWithUnit(way.tuning.error);
+    n = way.n;
 }
 
-PlanRow channelRow(const Channel& channel, const plan::Request& request) {
-    const ChannelPlans plans = planBothWays(channel, *request.loop, request.transmitOffset);
+PlanRow channelRow(const plan::CheckedChannel& channel, const plan::CheckedPlan& check) {
     PlanRow row;
     auto& c = row.cells;
-    c[0] = std::to_string(channel.number);
+    const plan::Row& receive = channel.receive;
+    c[0] = std::to_string(receive.channel);
     // Shown once here for the window and the page alike: a name from a file is text, its control
     // characters visible rather than acting on the table.
-    c[1] = shownText(channel.name);
-    c[2] = formatWithUnit(channel.receive);
-    const char* receiveSide =
-        plans.transmit ? QT_TRANSLATE_NOOP("Wording", "receive: %1") : kAsItIs;
-    setSide(plans.receive, request, c[3], c[4], row.receiveN, row, receiveSide);
-    if (plans.transmit) {
-        c[5] = formatWithUnit(*channel.transmit);
-        setSide(*plans.transmit, request, c[6], c[7], row.transmitN, row,
-                QT_TRANSLATE_NOOP("Wording", "transmit: %1"));
+    c[1] = shownText(receive.name);
+    c[2] = formatWithUnit(receive.wanted);
+    const char* receiveWay =
+        channel.transmit ? QT_TRANSLATE_NOOP("Wording", "receive: %1") : kAsItIs;
+    setWay(receive, channel.receiveRefused, check, c[3], c[4], row.receiveN, row, receiveWay);
+    if (channel.transmit) {
+        c[5] = formatWithUnit(channel.transmit->wanted);
+        setWay(*channel.transmit, channel.transmitRefused, check, c[6], c[7], row.transmitN, row,
+               QT_TRANSLATE_NOOP("Wording", "transmit: %1"));
     } else {
         c[5] = c[6] = c[7] = "-";
     }
@@ -247,28 +247,22 @@ PlanRow problemRow(const ListProblem& problem) {
 // The channels and the lines that do not read, in the list's order, the list's own problems
 // first, into rows: emptied first, its room kept from one edit to the next, so that a long list
 // is neither moved nor allocated again on every key.
-void fillRows(const plan::Request& request, std::vector<PlanRow>& rows) {
+void fillRows(const plan::CheckedPlan& check, std::vector<PlanRow>& rows) {
     rows.clear();
-    if (!request.loop) {
-        return; // the list is read only after the loop
-    }
-    const ChannelList& list = request.channels;
-    std::int64_t channels = 0;
-    for (const ChannelRun& run : list.runs) {
-        channels += run.receive.count;
-    }
-    rows.reserve(std::min(kMostRows, static_cast<std::size_t>(channels)) + list.problems.size());
+    const ChannelList& list = check.request.channels;
+    rows.reserve(std::min(kMostRows, check.channels.size()) + list.problems.size());
     auto problem = list.problems.begin();
     const auto problemsBefore = [&](std::int64_t line) {
         for (; problem != list.problems.end() && problem->line < line; ++problem) {
             rows.push_back(problemRow(*problem));
         }
     };
-    for (const ChannelRun& run : list.runs) {
-        problemsBefore(run.line);
-        for (std::int64_t i = 0; i < run.receive.count && rows.size() < kMostRows; ++i) {
-            rows.push_back(channelRow(channelOfRun(run, i), request));
+    for (const plan::CheckedChannel& channel : check.channels) {
+        if (rows.size() >= kMostRows) {
+            break;
         }
+        problemsBefore(channel.receive.line);
+        rows.push_back(channelRow(channel, check));
     }
     problemsBefore(std::numeric_limits<std::int64_t>::max());
 }
@@ -390,20 +384,14 @@ std::optional<NInMode> PlanDialog::rowChosen(std::size_t row, bool transmit) con
 }
 
 std::string PlanDialog::bytes(PlanOutput output) const {
-    if (!(output == PlanOutput::Image ? view_.saveImage : view_.saveTable)) {
-        return {};
-    }
-    plan::Request request;
-    if (readFields(view_, mode_, output, request)) {
-        return {};
-    }
-    readList(view_.fields[index(PlanField::Channels)], request);
-    if (!request.channels.problems.empty() || !plan::checkAndLayOutPlan(request).writable()) {
+    const bool image = output == PlanOutput::Image;
+    const std::optional<plan::CheckedPlan>& checked = image ? image_ : table_;
+    if (!(image ? view_.saveImage : view_.saveTable) || !checked) {
         return {};
     }
     std::string bytes;
     plan::OutputBuffer out(bytes);
-    plan::writeRequest(request, out);
+    plan::writePlan(*checked, out);
     out.flush();
     return bytes;
 }
@@ -467,12 +455,12 @@ PlanEffects PlanDialog::imagesChosen(std::span<const PlanImageFile> files) const
     }
     plan::Request request;
     readFields(view_, mode_, PlanOutput::Image, request);
+    // The list takes the place of the user's: an image any of whose cells does not read is refused
+    // whole, with every fault named, whatever Skip the channels that do not fit says.
+    request.skipUnfit = false;
     const plan::ReadBack read = plan::readBack(files, request);
-    const std::string& refusal = !read.badRecords.empty() ? read.badRecords
-                                 : read.cells.refused > 0 ? read.badCells
-                                                          : read.noChannel;
-    if (!refusal.empty()) {
-        return refused(refusal);
+    if (read.result != plan::ReadResult::Channels) {
+        return refused(read.report);
     }
     std::string list;
     plan::OutputBuffer out(list);
@@ -493,6 +481,8 @@ void PlanDialog::update() {
     view_.saveImage = view_.saveTable = false;
     view_.imageOff.clear();
     view_.tableOff.clear();
+    table_.reset();
+    image_.reset();
     const auto off = [this](PlanLine why) {
         view_.rows.clear();
         view_.result = why;
@@ -520,22 +510,21 @@ void PlanDialog::update() {
         off({{kNumbersItsOwn, {}}});
         return;
     }
-    fillRows(table, view_.rows); // in the list's order, before a check sorts its channels
-    const plan::PlanCheck tableCheck = plan::checkAndLayOutPlan(table);
-    view_.result = counted(tableCheck, table);
-    view_.saveTable = table.channels.problems.empty() && tableCheck.writable();
+    const plan::CheckedPlan& tableCheck = table_.emplace(plan::check(std::move(table)));
+    fillRows(tableCheck, view_.rows);
+    view_.result = counted(tableCheck);
+    view_.saveTable = tableCheck.request.channels.problems.empty() && tableCheck.writable();
     if (!view_.saveTable) {
-        view_.tableOff = view_.imageOff = {{kNothingSaved, {refusalLine(tableCheck, table)}}};
+        view_.tableOff = view_.imageOff = {{kNothingSaved, {refusalLine(tableCheck)}}};
     } else {
-        image.channels = table.channels; // read with the same numbering and shift
-        image.chart = table.chart;
-        const plan::PlanCheck imageCheck = plan::checkAndLayOutPlan(image);
+        image.channels = tableCheck.request.channels; // read with the same numbering and shift
+        const plan::CheckedPlan& imageCheck = image_.emplace(plan::check(std::move(image)));
         view_.saveImage = imageCheck.writable();
         if (view_.saveImage) {
-            view_.result.push_back({kImageCovers, {std::to_string(image.image.size)}});
+            view_.result.push_back({kImageCovers, {std::to_string(imageCheck.imageSize)}});
             return;
         }
-        view_.imageOff = {{kImageOff, {refusalLine(imageCheck, image)}}};
+        view_.imageOff = {{kImageOff, {refusalLine(imageCheck)}}};
     }
     view_.result.push_back({kSentenceEnd, {}});
     view_.result.insert(view_.result.end(), view_.imageOff.begin(), view_.imageOff.end());

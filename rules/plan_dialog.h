@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/counter_modes.h"
+#include "plan/check.h"
 #include "plan/image_reading.h"
 #include "plan/settings.h"
 #include "rules/loop_fields.h"
@@ -215,6 +216,10 @@ private:
     Mode mode_ = 2;
     std::string listName_;
     PlanDialogView view_;
+    // The plan as the last edit checked it, for the table and for the image: a save writes it as
+    // it is. None while the fields give no plan, or (the image's) while the table cannot be saved.
+    std::optional<plan::CheckedPlan> table_;
+    std::optional<plan::CheckedPlan> image_;
 };
 
 } // namespace corvell::rules

@@ -319,9 +319,9 @@ TEST(CorvellJam, RefusalsWriteNothingAndEndWithTheirStatus) {
          "corvell-jam: channel 1 (5 MHz) refused: the VCO would run at -5.7 MHz, not above zero\n"},
         {{"--format", "bin", "--size", "2", "1-3"},
          1,
-         "corvell-jam: channel 1 refused: its address 0x2 is past the memory's last one, 0x1; "
+         "corvell-jam: channel 1 refused: its address 0x0002 is past the memory's last one, 0x0001; "
          "--size 6 holds the plan\n"
-         "corvell-jam: channel 2 refused: its address 0x4 is past the memory's last one, 0x1; "
+         "corvell-jam: channel 2 refused: its address 0x0004 is past the memory's last one, 0x0001; "
          "--size 6 holds the plan\n"},
         {{}, 2, "corvell-jam: give at least one N or range FROM-TO; try 'corvell-jam --help'\n"},
         {{"--ref", "50k", "--prescaler", "10000000", "1M"},

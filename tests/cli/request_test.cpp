@@ -77,7 +77,7 @@ TEST(CommandLine, RefusalsAndUsageErrorsSayWhyOnOneLine) {
         {{"--ref", "9223372036854.775807Hz", "--prescaler", "2", "1M"}, 1, "its figures pass"},
         {{"--ref", "50k", "--format", "ihex", "--size", "4", "100k:200k:50k"},
          1,
-         "channel 2 (200 kHz) refused: its address 0x4 is past the memory's last one, 0x3; "
+         "channel 2 (200 kHz) refused: its address 0x0004 is past the memory's last one, 0x0003; "
          "--size 6 holds the plan"},
         {{"--format", "srec", "--address", "bcd", "--first-channel", "100000000", "1"},
          1,

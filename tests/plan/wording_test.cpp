@@ -38,11 +38,7 @@ Request requestOf(const Settings& settings, std::string_view channels) {
     for (const auto& [setting, text] : settings) {
         EXPECT_EQ(readSetting(setting, text, request), std::nullopt) << text;
     }
-    if (request.loop) {
-        request.loop->mode = request.mode;
-    }
     request.channels = readChannelList("", channels, {request.firstChannel, request.shift});
-    request.chart = isChart(request.channels);
     return request;
 }
 
@@ -52,11 +48,11 @@ std::string firstRefusal(const Settings& settings, std::string_view channels) {
     if (channels.empty()) {
         request.spans = {{1, 1}};
     }
-    const PlanCheck check = checkAndLayOutPlan(request);
-    if (!check.refusals.empty()) {
-        return refusalLine(check.refusals.front(), request, optionNamed);
+    const CheckedPlan checked = check(request);
+    if (!checked.refusals.empty()) {
+        return refusalLine(checked.refusals.front(), request, optionNamed);
     }
-    return check.planRefusal ? refusalLine(*check.planRefusal, request, optionNamed)
+    return checked.planRefusal ? refusalLine(*checked.planRefusal, request, optionNamed)
                              : std::string("(nothing refused)");
 }
 
@@ -94,11 +90,10 @@ std::uint16_t wordOfN(int n) {
     return jamWord(jamSettingsOfN(n, kCodeOf({1, 1, 1}), 2).settings);
 }
 
-// What reading images back reports: the bad cells, or that no channel is left.
+// What reading images back reports: the bad cells, and that no channel is left.
 std::string readBackReport(const Settings& settings, std::vector<ImageFile> files) {
     const Request request = requestOf(settings, "");
-    const ReadBack read = readBack(files, request);
-    return read.badCells.empty() ? read.noChannel : read.badCells;
+    return readBack(files, request).report;
 }
 
 std::string sourceOfTwoHalves() {
@@ -286,7 +281,7 @@ TEST(PlanWording, EverySentenceIsSaidWhole) {
          [] {
              const Request request;
              const std::vector<ImageFile> files{{"a.bin", wordImage({kBadWord})}};
-             return readBack(files, request).noChannel;
+             return readBack(files, request).report;
          },
          "the mode can take"},
         {"two halves", [] { return sourceOfTwoHalves(); }, " with "},

@@ -180,7 +180,7 @@ const std::vector<SequenceCase> kSequenceCases{
      2,
      with(kRigLoop, {{PlanField::Channels, kRigCsv}, {PlanField::TxLine, "2"}}),
      "5 channels. Save image… is off: Transmit line 2 is not above every receive address: "
-     "channel 4's is 0x8; Transmit line 4 is the lowest that fits",
+     "channel 4's is 0x0008; Transmit line 4 is the lowest that fits",
      false,
      true,
      {"0 GB3WE", "1 Calling, S20", "2 RV58 rev", "3 ISS voice", "4 Beacon"}},

@@ -1,0 +1,119 @@
+#include "core/prescaler_search.h"
+
+#include "core/counter_modes.h"
+#include "core/transmit.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace corvell {
+namespace {
+
+// The numbers up to kLargestPrescaler that divide every one of ns, in increasing order.
+std::vector<std::int64_t> commonDivisors(const std::vector<std::int64_t>& ns) {
+    std::int64_t g = 0;
+    for (const std::int64_t n : ns) {
+        g = std::gcd(g, n);
+    }
+    std::vector<std::int64_t> low;
+    std::vector<std::int64_t> high;
+    for (std::int64_t d = 1; d <= g / d && d <= kLargestPrescaler; ++d) {
+        if (g % d == 0) {
+            low.push_back(d);
+            if (d != g / d) {
+                high.push_back(g / d);
+            }
+        }
+    }
+    low.insert(low.end(), high.rbegin(), high.rend());
+    return low;
+}
+
+// VCO / reference for each side of the channel, whole or not.
+struct Steps {
+    std::vector<std::int64_t> whole; // the sides whose VCO is a whole number of references
+    bool allWhole = true;
+    std::int64_t largest = 0; // the largest VCO / reference, rounded up
+};
+
+// The steps of each side's VCO, which no prescaler changes; nothing when a side has none above
+// zero, which no prescaler mends either.
+std::optional<Steps> stepsOf(const ChannelPlans& plans, Frequency reference) {
+    Steps steps;
+    const auto side = [&](const ChannelPlan& plan) {
+        const std::int64_t vco = plan.vco.microhertz;
+        if (vco <= 0) {
+            return false;
+        }
+        const std::int64_t ref = reference.microhertz;
+        if (vco % ref == 0) {
+            steps.whole.push_back(vco / ref);
+        } else {
+            steps.allWhole = false;
+        }
+        steps.largest = std::max(steps.largest, vco / ref + (vco % ref != 0 ? 1 : 0));
+        return true;
+    };
+    if (!side(plans.receive) || (plans.transmit && !side(*plans.transmit))) {
+        return std::nullopt;
+    }
+    return steps;
+}
+
+} // namespace
+
+bool channelFits(const Channel& channel, const Loop& loop, Frequency transmitOffset,
+                 bool nearest) {
+    const ChannelPlans plans = planBothWays(channel, loop, transmitOffset);
+    const auto fits = [&](const ChannelPlan& plan) {
+        const bool usable = plan.status == PlanStatus::Whole ||
+                            (plan.status == PlanStatus::BetweenN && nearest);
+        return usable && nearestTuning(plan).check == CalcOutcome::Settings;
+    };
+    return fits(plans.receive) && (!plans.transmit || fits(*plans.transmit));
+}
+
+std::optional<std::int64_t> prescalerTaking(const Channel& channel, const Loop& loop,
+                                            Frequency transmitOffset, bool nearest) {
+    const ModeRow* row = findMode(loop.mode);
+    if (row == nullptr || loop.reference.microhertz <= 0) {
+        return std::nullopt;
+    }
+    const std::optional<Steps> steps =
+        stepsOf(planBothWays(channel, loop, transmitOffset), loop.reference);
+    if (!steps) {
+        return std::nullopt;
+    }
+    Loop tried = loop;
+    const std::int64_t from = loop.prescaler + 1;
+    const auto takes = [&](std::int64_t p) {
+        tried.prescaler = p;
+        return p >= from && p <= kLargestPrescaler &&
+               channelFits(channel, tried, transmitOffset, nearest);
+    };
+    if (steps->allWhole) {
+        // A whole N on every side: the prescaler divides each side's VCO / reference.
+        for (const std::int64_t p : commonDivisors(steps->whole)) {
+            if (takes(p)) {
+                return p;
+            }
+        }
+        if (!nearest) {
+            return std::nullopt;
+        }
+    } else if (!nearest) {
+        return std::nullopt; // no prescaler makes a fraction of references whole
+    }
+    // With the nearer N: the first prescaler that brings every side within the mode's limit, and
+    // the few after it, where rounding to the nearer N might still pass it.
+    const std::int64_t first = std::max(from, steps->largest / row->largestN);
+    for (std::int64_t p = first; p < first + 4; ++p) {
+        if (takes(p)) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace corvell
