@@ -1435,8 +1435,9 @@ test('on a phone taps act as clicks, N is typed on the numeric keypad, and J1 to
 });
 
 
-// The channel plan: its code, the plan's module, the module that calls its C++, and that C++.
-const PLAN_CODE = ['/plan.js', '/dialog_wasm.js', '/plan_dialog.wasm'];
+// The channel plan: its code, the plan's modules, the module that calls its C++, and that C++.
+const PLAN_CODE = ['/plan.js', '/plan_grid.js', '/plan_import.js', '/plan_image.js', '/plan_saves.js',
+  '/plan_layout.js', '/file_drop.js', '/dialog_wasm.js', '/plan_dialog.wasm'];
 const PLAN_FIELDS = ['txtReference', 'txtPrescaler', 'txtOffset', 'txtTxOffset', 'txtShift', 'txtChannels',
   'txtTxLine', 'txtFill', 'txtSize', 'txtFirstChannel'];
 // A 2 m repeater list as a club's file would hold it.
