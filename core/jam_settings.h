@@ -57,7 +57,8 @@ std::string overLimitReason(Mode mode);
 std::string GetBCD(std::int32_t Num);
 
 // What the window tells the user when a request is refused; empty for Settings. These are the
-// designed texts, in Italian; a view shows them translated under kRefusalContext.
+// designed texts, in Italian, marked for translation under kRefusalContext; the window rules say
+// them in the user's language.
 struct RefusalMessage {
     std::string_view text;
     std::string_view title;

@@ -19,6 +19,7 @@
 #include "rules/form.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 
@@ -39,9 +40,15 @@ constexpr std::size_t kMostRows = 100'000;
 constexpr const char* kTypeChannels =
     QT_TRANSLATE_NOOP("Layout", "Type, paste or import the channel list");
 
-// The result line: the rows counted, then what the plan gives or why a save is off. A text the
-// plan library words (a refusal, a line that does not read) goes in whole, as it is.
+// A text the plan library words (a refusal) goes in whole, as it is.
 constexpr const char* kAsItIs = "%1";
+
+// The result line: the rows counted, then what the plan gives or why a save is off, each of its
+// texts said in the user's language, a refusal or a line that does not read put in whole.
+std::string inWords(const char* text, std::initializer_list<std::string_view> parts = {}) {
+    return saidIn(layout::kLayoutContext, text, parts);
+}
+
 constexpr const char* kOneChannel = QT_TRANSLATE_NOOP("Layout", "1 channel");
 constexpr const char* kChannelCount = QT_TRANSLATE_NOOP("Layout", "%1 channels");
 constexpr const char* kRefusedCount = QT_TRANSLATE_NOOP("Layout", ", %1 cannot be planned");
@@ -83,6 +90,11 @@ std::size_t index(PlanField field) {
     return static_cast<std::size_t>(field);
 }
 
+// A field as a sentence names it: by its caption, in the user's language.
+std::string captionOf(plan::Setting setting) {
+    return inUserLanguage(layout::kLayoutContext, plan::settingRow(setting).caption);
+}
+
 // The plan's advice names its fields by their captions: "Prescaler 4", "Transmit line 13"; a
 // setting the plan has no field for is not offered.
 std::optional<std::string> fieldNamed(plan::Setting setting, std::string_view value) {
@@ -105,11 +117,8 @@ std::optional<std::string> readFields(const PlanDialogView& view, Mode mode, Pla
     const auto read = [&](plan::Setting setting,
                           std::string_view text) -> std::optional<std::string> {
         const std::optional<plan::ValueProblem> problem = plan::readSetting(setting, text, request);
-        return problem
-                   ? std::optional(plan::problemNamed(
-                         inUserLanguage(layout::kLayoutContext, plan::settingRow(setting).caption),
-                         *problem))
-                   : std::nullopt;
+        return problem ? std::optional(plan::problemNamed(captionOf(setting), *problem))
+                       : std::nullopt;
     };
     // The window's mode is always one the chip has.
     plan::readSetting(plan::Setting::Mode, std::to_string(mode), request);
@@ -171,20 +180,20 @@ std::string refusalLine(const plan::CheckedPlan& check) {
 }
 
 // "60 channels, 14 cannot be planned, 2 lines do not read"
-PlanLine counted(const plan::CheckedPlan& check) {
+std::string counted(const plan::CheckedPlan& check) {
     const plan::Request& request = check.request;
-    PlanLine line;
-    line.push_back(check.count() == 1 ? PlanText{kOneChannel, {}}
-                                      : PlanText{kChannelCount, {std::to_string(check.count())}});
+    std::string line = check.count() == 1
+                           ? inWords(kOneChannel)
+                           : inWords(kChannelCount, {std::to_string(check.count())});
     if (check.refused > 0) {
-        line.push_back(
-            {request.skipUnfit ? kSkippedCount : kRefusedCount, {std::to_string(check.refused)}});
+        line += inWords(request.skipUnfit ? kSkippedCount : kRefusedCount,
+                        {std::to_string(check.refused)});
     }
     const std::size_t unread = request.channels.problems.size();
     if (unread == 1) {
-        line.push_back({kOneUnread, {}});
+        line += inWords(kOneUnread);
     } else if (unread > 1) {
-        line.push_back({kUnreadCount, {std::to_string(unread)}});
+        line += inWords(kUnreadCount, {std::to_string(unread)});
     }
     return line;
 }
@@ -271,12 +280,18 @@ bool blank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-PlanEffect effect(PlanEffectKind kind, std::vector<std::string> texts, std::string detail = {}) {
+// The effect's texts, marked under the layout's context, said in the user's language.
+PlanEffect effect(PlanEffectKind kind, std::initializer_list<const char*> texts,
+                  std::string detail = {}) {
     // The last line end is the box's to draw, not the text's.
     if (!detail.empty() && detail.back() == '\n') {
         detail.pop_back();
     }
-    return {kind, std::move(texts), std::move(detail)};
+    std::vector<std::string> words;
+    for (const char* text : texts) {
+        words.push_back(inWords(text));
+    }
+    return {kind, std::move(words), std::move(detail)};
 }
 
 PlanEffects refused(std::string report) {
@@ -305,26 +320,6 @@ const char* planFateMark(PlanFate fate) {
     return "";
 }
 
-std::string worded(const PlanLine& line, PlanTranslate translate) {
-    std::string text;
-    for (const PlanText& part : line) {
-        const std::string pattern = translate != nullptr ? translate(part.text) : part.text;
-        for (std::size_t i = 0; i < pattern.size(); ++i) {
-            const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-            if (pattern[i] == '%' && next >= '1' && next <= '9') {
-                const auto arg = static_cast<std::size_t>(next - '1');
-                if (arg < part.args.size()) {
-                    text += part.args[arg];
-                }
-                ++i;
-            } else {
-                text += pattern[i];
-            }
-        }
-    }
-    return text;
-}
-
 PlanDialog::PlanDialog(SharedLoopFields loopFields) : loopFields_(std::move(loopFields)) {
     for (std::size_t i = 0; i < kPlanFields; ++i) {
         view_.fields[i] = plan::settingRow(kPlanFieldSettings[i]).empty;
@@ -338,6 +333,11 @@ const PlanDialogView& PlanDialog::open(Mode mode) {
     view_.fields[index(PlanField::Prescaler)] = loopFields_->prescaler;
     view_.fields[index(PlanField::Offset)] = loopFields_->offset;
     return modeChanged(mode);
+}
+
+const PlanDialogView& PlanDialog::languageChanged() {
+    update();
+    return view_;
 }
 
 const PlanDialogView& PlanDialog::modeChanged(Mode mode) {
@@ -430,8 +430,7 @@ PlanEffects PlanDialog::openImage() const {
     if (reference.empty() ||
         (problem = plan::readSetting(plan::Setting::Reference, reference, request))) {
         return {effect(PlanEffectKind::Message, {kNeedsReference},
-                       problem ? plan::problemNamed(
-                                     plan::settingRow(plan::Setting::Reference).caption, *problem)
+                       problem ? plan::problemNamed(captionOf(plan::Setting::Reference), *problem)
                                : std::string())};
     }
     if (std::optional<std::string> field = readFields(view_, mode_, PlanOutput::Image, request)) {
@@ -483,31 +482,31 @@ void PlanDialog::update() {
     view_.tableOff.clear();
     table_.reset();
     image_.reset();
-    const auto off = [this](PlanLine why) {
+    const auto off = [this](std::string why) {
         view_.rows.clear();
         view_.result = why;
         view_.imageOff = view_.tableOff = std::move(why);
     };
     if (view_.fields[index(PlanField::Reference)].empty()) {
-        off({{kAsItIs, {said(kTypeReference)}}});
+        off(said(kTypeReference));
         return;
     }
     const std::string& list = view_.fields[index(PlanField::Channels)];
     if (blank(list)) {
-        off({{kTypeChannels, {}}});
+        off(inWords(kTypeChannels));
         return;
     }
     plan::Request table;
     plan::Request image;
     if (std::optional<std::string> problem = readFields(view_, mode_, PlanOutput::Image, image)) {
-        off({{kAsItIs, {*problem}}});
+        off(*problem);
         return;
     }
     readFields(view_, mode_, PlanOutput::Table, table);
     readList(list, table);
     if (table.channels.numbersItsChannels &&
         !view_.fields[index(PlanField::FirstChannel)].empty()) {
-        off({{kNumbersItsOwn, {}}});
+        off(inWords(kNumbersItsOwn));
         return;
     }
     const plan::CheckedPlan& tableCheck = table_.emplace(plan::check(std::move(table)));
@@ -515,19 +514,18 @@ void PlanDialog::update() {
     view_.result = counted(tableCheck);
     view_.saveTable = tableCheck.request.channels.problems.empty() && tableCheck.writable();
     if (!view_.saveTable) {
-        view_.tableOff = view_.imageOff = {{kNothingSaved, {refusalLine(tableCheck)}}};
+        view_.tableOff = view_.imageOff = inWords(kNothingSaved, {refusalLine(tableCheck)});
     } else {
         image.channels = tableCheck.request.channels; // read with the same numbering and shift
         const plan::CheckedPlan& imageCheck = image_.emplace(plan::check(std::move(image)));
         view_.saveImage = imageCheck.writable();
         if (view_.saveImage) {
-            view_.result.push_back({kImageCovers, {std::to_string(imageCheck.imageSize)}});
+            view_.result += inWords(kImageCovers, {std::to_string(imageCheck.imageSize)});
             return;
         }
-        view_.imageOff = {{kImageOff, {refusalLine(imageCheck)}}};
+        view_.imageOff = inWords(kImageOff, {refusalLine(imageCheck)});
     }
-    view_.result.push_back({kSentenceEnd, {}});
-    view_.result.insert(view_.result.end(), view_.imageOff.begin(), view_.imageOff.end());
+    view_.result += inWords(kSentenceEnd) + view_.imageOff;
 }
 
 } // namespace corvell::rules

@@ -88,22 +88,6 @@ inline constexpr std::size_t kProblemColumn = kPlanColumns - 1;
 inline constexpr std::size_t kFirstTransmitColumn = 5;
 std::span<const char* const> planColumnTitles();
 
-// A text the user reads: `text` is marked for translation under the layout's context and holds
-// %1, %2, … where `args` go in, as they are, once it is translated.
-struct PlanText {
-    const char* text = "";
-    std::vector<std::string> args;
-    friend bool operator==(const PlanText& a, const PlanText& b) {
-        return std::string_view(a.text) == b.text && a.args == b.args;
-    }
-};
-using PlanLine = std::vector<PlanText>; // read one after the other, as one line
-
-// The texts of a line as a face shows them: each translated by `translate` (nothing: as written),
-// its arguments put in.
-using PlanTranslate = std::string (*)(const char* text);
-std::string worded(const PlanLine& line, PlanTranslate translate = nullptr);
-
 // What becomes of a row: a channel the plan takes, one it cannot plan, a line that does not read.
 enum class PlanFate { Planned, Refused, Unread };
 
@@ -128,13 +112,14 @@ struct PlanDialogView {
     std::array<std::size_t, kPlanChoices> choices{}; // each an index into its items
     std::array<bool, kPlanFlags> flags{};            // chkInvert, chkNearest, chkSkipUnfit
     std::vector<PlanRow> rows;                       // grdPlan
-    // lblResult: one line, the rows counted, and what the plan gives or why it cannot be saved.
-    PlanLine result;
+    // lblResult: one line, the rows counted, and what the plan gives or why it cannot be saved, in
+    // the user's language.
+    std::string result;
     bool saveImage = false; // cmdSaveImage
     bool saveTable = false; // cmdSaveTable
     // Why each save is off, in the words of the result line; empty while it is on.
-    PlanLine imageOff;
-    PlanLine tableOff;
+    std::string imageOff;
+    std::string tableOff;
 };
 
 // What a save writes.
@@ -159,7 +144,7 @@ enum class PlanEffectKind {
     SetList, // txtChannels holds `detail` from now on, as if typed
 };
 
-// The texts are marked for translation under the layout's context; `detail` is shown as it is.
+// The texts are in the user's language; `detail` is shown as it is.
 struct PlanEffect {
     PlanEffectKind kind = PlanEffectKind::Message;
     std::vector<std::string> texts;
@@ -180,6 +165,8 @@ public:
     const PlanDialogView& open(Mode mode);
     // The window's mode changed while the plan is open.
     const PlanDialogView& modeChanged(Mode mode);
+    // The user's language changed: the view's sentences said again, in it.
+    const PlanDialogView& languageChanged();
 
     const PlanDialogView& edited(PlanField field, std::string_view text);
     const PlanDialogView& chosen(PlanChoice choice, std::size_t item);

@@ -1,10 +1,13 @@
 #include "rules/window_rules.h"
 
+#include "core/wording.h"
 #include "rules/accessible_names.h"
 #include "rules/layout.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
+#include <utility>
 
 namespace corvell::rules {
 namespace {
@@ -50,7 +53,12 @@ std::ptrdiff_t characters(std::string_view text) {
 
 Message refusalWords(CalcOutcome refusal) {
     const RefusalMessage words = refusalMessage(refusal);
-    return {kRefusalContext, std::string(words.title), std::string(words.text)};
+    const auto inLanguage = [](std::string_view designed) {
+        return inUserLanguage(kRefusalContext, std::string(designed).c_str());
+    };
+    std::string text = inLanguage(words.text);
+    const bool designed = text == words.text;
+    return {inLanguage(words.title), std::move(text), designed};
 }
 
 } // namespace

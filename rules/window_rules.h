@@ -51,11 +51,13 @@ struct ReadOutName {
     friend bool operator==(const ReadOutName&, const ReadOutName&) = default;
 };
 
-// A refusal's box in the words it was designed with; a view shows them translated under `context`.
+// A refusal's box, in the user's language. Where no translation has its words they stand as
+// designed, in Italian, and `designed` says so, for a view that tells a screen reader which
+// language it reads.
 struct Message {
-    std::string context;
     std::string title;
     std::string text;
+    bool designed = true;
     friend bool operator==(const Message&, const Message&) = default;
 };
 

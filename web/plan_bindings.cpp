@@ -49,19 +49,45 @@ std::string choiceItems(rules::PlanChoice choice) {
     });
 }
 
+// What becomes of a row, in the order of the numbers rows cross with (row's fate), each by the
+// name the page reads its number under.
+constexpr std::array<std::pair<rules::PlanFate, const char*>, 3> kFates{{
+    {rules::PlanFate::Planned, "planned"},
+    {rules::PlanFate::Refused, "refused"},
+    {rules::PlanFate::Unread, "unread"},
+}};
+
+constexpr bool numberedInOrder() {
+    for (std::size_t i = 0; i < kFates.size(); ++i) {
+        if (static_cast<std::size_t>(kFates[i].first) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(numberedInOrder(), "a row's fate crosses as its place in kFates");
+
+// The fates' numbers by name, and the mark each one's problem starts with, by number.
+Object withFates(Object table) {
+    Object numbers;
+    for (const auto& [fate, name] : kFates) {
+        numbers.add(name, number(static_cast<int>(fate)));
+    }
+    table.add("fates", numbers.done()).add("marks", list(kFates, [](const auto& fate) {
+                                               return quoted(rules::planFateMark(fate.first));
+                                           }));
+    return table;
+}
+
 std::string planTable() {
     Object choices;
     for (std::size_t c = 0; c < rules::kPlanChoices; ++c) {
         choices.add(kChoiceNames[c], choiceItems(static_cast<rules::PlanChoice>(c)));
     }
-    return form(layout::planDialog())
+    return withFates(form(layout::planDialog()))
         .add("phone", phoneForm(layout::phonePlan()))
         .add("fields", list(kFieldNames, quoted))
         .add("flags", list(kFlagNames, quoted))
-        .add("marks", list(std::array{rules::planFateMark(rules::PlanFate::Planned),
-                                      rules::planFateMark(rules::PlanFate::Refused),
-                                      rules::planFateMark(rules::PlanFate::Unread)},
-                           quoted))
         .add("choices", choices.done())
         .add("columns", list(rules::planColumnTitles(), quoted))
         .add("firstTransmitColumn", std::to_string(rules::kFirstTransmitColumn))
@@ -81,8 +107,8 @@ std::string planTable() {
         .done();
 }
 
-// A row: its cells, its fate (0 planned, 1 refused, 2 a line that does not read), and which of
-// its sides has an N to choose.
+// A row: its cells, its fate (numbered as planTable's fates say), and which of its sides has an N
+// to choose.
 std::string row(const rules::PlanRow& r) {
     return Object()
         .add("cells", list(r.cells, quoted))
@@ -109,37 +135,41 @@ std::string fieldTexts(Plan& plan, const rules::PlanDialogView& v) {
     });
 }
 
-// A line's texts, each its text to translate and what goes in it.
-std::string planLine(const rules::PlanLine& line) {
-    return list(line, [](const rules::PlanText& t) {
-        return Object()
-            .add("text", quoted(t.text))
-            .add("args", list(t.args, [](const std::string& a) { return quoted(a); }))
-            .done();
-    });
-}
-
 std::string planView(Plan& plan, const rules::PlanDialogView& v) {
     return Object()
         .add("fields", fieldTexts(plan, v))
         .add("choices", list(v.choices, [](std::size_t c) { return count(c); }))
         .add("flags", list(v.flags, boolean))
         .add("rowCount", count(v.rows.size()))
-        .add("result", planLine(v.result))
+        .add("result", quoted(v.result))
         .add("saveImage", boolean(v.saveImage))
         .add("saveTable", boolean(v.saveTable))
-        .add("imageOff", planLine(v.imageOff))
-        .add("tableOff", planLine(v.tableOff))
+        .add("imageOff", quoted(v.imageOff))
+        .add("tableOff", quoted(v.tableOff))
         .done();
 }
 
-constexpr std::array<const char*, 4> kEffectKinds{"chooseImages", "message", "ask", "setList"};
+// An effect's kind, by the name the page carries it out under.
+const char* effectKind(rules::PlanEffectKind kind) {
+    switch (kind) {
+    case rules::PlanEffectKind::ChooseImages:
+        return "chooseImages";
+    case rules::PlanEffectKind::Message:
+        return "message";
+    case rules::PlanEffectKind::Ask:
+        return "ask";
+    case rules::PlanEffectKind::SetList:
+        break;
+    }
+    return "setList";
+}
 
-// Open image…'s effects, in order, each its kind, its texts to translate and its detail as it is.
+// Open image…'s effects, in order, each its kind, its texts in the user's language and its detail
+// as it is.
 std::string planEffects(const rules::PlanEffects& effects) {
     return list(effects, [](const rules::PlanEffect& e) {
         return Object()
-            .add("kind", quoted(kEffectKinds.at(static_cast<std::size_t>(e.kind))))
+            .add("kind", quoted(effectKind(e.kind)))
             .add("texts", list(e.texts, [](const std::string& t) { return quoted(t); }))
             .add("detail", quoted(e.detail))
             .done();
@@ -167,6 +197,10 @@ EMSCRIPTEN_KEEPALIVE web::Plan* planDialog() {
 }
 EMSCRIPTEN_KEEPALIVE const char* planOpen(web::Plan* p, int mode) {
     return web::answer(web::planView(*p, p->rules.open(static_cast<Mode>(mode))));
+}
+// The user's language changed: the view said again in it.
+EMSCRIPTEN_KEEPALIVE const char* planLanguageChanged(web::Plan* p) {
+    return web::answer(web::planView(*p, p->rules.languageChanged()));
 }
 EMSCRIPTEN_KEEPALIVE const char* planModeChanged(web::Plan* p, int mode) {
     return web::answer(web::planView(*p, p->rules.modeChanged(static_cast<Mode>(mode))));
@@ -223,8 +257,5 @@ EMSCRIPTEN_KEEPALIVE void planImageFile(web::Plan* p, std::size_t nameBytes, std
 EMSCRIPTEN_KEEPALIVE const char* planImagesChosen(web::Plan* p) {
     const std::vector<rules::PlanImageFile> files = std::exchange(p->images, {});
     return web::answer(web::planEffects(p->rules.imagesChosen(files)));
-}
-EMSCRIPTEN_KEEPALIVE const char* planSuffix(web::Plan* p, int output) {
-    return web::answer(std::string(p->rules.suffix(static_cast<rules::PlanOutput>(output))));
 }
 } // extern "C"

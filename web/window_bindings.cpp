@@ -110,9 +110,9 @@ std::string effect(const rules::Effect& e) {
     case rules::EffectKind::Message:
         return Object()
             .add("kind", quoted("message"))
-            .add("context", quoted(e.message.context))
             .add("title", quoted(e.message.title))
             .add("text", quoted(e.message.text))
+            .add("designed", boolean(e.message.designed))
             .done();
     case rules::EffectKind::SetEntry:
         return Object().add("kind", quoted("setEntry")).add("text", quoted(e.text)).done();

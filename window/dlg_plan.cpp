@@ -37,14 +37,6 @@ constexpr std::array<const char*, rules::kPlanColumns> kColumnSamples{
     "Line 9999",    "Calling, S20", "145.7125 MHz", "99999", "-12.5 kHz",
     "145.7125 MHz", "99999",        "-12.5 kHz",    ""};
 
-// A text of the plan's rules in the user's language.
-std::string inLanguage(const char* text) {
-    return translated(layout::kLayoutContext, text).toStdString();
-}
-
-QString shownLine(const rules::PlanLine& line) {
-    return QString::fromStdString(rules::worded(line, inLanguage));
-}
 // What the file dialog offers for an image: the formats a programmer saves, told apart by their
 // content whatever the name.
 constexpr const char* kImageFiles = QT_TRANSLATE_NOOP(
@@ -236,14 +228,14 @@ void DlgPlan::showView(const rules::PlanDialogView& view) {
     }
     model.setRows(view.rows);
     // Each save on its own, and why it is off where it is, for the mouse and a screen reader.
-    const auto offer = [](QPushButton* save, bool on, const rules::PlanLine& why) {
+    const auto offer = [](QPushButton* save, bool on, const std::string& why) {
         save->setEnabled(on);
-        save->setToolTip(on ? QString() : shownLine(why));
+        save->setToolTip(on ? QString() : QString::fromStdString(why));
         save->setAccessibleDescription(save->toolTip());
     };
     offer(ui.cmdSaveImage, view.saveImage, view.imageOff);
     offer(ui.cmdSaveTable, view.saveTable, view.tableOff);
-    const QString result = shownLine(view.result);
+    const QString result = QString::fromStdString(view.result);
     if (ui.lblResult->text() != result) {
         ui.lblResult->setText(result);
         // The result line is what a screen reader says after each edit.
@@ -324,7 +316,7 @@ void DlgPlan::apply(const rules::PlanEffects& effects) {
         case rules::PlanEffectKind::ChooseImages:
             break; // the files are asked for first, by openImage
         case rules::PlanEffectKind::Message: {
-            QString text = translated(layout::kLayoutContext, effect.texts.front());
+            QString text = QString::fromStdString(effect.texts.front());
             if (!effect.detail.empty()) {
                 text += "\n\n" + QString::fromStdString(effect.detail);
             }
@@ -352,7 +344,7 @@ DlgPlan::chooseImages(const std::vector<std::string>& titles) {
     std::vector<rules::PlanImageFile> files;
     for (const std::string& title : titles) {
         const QString path =
-            QFileDialog::getOpenFileName(this, translated(layout::kLayoutContext, title), {},
+            QFileDialog::getOpenFileName(this, QString::fromStdString(title), {},
                                          translated(layout::kLayoutContext, kImageFiles));
         if (path.isEmpty()) {
             return std::nullopt;
@@ -370,9 +362,7 @@ DlgPlan::chooseImages(const std::vector<std::string>& titles) {
 }
 
 bool DlgPlan::ask(const rules::PlanEffect& question) {
-    const auto text = [&](std::size_t i) {
-        return translated(layout::kLayoutContext, question.texts.at(i));
-    };
+    const auto text = [&](std::size_t i) { return QString::fromStdString(question.texts.at(i)); };
     QuestionBox box(windowTitle(), text(0), text(1), text(2), this);
     const bool yes = box.exec() == QDialog::Accepted;
     activateWindow();

@@ -374,8 +374,8 @@ bool FrmSettings::drop(QDropEvent* event) {
 }
 
 void FrmSettings::showRefusal(const rules::Message& message) {
-    RefusalBox box(translated(message.context.c_str(), message.title),
-                   translated(message.context.c_str(), message.text), this);
+    RefusalBox box(QString::fromStdString(message.title), QString::fromStdString(message.text),
+                   this);
     box.exec();
     // A window manager gives the activation back when the box closes; on a bare X server or a
     // platform without one, nothing would, and keys would no longer reach the entry.

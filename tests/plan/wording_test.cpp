@@ -279,7 +279,8 @@ TEST(PlanWording, EverySentenceIsSaidWhole) {
          "every byte is the fill"},
         {"none taken",
          [] {
-             const Request request;
+             Request request;
+             request.skipUnfit = true; // the cell is left out, and with it every channel
              const std::vector<ImageFile> files{{"a.bin", wordImage({kBadWord})}};
              return readBack(files, request).report;
          },

@@ -109,8 +109,7 @@ std::string rowRead(const PlanRow& row) {
 
 // What a failing case shows: the result line, whether each saves, and every row.
 std::string shown(const PlanDialogView& view) {
-    std::string text = "result: " + worded(view.result) +
-                       (view.saveImage ? " [image]" : " [no image]") +
+    std::string text = "result: " + view.result + (view.saveImage ? " [image]" : " [no image]") +
                        (view.saveTable ? " [table]\n" : " [no table]\n");
     for (const PlanRow& row : view.rows) {
         for (const std::string& cell : row.cells) {
@@ -246,7 +245,7 @@ TEST(PlanDialog, ShowsEveryChannelAndWhyAPlanCannotBeSaved) {
     for (const SequenceCase& c : kSequenceCases) {
         PlanDialog plan = planAfter(c.edits, c.mode);
         const PlanDialogView& view = plan.view();
-        EXPECT_EQ(worded(view.result), c.result) << c.what << "\n" << shown(view);
+        EXPECT_EQ(view.result, c.result) << c.what << "\n" << shown(view);
         EXPECT_EQ(view.saveImage, c.saveImage) << c.what << "\n" << shown(view);
         EXPECT_EQ(view.saveTable, c.saveTable) << c.what << "\n" << shown(view);
         std::vector<std::string> rows;
@@ -259,23 +258,36 @@ TEST(PlanDialog, ShowsEveryChannelAndWhyAPlanCannotBeSaved) {
     }
 }
 
-// In another language the result line and every row's problem are said whole: the plan's own words,
-// a refusal's reasons and advice, a line that does not read, and the fields named by their
-// captions.
+// In another language the result line, why each save is off and every row's problem are said
+// whole: the plan's own words, a refusal's reasons and advice, a line that does not read, and the
+// fields named by their captions.
 TEST(PlanDialog, SaysEverySentenceInTheUsersLanguage) {
     const MarkedTranslation translation;
-    const PlanTranslate inLayout = [](const char* text) -> std::string {
-        return inUserLanguage(layout::kLayoutContext, text);
-    };
     for (const SequenceCase& c : kSequenceCases) {
         PlanDialog plan = planAfter(c.edits, c.mode);
         const PlanDialogView& view = plan.view();
-        EXPECT_TRUE(saidWhole(worded(view.result, inLayout))) << c.what;
+        EXPECT_TRUE(saidWhole(view.result)) << c.what;
+        EXPECT_TRUE(saidWhole(view.imageOff)) << c.what;
+        EXPECT_TRUE(saidWhole(view.tableOff)) << c.what;
         for (const PlanRow& row : view.rows) {
             // A line that does not read is named by its number; a channel by its own.
             EXPECT_TRUE(saidWhole(row.fate == PlanFate::Unread ? row.cells[0] : "")) << c.what;
             EXPECT_TRUE(saidWhole(row.cells[kProblemColumn])) << c.what;
         }
+    }
+}
+
+// The user's language changed while the plan is open: what it shows is said again in the new one.
+TEST(PlanDialog, SaysItsViewAgainWhenTheLanguageChanges) {
+    PlanDialog plan = planAfter(with(kRigLoop, {{PlanField::Channels, "145.5M\nnot a channel\n"}}));
+    ASSERT_FALSE(plan.view().result.empty());
+    ASSERT_FALSE(saidWhole(plan.view().result)) << "said as written";
+    const MarkedTranslation translation;
+    const PlanDialogView& view = plan.languageChanged();
+    EXPECT_TRUE(saidWhole(view.result)) << view.result;
+    EXPECT_TRUE(saidWhole(view.tableOff)) << view.tableOff;
+    for (const PlanRow& row : view.rows) {
+        EXPECT_TRUE(saidWhole(row.fate == PlanFate::Unread ? row.cells[0] : "")) << row.cells[0];
     }
 }
 
@@ -421,17 +433,17 @@ TEST(PlanDialog, EveryRowSaysItsFate) {
                   "43.297 ppm); the nearer N, 10784, is no use either: mode 10 takes N up to 9999",
                   "Line 6  | ⚠ Does not read: " + list.problems[1].reason}))
         << shown(view);
-    EXPECT_EQ(worded(view.result),
+    EXPECT_EQ(view.result,
               "4 channels, 2 cannot be planned, 2 lines do not read. Nothing can be saved: " +
                   problemLine("", list.problems[0]))
         << shown(view);
     EXPECT_FALSE(view.saveImage || view.saveTable) << shown(view);
     EXPECT_EQ(view.tableOff, view.imageOff);
-    EXPECT_EQ(worded(view.tableOff), "Nothing can be saved: " + problemLine("", list.problems[0]));
+    EXPECT_EQ(view.tableOff, "Nothing can be saved: " + problemLine("", list.problems[0]));
     // Without the bad lines, the first refused channel with what would take it.
     plan.edited(PlanField::Channels, "130M low\n145.5M high\n130.0125M\n145.5062M between\n");
     EXPECT_EQ(
-        worded(plan.view().result),
+        plan.view().result,
         "4 channels, 2 cannot be planned. Nothing can be saved: Line 2: channel 1 (145.5 MHz) "
         "refused: N 10784: mode 10 takes N up to 9999; modes 2, 4 and 8 take every channel; "
         "Prescaler 2 takes it")
@@ -457,7 +469,7 @@ TEST(PlanDialog, SkipAndNearestSaveWhatCorvellJamWrites) {
     };
     plan.flagged(PlanFlag::SkipUnfit, true);
     EXPECT_TRUE(plan.view().saveImage && plan.view().saveTable) << shown(plan.view());
-    EXPECT_EQ(worded(plan.view().result),
+    EXPECT_EQ(plan.view().result,
               "5 channels, 3 cannot be planned and are left out of the saves; the image covers "
               "6 bytes")
         << shown(plan.view());
@@ -465,7 +477,7 @@ TEST(PlanDialog, SkipAndNearestSaveWhatCorvellJamWrites) {
     // The last channel takes the nearer N; the one over the limit is still left out, and so is the
     // one whose nearer N is over it too.
     plan.flagged(PlanFlag::Nearest, true);
-    EXPECT_EQ(worded(plan.view().result),
+    EXPECT_EQ(plan.view().result,
               "5 channels, 2 cannot be planned and are left out of the saves; the image covers "
               "10 bytes")
         << shown(plan.view());
@@ -474,8 +486,7 @@ TEST(PlanDialog, SkipAndNearestSaveWhatCorvellJamWrites) {
     // Nearest alone, in a mode that takes every channel.
     plan.flagged(PlanFlag::SkipUnfit, false);
     plan.modeChanged(2);
-    EXPECT_EQ(worded(plan.view().result), "5 channels; the image covers 10 bytes")
-        << shown(plan.view());
+    EXPECT_EQ(plan.view().result, "5 channels; the image covers 10 bytes") << shown(plan.view());
     for (const PlanOutput output : {PlanOutput::Image, PlanOutput::Table}) {
         const std::vector<std::string> args = jamArguments(plan, output, 2);
         const test::Finished jam = test::jamReading(listFile, args);
@@ -490,7 +501,7 @@ TEST(PlanDialog, TheTableSavesWithoutTheImagesFields) {
     PlanDialog plan = planAfter(with(kRigLoop, {{PlanField::Channels, kRigCsv}}));
     ASSERT_TRUE(plan.view().saveTable) << shown(plan.view());
     EXPECT_FALSE(plan.view().saveImage);
-    EXPECT_EQ(worded(plan.view().imageOff),
+    EXPECT_EQ(plan.view().imageOff,
               "Save image… is off: the plan transmits, and an image holds the transmit words only "
               "with Transmit line K, the address line that puts them above the receive words; "
               "Transmit line 4 is the lowest that fits");
@@ -519,7 +530,7 @@ TEST(PlanDialog, FirstChannelNumbersPlainLists) {
     ASSERT_EQ(jam.status, 0) << test::shown(args) << "\n" << jam.err;
     EXPECT_EQ(plan.bytes(PlanOutput::Image), jam.out);
     plan.edited(PlanField::Channels, kRigCsv);
-    EXPECT_EQ(worded(plan.view().result),
+    EXPECT_EQ(plan.view().result,
               "First channel numbers plain lists; this list numbers its channels itself");
     EXPECT_FALSE(plan.view().saveTable);
 }

@@ -4,6 +4,7 @@
 // there is replaced only after asking; without the Reference nothing is asked for.
 #include "rules/plan_dialog.h"
 #include "tests/cli/cli_support.h"
+#include "tests/support/marked_translation.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -82,7 +83,7 @@ TEST(PlanImage, AnImageThePlanSavesGivesItsListBack) {
     for (std::size_t format = 0; format < planChoiceItems(PlanChoice::Format).size(); ++format) {
         PlanDialog plan = rigPlan();
         plan.chosen(PlanChoice::Format, format);
-        ASSERT_TRUE(plan.view().saveImage) << worded(plan.view().result);
+        ASSERT_TRUE(plan.view().saveImage) << plan.view().result;
         const std::string image = plan.bytes(PlanOutput::Image);
         EXPECT_EQ(plan.openImage(),
                   (PlanEffects{{PlanEffectKind::ChooseImages, {"Open image"}, {}}}));
@@ -204,4 +205,36 @@ TEST(PlanImage, WithoutTheReferenceNothingIsOpened) {
     const PlanEffects fill = plan.openImage();
     ASSERT_EQ(fill.size(), 1U) << shown(fill);
     EXPECT_TRUE(fill[0].detail.starts_with("Fill")) << fill[0].detail;
+}
+
+// In another language every box Open image… raises is said whole: its titles, its question and
+// answers, and the field that does not read named by its caption in that language, the Reference
+// as much as any other.
+TEST(PlanImage, SaysEveryBoxInTheUsersLanguage) {
+    PlanDialog plan = rigPlan();
+    const std::string image = plan.bytes(PlanOutput::Image);
+    const MarkedTranslation translation;
+    const auto saidEachWhole = [](const PlanEffects& effects, const char* what) {
+        for (const PlanEffect& e : effects) {
+            for (const std::string& t : e.texts) {
+                EXPECT_TRUE(saidWhole(t)) << what;
+            }
+            if (e.kind == PlanEffectKind::Message) {
+                EXPECT_TRUE(saidWhole(e.detail)) << what;
+            }
+        }
+    };
+    saidEachWhole(plan.openImage(), "whole words");
+    saidEachWhole(plan.imagesChosen(std::vector<PlanImageFile>{{"rig.hex", image}}),
+                  "a list to replace");
+    plan.chosen(PlanChoice::Byte, 1);
+    saidEachWhole(plan.openImage(), "two halves");
+    plan.chosen(PlanChoice::Byte, 0);
+    for (const char* reference : {"", "12.5q"}) {
+        plan.edited(PlanField::Reference, reference);
+        saidEachWhole(plan.openImage(), reference);
+    }
+    plan.edited(PlanField::Reference, "12.5k");
+    plan.edited(PlanField::Fill, "0x1FF");
+    saidEachWhole(plan.openImage(), "the fill");
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cctype>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <sstream>
@@ -71,8 +72,7 @@ std::string refusalOf(const Message& message) {
     };
     for (const auto& [outcome, name] : kOutcomes) {
         const RefusalMessage words = refusalMessage(outcome);
-        if (message ==
-            Message{kRefusalContext, std::string(words.title), std::string(words.text)}) {
+        if (message == Message{std::string(words.title), std::string(words.text), true}) {
             return name;
         }
     }
@@ -509,19 +509,39 @@ void PrintTo(const Wording& w, std::ostream* out) {
 
 class MessageWords : public testing::TestWithParam<Wording> {};
 
-// A message effect carries the words its box shows, as designed, and the context a view
-// translates them under: a view looks nothing up.
-TEST_P(MessageWords, AreCarriedByTheEffect) {
-    const Wording& w = GetParam();
+// The message effect of `w`'s actions after the start-up.
+std::optional<Message> messageOf(const Wording& w) {
     WindowRules rules;
     const Effects effects = actAfterStartUp(rules, w.actions);
     const auto message = std::find_if(effects.begin(), effects.end(), [](const Effect& e) {
         return e.kind == EffectKind::Message;
     });
-    ASSERT_NE(message, effects.end()) << noticed(effects);
-    EXPECT_EQ(message->message.context, "Refusal");
-    EXPECT_EQ(message->message.title, w.title);
-    EXPECT_EQ(message->message.text, w.text);
+    if (message == effects.end()) {
+        ADD_FAILURE() << noticed(effects);
+        return std::nullopt;
+    }
+    return message->message;
+}
+
+// A message effect carries the words its box shows, as designed where no translation has them,
+// and says so: a view looks nothing up.
+TEST_P(MessageWords, AreCarriedByTheEffect) {
+    const Wording& w = GetParam();
+    const std::optional<Message> message = messageOf(w);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->title, w.title);
+    EXPECT_EQ(message->text, w.text);
+    EXPECT_TRUE(message->designed);
+}
+
+// In another language the box's title and text are said whole, and no longer as designed.
+TEST_P(MessageWords, AreSaidInTheUsersLanguage) {
+    const MarkedTranslation translation;
+    const std::optional<Message> message = messageOf(GetParam());
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(saidWhole(message->title));
+    EXPECT_TRUE(saidWhole(message->text));
+    EXPECT_FALSE(message->designed);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowRules, MessageWords, testing::ValuesIn(kWordings),

@@ -351,6 +351,11 @@ test('refusals and captions in the browser\'s language, or in the one the addres
   }
 });
 
+// A module served in place of a built one, answering `value`.
+const serveModule = (value) => (route) => route.fulfill({
+  contentType: 'text/javascript', body: `export default ${JSON.stringify(value)};`,
+});
+
 test('a translation of the captions changes them on the page, for its own language only', async (t) => {
   // A German translation served in place of the built one: the captions of the window, its title,
   // a name a screen reader gives, a menu action, the dialog's title and buttons, and the plan's
@@ -372,9 +377,6 @@ test('a translation of the captions changes them on the page, for its own langua
   };
   // The dialogs' sentences, fetched when a dialog first opens.
   const germanWording = { Wording: { 'Type the channel frequency': 'Kanalfrequenz eingeben' } };
-  const serveModule = (value) => (route) => route.fulfill({
-    contentType: 'text/javascript', body: `export default ${JSON.stringify(value)};`,
-  });
   const serveGerman = (context) => Promise.all([context.route('**/strings.js', serveModule(['de'])),
     context.route('**/strings_de.js', serveModule(german)),
     context.route('**/wording_de.js', serveModule(germanWording))]);
@@ -405,6 +407,30 @@ test('a translation of the captions changes them on the page, for its own langua
       assert.deepEqual([...shown, result], c.shown);
     });
   }
+});
+
+// The plan's result line is said by its rules: when the address names another language they are
+// asked again, and the open plan says it in that one, the plan's own words and the dialogs'
+// sentences alike.
+test('the open plan says its result line again in the language the address names', async (t) => {
+  const serveGerman = (context) => Promise.all([context.route('**/strings.js', serveModule(['de'])),
+    context.route('**/strings_de.js', serveModule({
+      Layout: { 'Type, paste or import the channel list': 'Kanalliste eingeben, einfügen oder importieren' },
+    })),
+    context.route('**/wording_de.js', serveModule({
+      Wording: { 'Type the reference, the frequency the loop compares at': 'Referenz eingeben' },
+    }))]);
+  const page = await openPage(t, { options: { locale: 'it-IT' }, prepare: serveGerman });
+  const resultReads = (text) => page.waitForFunction((expected) => document
+    .querySelector('#dlgPlan #lblResult').textContent === expected, text);
+  await openPlan(page, 'button');
+  await resultReads('Type the reference, the frequency the loop compares at');
+  await page.evaluate(() => { location.hash = '#lang=de'; });
+  await resultReads('Referenz eingeben');
+  await fillPlan(page, { txtReference: '12.5k' });
+  await resultReads('Kanalliste eingeben, einfügen oder importieren');
+  await page.evaluate(() => { location.hash = '#lang=it'; });
+  await resultReads('Type, paste or import the channel list');
 });
 
 test('a K box click: a mode the chip has is taken, a code it lacks is refused', async (t) => {
@@ -1409,8 +1435,9 @@ test('on a phone taps act as clicks, N is typed on the numeric keypad, and J1 to
 });
 
 
-// The channel plan: its code, the plan's module, the module that calls its C++, and that C++.
-const PLAN_CODE = ['/plan.js', '/dialog_wasm.js', '/plan_dialog.wasm'];
+// The channel plan: its code, the plan's modules, the module that calls its C++, and that C++.
+const PLAN_CODE = ['/plan.js', '/plan_grid.js', '/plan_import.js', '/plan_image.js', '/plan_saves.js',
+  '/plan_layout.js', '/file_drop.js', '/dialog_wasm.js', '/plan_dialog.wasm'];
 const PLAN_FIELDS = ['txtReference', 'txtPrescaler', 'txtOffset', 'txtTxOffset', 'txtShift', 'txtChannels',
   'txtTxLine', 'txtFill', 'txtSize', 'txtFirstChannel'];
 // A 2 m repeater list as a club's file would hold it.

@@ -56,16 +56,13 @@ function translation(corvell) {
   return fetched[translationTag(corvell)] ?? {};
 }
 
-// The design writes its refusals in Italian and everything else in English.
-const DESIGNED_LANGUAGE = { Refusal: 'it' };
+// The design writes its refusals in Italian.
+const DESIGNED_REFUSALS = 'it';
 
-// The language a text is in as the user reads it, for its `lang`: its translation's, or the
-// design's own where none translates it.
-export function languageOf(corvell) {
-  return (context, text) => {
-    const tag = translationTag(corvell);
-    return fetched[tag]?.[context]?.[text] !== undefined ? tag : DESIGNED_LANGUAGE[context] ?? 'en';
-  };
+// The language a refusal the rules said is in, for its `lang`: the design's own where no
+// translation has its words (`designed`), else the user's translation's.
+export function refusalLanguage(corvell, designed) {
+  return designed ? DESIGNED_REFUSALS : translationTag(corvell);
 }
 
 // The language the page's own texts are in: the translation's, else the design's English.

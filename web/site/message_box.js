@@ -1,7 +1,7 @@
 // The page's message box, with OK; given `answers`, a question whose OK and second button take their
 // two captions. It answers, once closed, whether OK closed it (Escape answers the second button).
 import { byName } from './form.js';
-import { languageOf, translator } from './language.js';
+import { refusalLanguage } from './language.js';
 
 const dialog = byName('message');
 const okButton = byName('messageOk');
@@ -34,11 +34,9 @@ export function showBox(title, text, answers = null, lang = document.documentEle
   });
 }
 
-// What shows a message effect of the window rules' in the user's language, each text marked with
-// the language it is in.
+// What shows a message effect of the window rules', said in the user's language, marked with the
+// language it is in.
 export function messageShower(corvell) {
-  const translated = translator(corvell);
-  const textLanguage = languageOf(corvell);
-  return (effect) => showBox(translated(effect.context, effect.title),
-    translated(effect.context, effect.text), null, textLanguage(effect.context, effect.text));
+  return (effect) => showBox(effect.title, effect.text, null,
+    refusalLanguage(corvell, effect.designed));
 }

@@ -22,14 +22,12 @@ function spacer() {
   return row;
 }
 
-// What becomes of a row, as the rules number it: planned, refused, a line that does not read.
-const refused = 1;
-const unread = 2;
-
 // `table` is the layout's grid, inside the box that scrolls; `columns` its titles. `choose(row,
-// column)` is called for a row chosen by Return, a double click or a tap. `marks` are the texts a
-// row's problem starts with, by its fate, in the user's language.
-export function planGrid(table, columns, choose, marks) {
+// column)` is called for a row chosen by Return, a double click or a tap. `fates` number what
+// becomes of a row as the rules do (planned, refused, a line that does not read), and `marks` are
+// the texts a row's problem starts with, by that number, in the user's language.
+export function planGrid(table, columns, choose, { fates, marks }) {
+  const { refused, unread } = fates;
   const box = table.parentElement;
   let rowHeight = designedRowHeight;
   table.style.setProperty('--row', `${rowHeight}px`);
