@@ -8,8 +8,10 @@
 
 namespace corvell {
 
-void PlanModel::setRows(const std::vector<rules::PlanRow>& newRows) {
+void PlanModel::replaceRows(const std::function<void()>& change,
+                            const std::vector<rules::PlanRow>& newRows) {
     beginResetModel();
+    change();
     rows = &newRows;
     endResetModel();
 }

@@ -5,6 +5,7 @@
 #include "rules/plan_dialog.h"
 #include "window/frm_settings.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace corvell;
 
@@ -375,6 +377,29 @@ private slots:
         const QByteArray expected = jam.readAllStandardOutput();
         QVERIFY(!expected.isEmpty());
         QCOMPARE(readFile(saved), expected);
+    }
+
+    // The table reads the plan's rows where its rules keep them: it is told they are going while
+    // they are still the rows it shows, and reads the new ones after.
+    void theTableIsToldBeforeItsRowsChange() {
+        openPlan();
+        typeRig();
+        auto* grid = inPlan<QTableView>("grdPlan");
+        QAbstractItemModelTester tester(grid->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QStringList shown = rowsShown(grid);
+        QCOMPARE(shown.size(), 5);
+        std::optional<QStringList> goingRows;
+        const QMetaObject::Connection going =
+            connect(grid->model(), &QAbstractItemModel::modelAboutToBeReset, this, [&] {
+                if (!goingRows) {
+                    goingRows = rowsShown(grid);
+                }
+            });
+        inPlan<QPlainTextEdit>("txtChannels")->setPlainText("145.5M S20\n");
+        disconnect(going);
+        QCOMPARE(goingRows, std::optional(shown));
+        QCOMPARE(rowsShown(grid), QStringList{"0|S20|145.5 MHz|10784|0 Hz|-|-|-|"});
     }
 
     // Grown, the plan gives the table the extra height and width and the list the extra width;
