@@ -2,7 +2,9 @@
 // shortcut beside a window that stays usable, a list imported through the file dialog and dropped
 // on the list, a chosen row's N in the entry, and saves through the file dialog that hold exactly
 // what the real corvell-jam writes for the same fields.
+#include "rules/form_look.h"
 #include "rules/plan_dialog.h"
+#include "rules/text_colours.h"
 #include "window/frm_settings.h"
 
 #include <QAbstractItemModelTester>
@@ -344,6 +346,12 @@ private slots:
                      .startsWith("⚠ Cannot be planned: receive: no whole N gives it: "),
                  qPrintable(grid->model()->index(6, rules::kProblemColumn).data().toString()));
         QCOMPARE(grid->model()->index(0, rules::kProblemColumn).data().toString(), "");
+        // Drawn in dark red besides, readable on the table.
+        const auto red = grid->model()->index(5, 1).data(Qt::ForegroundRole).value<QColor>();
+        QCOMPARE(red.rgb() & 0xFFFFFFU, layout::look::kUnplannedRow);
+        QVERIFY(layout::contrastRatio(red.rgb() & 0xFFFFFFU,
+                                      grid->palette().color(QPalette::Base).rgb() & 0xFFFFFFU) >=
+                layout::kReadableContrast);
         auto* save = inPlan<QPushButton>(qPrintable(button));
         QVERIFY(!save->isEnabled());
         QVERIFY2(save->accessibleDescription().startsWith("Nothing can be saved: Line 7: "),
