@@ -25,7 +25,7 @@ constexpr std::array<JamPlaces, kModeRows.size()> kJamPlaces = [] {
     return places;
 }();
 
-// The bit of Num that GetBCD writes at position n (0 to 3).
+// Bit n (0 to 3) of a section's digit, which its jam input takes.
 constexpr int bitOf(std::int32_t Num, int n) {
     return (Num & (1 << n)) != 0 ? 1 : 0;
 }
@@ -92,14 +92,6 @@ std::string overLimitReason(Mode mode) {
     const ModeRow* row = findMode(mode);
     return said(QT_TRANSLATE_NOOP("Wording", "mode %1 takes N up to %2"),
                 {std::to_string(mode), std::to_string(row != nullptr ? row->largestN : kLargestN)});
-}
-
-std::string GetBCD(std::int32_t Num) {
-    std::string bits(4, '0');
-    for (int n = 0; n < 4; ++n) {
-        bits[static_cast<std::size_t>(n)] = static_cast<char>('0' + bitOf(Num, n));
-    }
-    return bits;
 }
 
 } // namespace corvell

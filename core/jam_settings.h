@@ -53,9 +53,6 @@ CalcOutcome checkN(std::int64_t n, int mode);
 // uses: "mode 10 takes N up to 9999".
 std::string overLimitReason(Mode mode);
 
-// Bits 0 to 3 of Num as four "0"/"1" characters, bit 0 first.
-std::string GetBCD(std::int32_t Num);
-
 // What the window tells the user when a request is refused; empty for Settings. These are the
 // designed texts, in Italian, marked for translation under kRefusalContext; the window rules say
 // them in the user's language.

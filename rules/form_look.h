@@ -19,5 +19,8 @@ inline constexpr std::uint32_t kRed = 0xFF0000;
 inline constexpr std::uint32_t kBlue = 0x0000FF;
 inline constexpr std::uint32_t kBlack = 0x000000;
 inline constexpr std::uint32_t kSectionDigit = 0xC0C0C0;
+// A row of the channel plan's table that cannot be planned is drawn in dark red, besides the mark
+// its problem cell starts with; it reads at 4.5:1 and more on the table's white, in either look.
+inline constexpr std::uint32_t kUnplannedRow = 0x9C0000;
 
 } // namespace corvell::layout::look

@@ -1,5 +1,6 @@
 #include "web/form_json.h"
 
+#include "rules/form_look.h"
 #include "rules/text_colours.h"
 #include "web/json.h"
 
@@ -84,8 +85,8 @@ std::string colourAs(const layout::Control& c, layout::Look look, bool marked) {
 std::string control(const layout::Control& c) {
     const layout::PixelRect r = layout::pixelGeometry(c);
     using layout::Look;
-    return Object()
-        .add("name", quoted(c.name))
+    Object json;
+    json.add("name", quoted(c.name))
         .add("kind", quoted(kindName(c.kind)))
         .add("container", c.container == nullptr ? "null" : quoted(c.container))
         .add("left", number(r.left))
@@ -106,8 +107,12 @@ std::string control(const layout::Control& c) {
         .add("hidden", boolean((c.flags & layout::kHidden) != 0))
         .add("checked", boolean((c.flags & layout::kChecked) != 0))
         .add("wrap", boolean((c.flags & layout::kWrap) != 0))
-        .add("maxLength", number(c.maxLength))
-        .done();
+        .add("maxLength", number(c.maxLength));
+    // A table's rows that cannot be planned come in their own colour, which the style sheet reads.
+    if (c.kind == layout::Kind::Grid) {
+        json.add("unplannedColor", colour(layout::look::kUnplannedRow));
+    }
+    return json.done();
 }
 
 } // namespace

@@ -136,8 +136,9 @@ std::string wiringOnScreen(const rules::WindowRules& r) {
 } // namespace
 } // namespace corvell::web
 
-// The calls site/corvell.js offers the page; a text comes back as a pointer to its bytes in the
-// wasm's memory (crossing.h).
+// The calls site/corvell.js offers the page, which the build reads from here, each on the line
+// it starts with EMSCRIPTEN_KEEPALIVE (web/CMakeLists.txt): a text comes back as a pointer to its
+// bytes in the wasm's memory (crossing.h), any other answer as the number it is.
 extern "C" {
 namespace web = corvell::web;
 namespace rules = corvell::rules;

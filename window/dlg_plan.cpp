@@ -161,12 +161,13 @@ void DlgPlan::connectControls() {
         }
         const auto field = static_cast<rules::PlanField>(i);
         connect(ui.fields[i], &QLineEdit::textEdited, this, [this, field](const QString& text) {
-            showView(this->rules.edited(field, text.toStdString()));
+            showChange([&] { this->rules.edited(field, text.toStdString()); });
         });
     }
     connect(ui.txtChannels, &QPlainTextEdit::textChanged, this, [this] {
-        showView(
-            rules.edited(rules::PlanField::Channels, ui.txtChannels->toPlainText().toStdString()));
+        showChange([this] {
+            rules.edited(rules::PlanField::Channels, ui.txtChannels->toPlainText().toStdString());
+        });
     });
     for (std::size_t i = 0; i < ui.choices.size(); ++i) {
         const auto choice = static_cast<rules::PlanChoice>(i);
@@ -174,14 +175,14 @@ void DlgPlan::connectControls() {
         // it; showView's own are kept from coming back.
         connect(ui.choices[i], &QComboBox::currentIndexChanged, this, [this, choice](int item) {
             if (item >= 0) {
-                showView(rules.chosen(choice, static_cast<std::size_t>(item)));
+                showChange([&] { rules.chosen(choice, static_cast<std::size_t>(item)); });
             }
         });
     }
     for (std::size_t i = 0; i < ui.flags.size(); ++i) {
         const auto flag = static_cast<rules::PlanFlag>(i);
         connect(ui.flags[i], &QCheckBox::toggled, this,
-                [this, flag](bool on) { showView(rules.flagged(flag, on)); });
+                [this, flag](bool on) { showChange([&] { rules.flagged(flag, on); }); });
     }
     connect(ui.grdPlan, &QAbstractItemView::activated, this, &DlgPlan::chooseRow);
     connect(ui.cmdImport, &QPushButton::clicked, this, &DlgPlan::import);
@@ -195,7 +196,7 @@ void DlgPlan::connectControls() {
 void DlgPlan::present(Mode mode) {
     const bool first = !isVisible();
     shownMode = mode;
-    showView(rules.open(mode));
+    showChange([&] { rules.open(mode); });
     if (first) {
         placeBesideWindow(this, parentWidget()->window());
         show();
@@ -207,8 +208,15 @@ void DlgPlan::present(Mode mode) {
 void DlgPlan::modeChanged(Mode mode) {
     if (isVisible() && mode != shownMode) {
         shownMode = mode;
-        showView(rules.modeChanged(mode));
+        showChange([&] { rules.modeChanged(mode); });
     }
+}
+
+// The table reads the plan rules' rows where they are, so it is told before a call of the rules
+// changes them, and reads them again after.
+void DlgPlan::showChange(const std::function<void()>& change) {
+    model.replaceRows(change, rules.view().rows);
+    showView(rules.view());
 }
 
 void DlgPlan::showView(const rules::PlanDialogView& view) {
@@ -226,7 +234,6 @@ void DlgPlan::showView(const rules::PlanDialogView& view) {
         const QSignalBlocker quiet(ui.flags[i]);
         ui.flags[i]->setChecked(view.flags[i]);
     }
-    model.setRows(view.rows);
     // Each save on its own, and why it is off where it is, for the mouse and a screen reader.
     const auto offer = [](QPushButton* save, bool on, const std::string& why) {
         save->setEnabled(on);

@@ -41,6 +41,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // `change`, a call of the plan rules, then the view it leaves.
+    void showChange(const std::function<void()>& change);
     void showView(const rules::PlanDialogView& view);
     void chooseRow(const QModelIndex& index);
     void import();

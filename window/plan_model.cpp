@@ -1,5 +1,6 @@
 #include "window/plan_model.h"
 
+#include "rules/form_look.h"
 #include "rules/layout.h"
 #include "window/translation.h"
 
@@ -8,8 +9,10 @@
 
 namespace corvell {
 
-void PlanModel::setRows(const std::vector<rules::PlanRow>& newRows) {
+void PlanModel::replaceRows(const std::function<void()>& change,
+                            const std::vector<rules::PlanRow>& newRows) {
     beginResetModel();
+    change();
     rows = &newRows;
     endResetModel();
 }
@@ -45,7 +48,9 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         return row.fate == rules::PlanFate::Planned ? QVariant() : QVariant(problem());
     case Qt::ForegroundRole:
-        return row.fate == rules::PlanFate::Planned ? QVariant() : QVariant(QColor(0x9c, 0, 0));
+        return row.fate == rules::PlanFate::Planned
+                   ? QVariant()
+                   : QVariant(QColor::fromRgb(layout::look::kUnplannedRow));
     default:
         return {};
     }

@@ -3,6 +3,7 @@
 #include "rules/plan_dialog.h"
 
 #include <QAbstractTableModel>
+#include <functional>
 #include <vector>
 
 namespace corvell {
@@ -13,10 +14,10 @@ class PlanModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // The rows of a new view, which replace every row shown. They are the plan rules' own, read
-    // where they are (ten thousand rows are not copied on every edit): they must stay until the
-    // next call.
-    void setRows(const std::vector<rules::PlanRow>& rows);
+    // The rows of the plan rules' view, which `change` (a call of the plan rules) replaces. They
+    // are read where they are (ten thousand rows are not copied on every edit), so the view is
+    // told before they change and reads them again after; they must stay until the next call.
+    void replaceRows(const std::function<void()>& change, const std::vector<rules::PlanRow>& rows);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;

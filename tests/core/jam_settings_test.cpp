@@ -263,19 +263,6 @@ TEST(OverLimitReason, NamesTheModeAndItsLargestN) {
     EXPECT_EQ(overLimitReason(10), "mode 10 takes N up to 9999");
 }
 
-TEST(GetBCD, FourBitsLeastSignificantFirst) {
-    const struct {
-        std::int32_t num;
-        const char* bits;
-    } cases[] = {
-        {0, "0000"},  {1, "1000"},  {4, "0010"},          {6, "0110"},  {8, "0001"},   {9, "1001"},
-        {15, "1111"}, {16, "0000"}, {0x7ffffff3, "1100"}, {-1, "1111"}, {-16, "0000"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(GetBCD(c.num), c.bits) << c.num;
-    }
-}
-
 TEST(RefusalMessage, TextsAndTitlesTheUserSees) {
     using enum CalcOutcome;
     EXPECT_EQ(refusalMessage(ModeError).text, "Errore dati MODE");

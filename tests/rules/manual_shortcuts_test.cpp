@@ -24,7 +24,7 @@ std::string actionWords(const MenuAction& a) {
 
 TEST(Manuals, NameEveryShortcutOfTheEntrysMenu) {
     const std::pair<const char*, std::string> manuals[] = {
-        {"app/corvell-settings.1", asRead(sourceFile("app/corvell-settings.1"))},
+        {"app/corvell-settings.1.in", asRead(sourceFile("app/corvell-settings.1.in"))},
         {"README.md", sourceFile("README.md")},
     };
     for (const auto& [path, text] : manuals) {

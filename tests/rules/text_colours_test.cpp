@@ -2,6 +2,7 @@
 // readable look, the results the window shows among them, and a marked output never more prominent
 // than a current one; which desktop palettes ask for high contrast.
 #include "rules/accessible_names.h"
+#include "rules/form_look.h"
 #include "rules/layout.h"
 #include "rules/text_colours.h"
 #include "rules/window_rules.h"
@@ -129,6 +130,12 @@ TEST(TextColours, AMarkedOutputIsNeverMoreProminentThanACurrentOne) {
     }
     EXPECT_EQ(textColour(control("lblSec1"), Look::Designed, true), *control("lblSec1").textColour);
     EXPECT_EQ(textColour(control("txtPreset"), Look::Designed, true), kMarkedText);
+}
+
+// A row of the plan that cannot be planned reads on its table, white in both faces: the page's grid
+// and the window's light palette's base (the window's test measures it as the table draws it).
+TEST(TextColours, AnUnplannedRowReadsOnItsTable) {
+    EXPECT_GE(contrastRatio(look::kUnplannedRow, kWhite), kReadableContrast);
 }
 
 TEST(TextColours, LinesKeepTheirColour) {

@@ -2,9 +2,12 @@
 // shortcut beside a window that stays usable, a list imported through the file dialog and dropped
 // on the list, a chosen row's N in the entry, and saves through the file dialog that hold exactly
 // what the real corvell-jam writes for the same fields.
+#include "rules/form_look.h"
 #include "rules/plan_dialog.h"
+#include "rules/text_colours.h"
 #include "window/frm_settings.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +28,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace corvell;
 
@@ -342,6 +346,12 @@ private slots:
                      .startsWith("⚠ Cannot be planned: receive: no whole N gives it: "),
                  qPrintable(grid->model()->index(6, rules::kProblemColumn).data().toString()));
         QCOMPARE(grid->model()->index(0, rules::kProblemColumn).data().toString(), "");
+        // Drawn in dark red besides, readable on the table.
+        const auto red = grid->model()->index(5, 1).data(Qt::ForegroundRole).value<QColor>();
+        QCOMPARE(red.rgb() & 0xFFFFFFU, layout::look::kUnplannedRow);
+        QVERIFY(layout::contrastRatio(red.rgb() & 0xFFFFFFU,
+                                      grid->palette().color(QPalette::Base).rgb() & 0xFFFFFFU) >=
+                layout::kReadableContrast);
         auto* save = inPlan<QPushButton>(qPrintable(button));
         QVERIFY(!save->isEnabled());
         QVERIFY2(save->accessibleDescription().startsWith("Nothing can be saved: Line 7: "),
@@ -375,6 +385,29 @@ private slots:
         const QByteArray expected = jam.readAllStandardOutput();
         QVERIFY(!expected.isEmpty());
         QCOMPARE(readFile(saved), expected);
+    }
+
+    // The table reads the plan's rows where its rules keep them: it is told they are going while
+    // they are still the rows it shows, and reads the new ones after.
+    void theTableIsToldBeforeItsRowsChange() {
+        openPlan();
+        typeRig();
+        auto* grid = inPlan<QTableView>("grdPlan");
+        QAbstractItemModelTester tester(grid->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QStringList shown = rowsShown(grid);
+        QCOMPARE(shown.size(), 5);
+        std::optional<QStringList> goingRows;
+        const QMetaObject::Connection going =
+            connect(grid->model(), &QAbstractItemModel::modelAboutToBeReset, this, [&] {
+                if (!goingRows) {
+                    goingRows = rowsShown(grid);
+                }
+            });
+        inPlan<QPlainTextEdit>("txtChannels")->setPlainText("145.5M S20\n");
+        disconnect(going);
+        QCOMPARE(goingRows, std::optional(shown));
+        QCOMPARE(rowsShown(grid), QStringList{"0|S20|145.5 MHz|10784|0 Hz|-|-|-|"});
     }
 
     // Grown, the plan gives the table the extra height and width and the list the extra width;

@@ -186,6 +186,10 @@ function style(box, control) {
     box.style.setProperty('--readable', control.readableColor);
     box.style.setProperty('--readable-marked', control.readableMarkedColor);
   }
+  // A table's rows that cannot be planned (page.css).
+  if (control.unplannedColor) {
+    box.style.setProperty('--unplanned', control.unplannedColor);
+  }
   if (control.hidden) {
     box.style.visibility = 'hidden';
   }

@@ -73,6 +73,12 @@ constexpr Layout kReceiveTransmitCsv{ListFormat::ReceiveTransmitCsv,
                                                        "transmit frequency in its Transmit "
                                                        "Frequency, Offset Direction and Offset "
                                                        "Frequency columns")};
+// Where a layout's export writes `column`, which it names.
+constexpr std::size_t positionOf(const Layout& layout, Column column) {
+    return static_cast<std::size_t>(std::find(layout.named.begin(), layout.named.end(), column) -
+                                    layout.named.begin());
+}
+
 // A header naming both frequency columns is taken for the first.
 constexpr std::array<const Layout*, 2> kLayouts{&kMemoryCsv, &kReceiveTransmitCsv};
 
@@ -455,16 +461,17 @@ bool isCsvHeader(const CsvRecord& record) {
 }
 
 bool refuseWithoutHeader(const CsvRecord& first, ListReading& reading) {
-    // An export writes every column read here, Location first and Frequency third.
+    // An export writes every column read here, in the order kMemoryCsv names them.
     const std::vector<std::string>& fields = first.fields;
     if (fields.size() < kMemoryCsv.named.size()) {
         return false;
     }
-    const std::string_view location = trimmed(fields[0]);
-    const std::string_view frequency = trimmed(fields[2]);
+    const std::string_view location = trimmed(fields[positionOf(kMemoryCsv, kMemoryCsv.number)]);
+    const std::string_view frequency =
+        trimmed(fields[positionOf(kMemoryCsv, kMemoryCsv.frequency)]);
     if (location.empty() || location.find_first_not_of("0123456789") != std::string_view::npos ||
         frequency.find('.') == std::string_view::npos ||
-        readCellFrequency(frequency, FrequencyColumn, FrequencyKind::Positive).status !=
+        readCellFrequency(frequency, kMemoryCsv.frequency, FrequencyKind::Positive).status !=
             FrequencyStatus::Ok) {
         return false;
     }
