@@ -211,60 +211,48 @@
         <translation>N a partir de la &amp;frecuencia…</translation>
     </message>
     <message>
-        <source>Reference (--ref):</source>
-        <translation>Referencia (--ref):</translation>
+        <source>Receive offset:</source>
+        <translation>Desplaz. RX:</translation>
     </message>
     <message>
-        <source>Prescaler (--prescaler):</source>
-        <translation>Preescalador (--prescaler):</translation>
+        <source>Transmit offset:</source>
+        <translation>Desplaz. TX:</translation>
     </message>
     <message>
-        <source>Receive offset (--offset):</source>
-        <translation>Desplaz. RX (--offset):</translation>
-    </message>
-    <message>
-        <source>Transmit offset (--tx-offset):</source>
-        <translation>Desplaz. TX (--tx-offset):</translation>
-    </message>
-    <message>
-        <source>Shift (--shift):</source>
-        <translation>Separación dúplex (--shift):</translation>
+        <source>Shift:</source>
+        <translation>Separación dúplex:</translation>
     </message>
     <message>
         <source>As 145.5M, 12.5kHz or 5000; offsets and the shift may take a sign, as -600k</source>
         <translation>Como 145.5M, 12.5kHz o 5000; los desplazamientos y la separación admiten signo, como -600k</translation>
     </message>
     <message>
-        <source>Format (--format):</source>
-        <translation>Formato (--format):</translation>
+        <source>Format:</source>
+        <translation>Formato:</translation>
     </message>
     <message>
-        <source>Byte (--byte):</source>
-        <translation>Byte (--byte):</translation>
+        <source>Byte:</source>
+        <translation>Byte:</translation>
     </message>
     <message>
-        <source>Address (--address):</source>
-        <translation>Dirección (--address):</translation>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
     </message>
     <message>
-        <source>Transmit line (--tx-line):</source>
-        <translation>Línea TX (--tx-line):</translation>
+        <source>Transmit line:</source>
+        <translation>Línea TX:</translation>
     </message>
     <message>
-        <source>Fill (--fill):</source>
-        <translation>Relleno (--fill):</translation>
+        <source>Fill:</source>
+        <translation>Relleno:</translation>
     </message>
     <message>
-        <source>Size (--size):</source>
-        <translation>Tamaño (--size):</translation>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
     </message>
     <message>
-        <source>Invert (--invert)</source>
-        <translation>Invertir (--invert)</translation>
-    </message>
-    <message>
-        <source>Channels (--channels):</source>
-        <translation>Canales (--channels):</translation>
+        <source>Channels:</source>
+        <translation>Canales:</translation>
     </message>
     <message>
         <source>Import…</source>
@@ -471,16 +459,8 @@
         <translation>Imágenes EPROM (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>First channel (--first-channel):</source>
-        <translation>Primer canal (--first-channel):</translation>
-    </message>
-    <message>
-        <source>Nearest (--nearest)</source>
-        <translation>Redondear (--nearest)</translation>
-    </message>
-    <message>
-        <source>Skip the channels that do not fit (--skip-unfit)</source>
-        <translation>Omitir los canales que no caben (--skip-unfit)</translation>
+        <source>First channel:</source>
+        <translation>Primer canal:</translation>
     </message>
     <message>
         <source>First channel number of a plain list</source>
