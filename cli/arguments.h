@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cli/command_line.h"
+#include "plan/settings.h"
 
 #include <map>
 #include <optional>
@@ -29,6 +30,13 @@ struct Words {
     }
     [[nodiscard]] bool has(std::string_view option) const {
         return values.contains(option) || flags.contains(option);
+    }
+    // The same for a setting, by the option its row names.
+    [[nodiscard]] std::optional<std::string_view> value(plan::Setting setting) const {
+        return value(plan::settingRow(setting).option);
+    }
+    [[nodiscard]] bool has(plan::Setting setting) const {
+        return has(plan::settingRow(setting).option);
     }
 };
 

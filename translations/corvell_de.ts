@@ -1260,16 +1260,12 @@ in Modus 5 oder 10</translation>
         <translation>%1 erwartet die Pegel von Ka Kb Kc als drei Ziffern 0 oder 1, etwa 110, nicht %2</translation>
     </message>
     <message>
-        <source>%1 takes 2, 4, 5, 8 or 10, not %2</source>
-        <translation>%1 erwartet 2, 4, 5, 8 oder 10, nicht %2</translation>
+        <source>%1 takes %2, not %3</source>
+        <translation>%1 erwartet %2, nicht %3</translation>
     </message>
     <message>
-        <source>%1 takes low or high, not %2</source>
-        <translation>%1 erwartet low oder high, nicht %2</translation>
-    </message>
-    <message>
-        <source>%1 takes binary or bcd, not %2</source>
-        <translation>%1 erwartet binary oder bcd, nicht %2</translation>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>%1 takes a byte, 0x00 to 0xFF or 0 to 255, not %2</source>
@@ -1282,10 +1278,6 @@ in Modus 5 oder 10</translation>
     <message>
         <source>%1 takes an address line from 0 to %2, such as 13 for A13, not %3</source>
         <translation>%1 erwartet eine Adressleitung von 0 bis %2, etwa 13 für A13, nicht %3</translation>
-    </message>
-    <message>
-        <source>%1 takes text, csv, json, hex, ihex, srec or bin, not %2</source>
-        <translation>%1 erwartet text, csv, json, hex, ihex, srec oder bin, nicht %2</translation>
     </message>
     <message>
         <source>%1 takes a whole number from 0 up, not %2</source>

@@ -1260,16 +1260,12 @@ in mode 5 or 10</translation>
         <translation>%1 takes the levels of Ka Kb Kc as three digits 0 or 1, such as 110, not %2</translation>
     </message>
     <message>
-        <source>%1 takes 2, 4, 5, 8 or 10, not %2</source>
-        <translation>%1 takes 2, 4, 5, 8 or 10, not %2</translation>
+        <source>%1 takes %2, not %3</source>
+        <translation>%1 takes %2, not %3</translation>
     </message>
     <message>
-        <source>%1 takes low or high, not %2</source>
-        <translation>%1 takes low or high, not %2</translation>
-    </message>
-    <message>
-        <source>%1 takes binary or bcd, not %2</source>
-        <translation>%1 takes binary or bcd, not %2</translation>
+        <source>%1 or %2</source>
+        <translation>%1 or %2</translation>
     </message>
     <message>
         <source>%1 takes a byte, 0x00 to 0xFF or 0 to 255, not %2</source>
@@ -1282,10 +1278,6 @@ in mode 5 or 10</translation>
     <message>
         <source>%1 takes an address line from 0 to %2, such as 13 for A13, not %3</source>
         <translation>%1 takes an address line from 0 to %2, such as 13 for A13, not %3</translation>
-    </message>
-    <message>
-        <source>%1 takes text, csv, json, hex, ihex, srec or bin, not %2</source>
-        <translation>%1 takes text, csv, json, hex, ihex, srec or bin, not %2</translation>
     </message>
     <message>
         <source>%1 takes a whole number from 0 up, not %2</source>

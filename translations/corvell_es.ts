@@ -1260,16 +1260,12 @@ en modo 5 o 10</translation>
         <translation>%1 admite los niveles de Ka Kb Kc como tres cifras 0 o 1, como 110, no %2</translation>
     </message>
     <message>
-        <source>%1 takes 2, 4, 5, 8 or 10, not %2</source>
-        <translation>%1 admite 2, 4, 5, 8 o 10, no %2</translation>
+        <source>%1 takes %2, not %3</source>
+        <translation>%1 admite %2, no %3</translation>
     </message>
     <message>
-        <source>%1 takes low or high, not %2</source>
-        <translation>%1 admite low o high, no %2</translation>
-    </message>
-    <message>
-        <source>%1 takes binary or bcd, not %2</source>
-        <translation>%1 admite binary o bcd, no %2</translation>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>%1 takes a byte, 0x00 to 0xFF or 0 to 255, not %2</source>
@@ -1282,10 +1278,6 @@ en modo 5 o 10</translation>
     <message>
         <source>%1 takes an address line from 0 to %2, such as 13 for A13, not %3</source>
         <translation>%1 admite una línea de dirección de 0 a %2, como 13 para A13, no %3</translation>
-    </message>
-    <message>
-        <source>%1 takes text, csv, json, hex, ihex, srec or bin, not %2</source>
-        <translation>%1 admite text, csv, json, hex, ihex, srec o bin, no %2</translation>
     </message>
     <message>
         <source>%1 takes a whole number from 0 up, not %2</source>

@@ -1260,16 +1260,12 @@ en mode 5 ou 10</translation>
         <translation>%1 attend les niveaux de Ka Kb Kc en trois chiffres 0 ou 1, par ex. 110, pas %2</translation>
     </message>
     <message>
-        <source>%1 takes 2, 4, 5, 8 or 10, not %2</source>
-        <translation>%1 accepte 2, 4, 5, 8 ou 10, pas %2</translation>
+        <source>%1 takes %2, not %3</source>
+        <translation>%1 accepte %2, pas %3</translation>
     </message>
     <message>
-        <source>%1 takes low or high, not %2</source>
-        <translation>%1 accepte low ou high, pas %2</translation>
-    </message>
-    <message>
-        <source>%1 takes binary or bcd, not %2</source>
-        <translation>%1 accepte binary ou bcd, pas %2</translation>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>%1 takes a byte, 0x00 to 0xFF or 0 to 255, not %2</source>
@@ -1282,10 +1278,6 @@ en mode 5 ou 10</translation>
     <message>
         <source>%1 takes an address line from 0 to %2, such as 13 for A13, not %3</source>
         <translation>%1 attend une ligne d&apos;adresse de 0 à %2, par ex. 13 pour A13, pas %3</translation>
-    </message>
-    <message>
-        <source>%1 takes text, csv, json, hex, ihex, srec or bin, not %2</source>
-        <translation>%1 accepte text, csv, json, hex, ihex, srec ou bin, pas %2</translation>
     </message>
     <message>
         <source>%1 takes a whole number from 0 up, not %2</source>
