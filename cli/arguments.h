@@ -15,6 +15,9 @@
 
 namespace corvell::cli {
 
+// -o FILE is --output FILE, as compilers and archivers spell it.
+inline constexpr std::string_view kShortOutput = "-o";
+
 // The command line sorted: each option's value (a later one replaces an earlier one, and every
 // one is kept in order for an option that may come twice), the options given alone, and the
 // operands in order.

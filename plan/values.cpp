@@ -6,7 +6,6 @@
 #include "plan/image_placement.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <limits>
 #include <utility>
