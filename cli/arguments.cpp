@@ -12,9 +12,6 @@ using plan::Setting;
 using plan::SettingKind;
 using plan::SettingRow;
 
-// -o FILE is --output FILE, as compilers and archivers spell it.
-constexpr std::string_view kShortOutput = "-o";
-
 const SettingRow* optionNamed(std::string_view name) {
     for (const SettingRow& row : kSettings) {
         if (row.option == name) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cli/command_line.h"
+#include "plan/settings.h"
 
 #include <map>
 #include <optional>
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace corvell::cli {
+
+// -o FILE is --output FILE, as compilers and archivers spell it.
+inline constexpr std::string_view kShortOutput = "-o";
 
 // The command line sorted: each option's value (a later one replaces an earlier one, and every
 // one is kept in order for an option that may come twice), the options given alone, and the
@@ -29,6 +33,13 @@ struct Words {
     }
     [[nodiscard]] bool has(std::string_view option) const {
         return values.contains(option) || flags.contains(option);
+    }
+    // The same for a setting, by the option its row names.
+    [[nodiscard]] std::optional<std::string_view> value(plan::Setting setting) const {
+        return value(plan::settingRow(setting).option);
+    }
+    [[nodiscard]] bool has(plan::Setting setting) const {
+        return has(plan::settingRow(setting).option);
     }
 };
 

@@ -79,7 +79,7 @@ Failure planFailure(const plan::CheckedPlan& check, const Request& request) {
 }
 
 std::optional<std::string> outputOf(const Words& words) {
-    const std::optional<std::string_view> output = words.value("--output");
+    const std::optional<std::string_view> output = words.value(plan::Setting::Output);
     return output ? std::optional<std::string>(*output) : std::nullopt;
 }
 

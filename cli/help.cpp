@@ -1,9 +1,12 @@
 #include "cli/help.h"
 
 #include "plan/settings.h"
+#include "plan/values.h"
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace corvell::cli {
 namespace {
@@ -90,6 +93,35 @@ line, a bad channel list or a bad image; 3 the output could not be written; 4 do
 // the next line.
 constexpr std::size_t kDescriptionColumn = 20;
 
+// What a missing option means, said so.
+std::string markedDefault(std::string_view value) {
+    return std::string(value) + " (the default)";
+}
+
+// The row's words, its default marked: "2 (the default), 4, 5, 8 or 10".
+std::string wordsWithDefault(const plan::SettingRow& option) {
+    std::vector<std::string> items(option.words.begin(), option.words.end());
+    for (std::string& item : items) {
+        if (item == option.empty) {
+            item = markedDefault(item);
+        }
+    }
+    return plan::listed(items);
+}
+
+// The row's help with its words and its default in their places.
+std::string described(const plan::SettingRow& option) {
+    std::string help(option.help);
+    for (const auto& [mark, said] :
+         {std::pair<std::string_view, std::string>{"{values}", wordsWithDefault(option)},
+          {"{default}", markedDefault(option.empty)}}) {
+        if (const std::size_t at = help.find(mark); at != std::string::npos) {
+            help.replace(at, mark.size(), said);
+        }
+    }
+    return help;
+}
+
 void addOption(std::string& text, const plan::SettingRow& option) {
     const std::size_t start = text.size();
     text += "  ";
@@ -104,7 +136,7 @@ void addOption(std::string& text, const plan::SettingRow& option) {
         text += '\n';
         text.append(kDescriptionColumn, ' ');
     }
-    for (const char c : option.help) {
+    for (const char c : described(option)) {
         text += c;
         if (c == '\n') {
             text.append(kDescriptionColumn, ' ');

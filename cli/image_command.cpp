@@ -1,6 +1,7 @@
 #include "cli/image_command.h"
 
 #include "cli/file_text.h"
+#include "cli/option_checks.h"
 #include "cli/option_values.h"
 #include "plan/image_bytes.h"
 #include "plan/image_reading.h"
@@ -18,39 +19,37 @@ using plan::Setting;
 // The channels come from the image, so nothing may give them another way.
 std::optional<Failure> refuseChannelsGiven(const Words& words) {
     if (!words.operands.empty()) {
-        return usage("--from-image reads the channels from the image: give no channel "
-                     "frequency or N beside it");
+        return usage(
+            std::string(kFromImage) +
+            " reads the channels from the image: give no channel frequency or N beside it");
     }
-    for (const std::string_view option :
-         {"--channels", "--from-n", "--shift", "--nearest", "--first-channel"}) {
-        if (words.has(option)) {
-            return usage(std::string(option) + " does not go with --from-image");
-        }
+    if (const std::optional<Setting> other = excludedBeside(words, Setting::FromImage)) {
+        return usage(optionOf(*other) + " does not go with " + std::string(kFromImage));
     }
     return std::nullopt;
 }
 
 std::optional<Failure> readTableFormat(const Words& words, Request& request) {
-    if (!words.has("--format")) {
+    if (!words.has(Setting::Format)) {
         return std::nullopt;
     }
     if (std::optional<Failure> failure = readOption(words, Setting::Format, request)) {
         return failure;
     }
     if (plan::isImage(request.format)) {
-        return usage("--from-image writes a channel list or the plan's table: --format text, "
-                     "csv, json or hex");
+        return usage(std::string(kFromImage) +
+                     " writes a channel list or the plan's table: " + formatsWriting(false));
     }
     return std::nullopt;
 }
 
 // The loop each N's frequency comes through, with --ref.
 std::optional<Failure> readImageLoop(const Words& words, Request& request) {
-    if (!words.has("--ref")) {
+    if (!words.has(Setting::Reference)) {
         for (const Setting setting : {Setting::Prescaler, Setting::Offset, Setting::TxOffset}) {
             if (const std::string_view option = plan::settingRow(setting).option;
                 words.has(option)) {
-                return usage(std::string(option) + " goes with --ref");
+                return usage(std::string(option) + " goes with " + optionOf(Setting::Reference));
             }
         }
         return std::nullopt;
@@ -75,7 +74,7 @@ std::optional<Failure> readImageRequest(const Words& words, Request& request) {
             return failure;
         }
     }
-    if (words.has("--skip-unfit")) {
+    if (words.has(Setting::SkipUnfit)) {
         return readOption(words, Setting::SkipUnfit, request);
     }
     return std::nullopt;
@@ -86,22 +85,25 @@ std::optional<Failure> readImageRequest(const Words& words, Request& request) {
 std::optional<Failure> checkHalves(const Words& words, std::span<const std::string_view> paths,
                                    const plan::Image& image) {
     if (paths.size() > 2) {
-        return usage("--from-image comes once for an image of whole jam words, or twice for "
-                     "the --byte low image and then the --byte high one");
+        return usage(std::string(kFromImage) +
+                     " comes once for an image of whole jam words, or twice for the " +
+                     optionOf(Setting::Byte) + " low image and then the " +
+                     optionOf(Setting::Byte) + " high one");
     }
     if (paths.size() == 2) {
-        if (words.has("--byte")) {
-            return usage("two images are the --byte low image and then the --byte high one: "
-                         "leave out --byte");
+        if (words.has(Setting::Byte)) {
+            return usage("two images are the " + optionOf(Setting::Byte) +
+                         " low image and then the " + optionOf(Setting::Byte) +
+                         " high one: leave out " + optionOf(Setting::Byte));
         }
         if (paths[0] == "-" && paths[1] == "-") {
             return usage("only one image can come from standard input");
         }
     } else if (image.lane != plan::ByteLane::Word) {
-        return usage(std::string("a --byte ") +
-                     (image.lane == plan::ByteLane::Low ? "low" : "high") +
-                     " image holds half of each jam word: give both halves, --from-image LOW "
-                     "--from-image HIGH");
+        return usage("a " + optionOf(Setting::Byte) + ' ' +
+                     plan::kByteWords[static_cast<std::size_t>(image.lane) - 1] +
+                     " image holds half of each jam word: give both halves, " +
+                     std::string(kFromImage) + " LOW " + std::string(kFromImage) + " HIGH");
     }
     return std::nullopt;
 }
@@ -175,7 +177,7 @@ std::optional<Failure> readImageCommand(const Words& words, Command& command,
             count(static_cast<std::int64_t>(read.cells.channels.size()), "channel", "channels") +
             " read; " + count(read.cells.refused, "cell", "cells") + " skipped\n";
     }
-    command.writesImageList = !words.has("--format");
+    command.writesImageList = !words.has(Setting::Format);
     if (!command.writesImageList) {
         takeChannels(read.cells, read.source, request);
     }

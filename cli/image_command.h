@@ -5,12 +5,14 @@
 
 #include "cli/arguments.h"
 #include "cli/command_line.h"
+#include "plan/settings.h"
 
 #include <optional>
+#include <string_view>
 
 namespace corvell::cli {
 
-inline constexpr std::string_view kFromImage = "--from-image";
+inline constexpr std::string_view kFromImage = plan::settingRow(plan::Setting::FromImage).option;
 
 // The image's channels into command: as its list, and as the request's channels (with --ref)
 // or N; what keeps it from being read, when something does. standardInput stands in for the

@@ -4,6 +4,7 @@
 #include "cli/help.h"
 #include "cli/output_file.h"
 #include "plan/output_buffer.h"
+#include "plan/settings.h"
 
 #include <cerrno>
 #include <csignal>
@@ -51,8 +52,10 @@ int write(const Command& command) {
     }
     // Raw bytes on a terminal would only garble it.
     if (command.request.format == Format::Bin && ::isatty(STDOUT_FILENO) == 1) {
-        complain("--format bin writes raw bytes: send them to a file or a pipe, not to a "
-                 "terminal; try 'corvell-jam --help'");
+        complain(std::string(corvell::plan::settingRow(corvell::plan::Setting::Format).option) +
+                 ' ' + corvell::plan::kFormatWords[static_cast<std::size_t>(Format::Bin)] +
+                 " writes raw bytes: send them to a file or a pipe, not to a terminal; try "
+                 "'corvell-jam --help'");
         return kExitUsage;
     }
     corvell::plan::OutputBuffer out(STDOUT_FILENO);

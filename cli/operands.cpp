@@ -90,7 +90,7 @@ bool channelsFit(Request& request) {
 }
 
 std::optional<Failure> readArguments(const Words& words, Request& request) {
-    const bool frequencies = request.loop && !words.has("--from-n");
+    const bool frequencies = request.loop && !words.has(plan::Setting::FromN);
     if (words.operands.empty()) {
         return usage(frequencies ? "give at least one channel frequency or plan FROM:TO:STEP"
                                  : "give at least one N or range FROM-TO");
@@ -113,13 +113,17 @@ std::optional<Failure> readArguments(const Words& words, Request& request) {
 std::optional<Failure> readOperands(const Words& words, Request& request,
                                     std::optional<ListText> standardInput) {
     std::optional<Failure> failure;
-    if (const std::optional<std::string_view> file = words.value("--channels")) {
+    const plan::SettingRow& channels = plan::settingRow(plan::Setting::Channels);
+    if (const std::optional<std::string_view> file = words.value(channels.option)) {
         failure = words.operands.empty()
                       ? readListFile(*file, request, standardInput)
-                      : usage("give channel frequencies or --channels FILE, not both");
+                      : usage("give channel frequencies or " + std::string(channels.option) + ' ' +
+                              std::string(channels.value) + ", not both");
         // A list that numbers its channels keeps its numbers: a first channel would be ignored.
-        if (!failure && request.channels.numbersItsChannels && words.has("--first-channel")) {
-            failure = usage("--first-channel numbers the channels of arguments and plain lists; " +
+        if (!failure && request.channels.numbersItsChannels &&
+            words.has(plan::Setting::FirstChannel)) {
+            failure = usage(std::string(plan::settingRow(plan::Setting::FirstChannel).option) +
+                            " numbers the channels of arguments and plain lists; " +
                             std::string(*file) + " numbers its own");
         }
     } else {

@@ -1,14 +1,16 @@
 #include "cli/option_checks.h"
 
-#include "plan/settings.h"
+#include "plan/values.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvell::cli {
 namespace {
 
 using plan::kSettings;
+using plan::Setting;
 using plan::SettingNeeds;
 using plan::SettingRow;
 
@@ -25,38 +27,62 @@ std::optional<Failure> goesWith(const Words& words, SettingNeeds needs, bool pre
 
 } // namespace
 
-std::optional<Failure> checkModeOptions(const Words& words) {
-    if (words.has("--mode") && words.has("--k")) {
-        return usage("give --mode or --k, not both");
-    }
-    return std::nullopt;
+std::string optionOf(Setting setting) {
+    return std::string(plan::settingRow(setting).option);
 }
 
-std::optional<Failure> checkImageOptions(const Words& words, Format format) {
-    return goesWith(words, SettingNeeds::Image, plan::isImage(format),
-                    "--format ihex, srec or bin");
+std::string formatsWriting(bool images) {
+    std::vector<std::string> formats;
+    for (std::size_t i = 0; i < std::size(plan::kFormatWords); ++i) {
+        if (plan::isImage(static_cast<Format>(i)) == images) {
+            formats.emplace_back(plan::kFormatWords[i]);
+        }
+    }
+    return optionOf(Setting::Format) + ' ' + plan::listed(formats);
 }
 
-std::optional<Failure> checkLoopOptions(const Words& words) {
-    const bool withRef = words.has("--ref");
-    if (std::optional<Failure> failure = goesWith(words, SettingNeeds::Ref, withRef, "--ref")) {
-        return failure;
-    }
-    if (!withRef) {
-        return std::nullopt;
-    }
-    for (const std::string_view option :
-         {"--nearest", "--shift", "--tx-offset", "--channels", "--skip-unfit"}) {
-        if (words.has(option) && words.has("--from-n")) {
-            return usage(std::string(option) + " goes with channel frequencies, not with --from-n");
+std::optional<Setting> excludedBeside(const Words& words, Setting setting) {
+    if (words.has(setting)) {
+        for (const Setting other : plan::settingRow(setting).excludes) {
+            if (words.has(other)) {
+                return other;
+            }
         }
     }
     return std::nullopt;
 }
 
+std::optional<Failure> checkModeOptions(const Words& words) {
+    if (const std::optional<Setting> other = excludedBeside(words, Setting::Mode)) {
+        return usage("give " + optionOf(Setting::Mode) + " or " + optionOf(*other) + ", not both");
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> checkImageOptions(const Words& words, Format format) {
+    return goesWith(words, SettingNeeds::Image, plan::isImage(format), formatsWriting(true));
+}
+
+std::optional<Failure> checkLoopOptions(const Words& words) {
+    const bool withRef = words.has(Setting::Reference);
+    if (std::optional<Failure> failure =
+            goesWith(words, SettingNeeds::Ref, withRef, optionOf(Setting::Reference))) {
+        return failure;
+    }
+    if (!withRef) {
+        return std::nullopt;
+    }
+    if (const std::optional<Setting> other = excludedBeside(words, Setting::FromN)) {
+        return usage(optionOf(*other) + " goes with channel frequencies, not with " +
+                     optionOf(Setting::FromN));
+    }
+    return std::nullopt;
+}
+
 std::optional<Failure> checkFirstChannel(const Words& words, const Request& request) {
-    if (words.has("--first-channel") && !request.loop && !plan::isImage(request.format)) {
-        return usage("--first-channel goes with --ref or --format ihex, srec or bin");
+    if (words.has(Setting::FirstChannel) && !request.loop && !plan::isImage(request.format)) {
+        return usage(optionOf(Setting::FirstChannel) + " goes with " +
+                     optionOf(Setting::Reference) + " or " + formatsWriting(true));
     }
     return std::nullopt;
 }

@@ -6,8 +6,18 @@
 #include "cli/command_line.h"
 
 #include <optional>
+#include <string>
 
 namespace corvell::cli {
+
+// A setting's option as the command line types it: "--ref".
+std::string optionOf(plan::Setting setting);
+
+// "--format ihex, srec or bin": the formats that write an image, or the others.
+std::string formatsWriting(bool images);
+
+// The first option setting's row excludes given beside it, in the row's order; nothing without it.
+std::optional<plan::Setting> excludedBeside(const Words& words, plan::Setting setting);
 
 // --mode or --k, not both.
 std::optional<Failure> checkModeOptions(const Words& words);

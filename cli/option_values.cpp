@@ -26,7 +26,7 @@ std::optional<Failure> readMode(const Words& words, Request& request) {
     if (std::optional<Failure> failure = checkModeOptions(words)) {
         return failure;
     }
-    return readOption(words, words.has("--k") ? Setting::K : Setting::Mode, request);
+    return readOption(words, words.has(Setting::K) ? Setting::K : Setting::Mode, request);
 }
 
 std::optional<Failure> readImageOptions(const Words& words, Request& request) {
@@ -53,7 +53,7 @@ std::optional<Failure> readLoop(const Words& words, Request& request) {
     if (std::optional<Failure> failure = checkLoopOptions(words)) {
         return failure;
     }
-    if (!words.has("--ref")) {
+    if (!words.has(Setting::Reference)) {
         return std::nullopt;
     }
     // The loop's figures take their defaults when not given; a shift is there only when given.
@@ -73,7 +73,7 @@ std::optional<Failure> readLoop(const Words& words, Request& request) {
 }
 
 std::optional<Failure> readFirstChannel(const Words& words, Request& request) {
-    if (!words.has("--first-channel")) {
+    if (!words.has(Setting::FirstChannel)) {
         return std::nullopt;
     }
     if (std::optional<Failure> failure = checkFirstChannel(words, request)) {

@@ -1,9 +1,10 @@
 // The channel plan's settings, one table: each setting's console option, what --help says of it,
 // the window's control that holds it, the caption a message names it by there, what an empty field
-// or a missing option means, and the choices of a drop-down list. The console tool reads its
-// command line, writes --help and words its refusals from it; the plan window and the page take
-// their fields' controls, first texts and lists from it; the manual and the completion are checked
-// against it.
+// or a missing option means, the words it takes, the choices of a drop-down list, and the settings
+// it excludes. The console tool reads its command line, writes --help and words its refusals and
+// its checks of what goes together from it; the plan window and the page take their fields'
+// controls, first texts, lists and the options their tooltips name from it; the completion is
+// written from it at build time and the manual checked against it.
 #pragma once
 
 #include "core/translatable.h"
@@ -57,6 +58,22 @@ enum class SettingNeeds {
     Image, // an image format; listed under the EPROM image options
 };
 
+// The words an option takes, each standing for the value at its place: the modes of kModeRows and
+// their levels of Ka Kb Kc, the formats and the image's byte lanes and addressings in the order of
+// their enums (a byte lane after the whole word, which is the option left out).
+inline constexpr const char* kModeWords[] = {"2", "4", "5", "8", "10"};
+inline constexpr const char* kKWords[] = {"111", "011", "101", "001", "110"};
+inline constexpr const char* kFormatWords[] = {"text", "csv", "json", "hex", "ihex", "srec", "bin"};
+inline constexpr const char* kByteWords[] = {"low", "high"};
+inline constexpr const char* kAddressWords[] = {"binary", "bcd"};
+
+// What an option given beside a setting refuses.
+inline constexpr Setting kModeExcludes[] = {Setting::K};
+inline constexpr Setting kFromNExcludes[] = {Setting::Nearest, Setting::Shift, Setting::TxOffset,
+                                             Setting::Channels, Setting::SkipUnfit};
+inline constexpr Setting kFromImageExcludes[] = {Setting::Channels, Setting::FromN, Setting::Shift,
+                                                 Setting::Nearest, Setting::FirstChannel};
+
 // An item of a drop-down list: its caption, the option's value it stands for (empty: the option
 // left out, its default), for an image format the file name's suffix, and the context its caption
 // is translated in.
@@ -71,46 +88,50 @@ struct Choice {
 // addressing's: its "Binary" (the channel number as it is) is not the image format's (raw bytes),
 // and a translator tells them apart by their contexts.
 inline constexpr Choice kFormatChoices[] = {
-    {QT_TRANSLATE_NOOP("Layout", "Intel HEX"), "ihex", "hex"},
-    {QT_TRANSLATE_NOOP("Layout", "S-record"), "srec", "srec"},
-    {QT_TRANSLATE_NOOP("Layout", "Binary"), "bin", "bin"},
+    {QT_TRANSLATE_NOOP("Layout", "Intel HEX"), kFormatWords[4], "hex"},
+    {QT_TRANSLATE_NOOP("Layout", "S-record"), kFormatWords[5], "srec"},
+    {QT_TRANSLATE_NOOP("Layout", "Binary"), kFormatWords[6], "bin"},
 };
 inline constexpr Choice kByteChoices[] = {{QT_TRANSLATE_NOOP("Layout", "Word"), ""},
-                                          {QT_TRANSLATE_NOOP("Layout", "Low"), "low"},
-                                          {QT_TRANSLATE_NOOP("Layout", "High"), "high"}};
+                                          {QT_TRANSLATE_NOOP("Layout", "Low"), kByteWords[0]},
+                                          {QT_TRANSLATE_NOOP("Layout", "High"), kByteWords[1]}};
 inline constexpr Choice kAddressChoices[] = {
-    {QT_TRANSLATE_NOOP("Addressing", "Binary"), "binary", "", "Addressing"},
-    {QT_TRANSLATE_NOOP("Addressing", "BCD"), "bcd", "", "Addressing"}};
+    {QT_TRANSLATE_NOOP("Addressing", "Binary"), kAddressWords[0], "", "Addressing"},
+    {QT_TRANSLATE_NOOP("Addressing", "BCD"), kAddressWords[1], "", "Addressing"}};
 
 struct SettingRow {
     Setting setting;
     std::string_view option;
     SettingKind kind;
     SettingNeeds needs;
-    std::string_view value;        // what --help calls the value; empty for an option given alone
-    std::string_view help;         // what it does, a line of --help each, after the name
+    std::string_view value; // what --help calls the value; empty for an option given alone
+    // What it does, a line of --help each, after the name: {values} stands for its words, the
+    // default marked, and {default} for what a missing option means, marked so.
+    std::string_view help;
     const char* control = nullptr; // the plan window's control; none for the console's own
     const char* caption = nullptr; // how the window's messages name it
     const char* empty = "";        // what an empty field or a missing option means
     std::span<const Choice> choices{};
+    std::span<const char* const> words{}; // every value it takes, where they are few
+    std::span<const Setting> excludes{};  // refused beside it
 };
 
 // In the order --help lists them.
 // clang-format off
 inline constexpr std::array<SettingRow, 23> kSettings{{
     {Setting::Mode, "--mode", SettingKind::Value, SettingNeeds::Nothing, "M",
-     "the first section's mode: 2 (the default), 4, 5, 8 or 10", nullptr, nullptr, "2"},
+     "the first section's mode: {values}", nullptr, nullptr, "2", {}, kModeWords, kModeExcludes},
     {Setting::K, "--k", SettingKind::Value, SettingNeeds::Nothing, "LLL",
      "the mode set by the levels of Ka, Kb and Kc instead,\n"
-     "such as 110 for mode 10 (Ka high, Kb high, Kc low)"},
+     "such as 110 for mode 10 (Ka high, Kb high, Kc low)", nullptr, nullptr, "", {}, kKWords},
     {Setting::Format, "--format", SettingKind::Value, SettingNeeds::Nothing, "FORMAT",
-     "text (the default), csv, json, hex, ihex, srec or bin",
-     "cboFormat", QT_TRANSLATE_NOOP("Layout", "Format"), "text", kFormatChoices},
+     "{values}",
+     "cboFormat", QT_TRANSLATE_NOOP("Layout", "Format"), "text", kFormatChoices, kFormatWords},
     {Setting::Reference, "--ref", SettingKind::Value, SettingNeeds::Nothing, "F",
      "the loop's reference (comparison) frequency",
      "txtReference", QT_TRANSLATE_NOOP("Layout", "Reference")},
     {Setting::Prescaler, "--prescaler", SettingKind::Value, SettingNeeds::Ref, "P",
-     "with --ref: the prescaler in front of the counter, 1 (the default)\n"
+     "with --ref: the prescaler in front of the counter, {default}\n"
      "to 1000000",
      "txtPrescaler", QT_TRANSLATE_NOOP("Layout", "Prescaler"), "1"},
     {Setting::Offset, "--offset", SettingKind::Value, SettingNeeds::Ref, "F",
@@ -134,16 +155,17 @@ inline constexpr std::array<SettingRow, 23> kSettings{{
      "read back the channels an EPROM image holds (Intel HEX, S-records\n"
      "or binary; - for standard input), with the mode and the image\n"
      "options it was written with; with --ref as a memory CSV, else each\n"
-     "channel's N. Given twice: the --byte low image, then the high one"},
+     "channel's N. Given twice: the --byte low image, then the high one",
+     nullptr, nullptr, "", {}, {}, kFromImageExcludes},
     {Setting::Nearest, "--nearest", SettingKind::Flag, SettingNeeds::Ref, "",
      "with --ref: a channel between two N takes the nearer (of two\n"
      "equally near, the lower), with its error; without it, refused",
      "chkNearest", QT_TRANSLATE_NOOP("Layout", "Nearest")},
     {Setting::FromN, "--from-n", SettingKind::Flag, SettingNeeds::Ref, "",
      "with --ref: the arguments are N and FROM-TO, each row with the\n"
-     "channel frequency that N gives"},
+     "channel frequency that N gives", nullptr, nullptr, "", {}, {}, kFromNExcludes},
     {Setting::FirstChannel, "--first-channel", SettingKind::Value, SettingNeeds::Nothing, "C",
-     "the first row's channel number, 0 (the default) up; the rows of\n"
+     "the first row's channel number, {default} up; the rows of\n"
      "all arguments are numbered on from it (not for a list that numbers\n"
      "its channels itself)",
      "txtFirstChannel", QT_TRANSLATE_NOOP("Layout", "First channel"), "0"},
@@ -159,16 +181,16 @@ inline constexpr std::array<SettingRow, 23> kSettings{{
     {Setting::Byte, "--byte", SettingKind::Value, SettingNeeds::Image, "low|high",
      "one byte per channel, J1-J8 (low) or J9-J16 (high), at the\n"
      "channel's address; without it, the 16-bit jam word at twice it",
-     "cboByte", QT_TRANSLATE_NOOP("Layout", "Byte"), "", kByteChoices},
+     "cboByte", QT_TRANSLATE_NOOP("Layout", "Byte"), "", kByteChoices, kByteWords},
     {Setting::Address, "--address", SettingKind::Value, SettingNeeds::Image, "binary|bcd",
      "the channel number as it is (the default), or its decimal digits\n"
      "as the address (channel 23 at 0x23) for a BCD channel switch",
-     "cboAddress", QT_TRANSLATE_NOOP("Layout", "Address"), "binary", kAddressChoices},
+     "cboAddress", QT_TRANSLATE_NOOP("Layout", "Address"), "binary", kAddressChoices, kAddressWords},
     {Setting::Invert, "--invert", SettingKind::Flag, SettingNeeds::Image, "",
      "every data bit complemented, for jam inputs behind inverters",
      "chkInvert", QT_TRANSLATE_NOOP("Layout", "Invert")},
     {Setting::Fill, "--fill", SettingKind::Value, SettingNeeds::Image, "BYTE",
-     "the byte at every address without a channel: 0xFF (the default)",
+     "the byte at every address without a channel: {default}",
      "txtFill", QT_TRANSLATE_NOOP("Layout", "Fill"), "0xFF"},
     {Setting::Size, "--size", SettingKind::Value, SettingNeeds::Image, "BYTES",
      "the memory's size (2K, 8192, ...): the image covers 0 to BYTES-1,\n"

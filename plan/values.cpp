@@ -6,49 +6,57 @@
 #include "plan/image_placement.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace corvell::plan {
 namespace {
 
-// A value named from a short list, or nothing.
-template <class Value, std::size_t Size>
-std::optional<Value> named(std::string_view text,
-                           const std::array<std::pair<std::string_view, Value>, Size>& names) {
-    for (const auto& [name, value] : names) {
-        if (text == name) {
-            return value;
+// The modes' words name kModeRows' modes and their levels, in its order.
+constexpr bool modeWordsNameTheModes() {
+    if (std::size(kModeWords) != kModeRows.size() || std::size(kKWords) != kModeRows.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kModeRows.size(); ++i) {
+        int mode = 0;
+        for (const char* c = kModeWords[i]; *c != '\0'; ++c) {
+            mode = mode * 10 + (*c - '0');
+        }
+        const char* k = kKWords[i];
+        if (mode != kModeRows[i].mode ||
+            KLevels{k[0] - '0', k[1] - '0', k[2] - '0'} != kModeRows[i].k) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(modeWordsNameTheModes());
+static_assert(std::size(kFormatWords) == static_cast<std::size_t>(Format::Bin) + 1);
+static_assert(std::size(kByteWords) == static_cast<std::size_t>(ByteLane::High));
+static_assert(std::size(kAddressWords) == static_cast<std::size_t>(Addressing::Bcd) + 1);
+
+// The place of text among the setting's words, or nothing.
+std::optional<std::size_t> wordAt(Setting setting, std::string_view text) {
+    const std::span<const char* const> words = settingRow(setting).words;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (text == words[i]) {
+            return i;
         }
     }
     return std::nullopt;
 }
 
-constexpr std::array<std::pair<std::string_view, Format>, 7> kFormatNames{{
-    {"text", Format::Text},
-    {"csv", Format::Csv},
-    {"json", Format::Json},
-    {"hex", Format::Hex},
-    {"ihex", Format::Ihex},
-    {"srec", Format::Srec},
-    {"bin", Format::Bin},
-}};
-
-constexpr std::array<std::pair<std::string_view, ByteLane>, 2> kLaneNames{{
-    {"low", ByteLane::Low},
-    {"high", ByteLane::High},
-}};
-
-constexpr std::array<std::pair<std::string_view, Addressing>, 2> kAddressingNames{{
-    {"binary", Addressing::Binary},
-    {"bcd", Addressing::Bcd},
-}};
-
 // A value the setting does not take: sentence names the setting as %1 and the value as %2.
 ValueProblem takes(const char* sentence, std::string_view text) {
     return {sentence, quoted(text), {}};
+}
+
+// A value that is none of the setting's words.
+ValueProblem notAWord(Setting setting, std::string_view text) {
+    return {QT_TRANSLATE_NOOP("Wording", "%1 takes %2, not %3"), wordsOf(settingRow(setting)),
+            quoted(text)};
 }
 
 // A sentence about the value already said, after the setting's name.
@@ -109,14 +117,12 @@ std::optional<ValueProblem> readMode(Setting setting, std::string_view text, Req
         request.mode = modeOfKCode(kCodeOf(*k)).value_or(0);
         return std::nullopt;
     }
-    for (const ModeRow& row : kModeRows) {
-        if (text == std::to_string(row.mode)) {
-            request.mode = row.mode;
-            request.k = row.k;
-            return std::nullopt;
-        }
+    if (const std::optional<std::size_t> at = wordAt(Setting::Mode, text)) {
+        request.mode = kModeRows[*at].mode;
+        request.k = kModeRows[*at].k;
+        return std::nullopt;
     }
-    return takes(QT_TRANSLATE_NOOP("Wording", "%1 takes 2, 4, 5, 8 or 10, not %2"), text);
+    return notAWord(Setting::Mode, text);
 }
 
 std::optional<ValueProblem> readFrequencySetting(Setting setting, std::string_view text,
@@ -148,17 +154,17 @@ std::optional<ValueProblem> readFrequencySetting(Setting setting, std::string_vi
 std::optional<ValueProblem> readImageSetting(Setting setting, std::string_view text, Image& image) {
     switch (setting) {
     case Setting::Byte:
-        if (const std::optional<ByteLane> lane = named(text, kLaneNames)) {
-            image.lane = *lane;
+        if (const std::optional<std::size_t> at = wordAt(setting, text)) {
+            image.lane = static_cast<ByteLane>(*at + 1);
             return std::nullopt;
         }
-        return takes(QT_TRANSLATE_NOOP("Wording", "%1 takes low or high, not %2"), text);
+        return notAWord(setting, text);
     case Setting::Address:
-        if (const std::optional<Addressing> addressing = named(text, kAddressingNames)) {
-            image.addressing = *addressing;
+        if (const std::optional<std::size_t> at = wordAt(setting, text)) {
+            image.addressing = static_cast<Addressing>(*at);
             return std::nullopt;
         }
-        return takes(QT_TRANSLATE_NOOP("Wording", "%1 takes binary or bcd, not %2"), text);
+        return notAWord(setting, text);
     case Setting::Fill:
         if (const std::optional<std::uint8_t> byte = fillByte(text)) {
             image.fill = *byte;
@@ -191,6 +197,24 @@ std::optional<ValueProblem> readImageSetting(Setting setting, std::string_view t
 
 } // namespace
 
+std::string listed(std::span<const std::string> items) {
+    if (items.empty()) {
+        return {};
+    }
+    std::string leading = items.front();
+    for (std::size_t i = 1; i + 1 < items.size(); ++i) {
+        leading = said(QT_TRANSLATE_NOOP("Wording", "%1, %2"), {leading, items[i]});
+    }
+    return items.size() == 1
+               ? leading
+               : said(QT_TRANSLATE_NOOP("Wording", "%1 or %2"), {leading, items.back()});
+}
+
+std::string wordsOf(const SettingRow& row) {
+    const std::vector<std::string> items(row.words.begin(), row.words.end());
+    return listed(items);
+}
+
 std::string problemNamed(std::string_view name, const ValueProblem& problem) {
     return said(problem.sentence, {name, problem.first, problem.second});
 }
@@ -211,13 +235,11 @@ std::optional<ValueProblem> readSetting(Setting setting, std::string_view text, 
     case Setting::K:
         return readMode(setting, text, request);
     case Setting::Format:
-        if (const std::optional<Format> format = named(text, kFormatNames)) {
-            request.format = *format;
+        if (const std::optional<std::size_t> at = wordAt(setting, text)) {
+            request.format = static_cast<Format>(*at);
             return std::nullopt;
         }
-        return takes(QT_TRANSLATE_NOOP("Wording",
-                                       "%1 takes text, csv, json, hex, ihex, srec or bin, not %2"),
-                     text);
+        return notAWord(setting, text);
     case Setting::Reference:
     case Setting::Offset:
     case Setting::Shift:

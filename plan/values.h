@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@ struct ValueProblem {
 
 // "NAME takes ..." or "NAME: ...", in the user's language.
 std::string problemNamed(std::string_view name, const ValueProblem& problem);
+
+// Items as a sentence lists them, "text, csv or bin", in the user's language.
+std::string listed(std::span<const std::string> items);
+
+// A setting's words as a sentence lists them: "low or high".
+std::string wordsOf(const SettingRow& row);
 
 // A whole number from 0 to largest, decimal digits only.
 std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t largest);

@@ -211,60 +211,48 @@
         <translation>N aus &amp;Frequenz…</translation>
     </message>
     <message>
-        <source>Reference (--ref):</source>
-        <translation>Referenz (--ref):</translation>
+        <source>Receive offset:</source>
+        <translation>Empfangsablage:</translation>
     </message>
     <message>
-        <source>Prescaler (--prescaler):</source>
-        <translation>Vorteiler (--prescaler):</translation>
+        <source>Transmit offset:</source>
+        <translation>Sendeablage:</translation>
     </message>
     <message>
-        <source>Receive offset (--offset):</source>
-        <translation>Empfangsablage (--offset):</translation>
-    </message>
-    <message>
-        <source>Transmit offset (--tx-offset):</source>
-        <translation>Sendeablage (--tx-offset):</translation>
-    </message>
-    <message>
-        <source>Shift (--shift):</source>
-        <translation>Duplexabstand (--shift):</translation>
+        <source>Shift:</source>
+        <translation>Duplexabstand:</translation>
     </message>
     <message>
         <source>As 145.5M, 12.5kHz or 5000; offsets and the shift may take a sign, as -600k</source>
         <translation>Etwa 145.5M, 12.5kHz oder 5000; Ablagen und Duplexabstand auch mit Vorzeichen, etwa -600k</translation>
     </message>
     <message>
-        <source>Format (--format):</source>
-        <translation>Format (--format):</translation>
+        <source>Format:</source>
+        <translation>Format:</translation>
     </message>
     <message>
-        <source>Byte (--byte):</source>
-        <translation>Byte (--byte):</translation>
+        <source>Byte:</source>
+        <translation>Byte:</translation>
     </message>
     <message>
-        <source>Address (--address):</source>
-        <translation>Adresse (--address):</translation>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
     </message>
     <message>
-        <source>Transmit line (--tx-line):</source>
-        <translation>TX-Leitung (--tx-line):</translation>
+        <source>Transmit line:</source>
+        <translation>TX-Leitung:</translation>
     </message>
     <message>
-        <source>Fill (--fill):</source>
-        <translation>Füllbyte (--fill):</translation>
+        <source>Fill:</source>
+        <translation>Füllbyte:</translation>
     </message>
     <message>
-        <source>Size (--size):</source>
-        <translation>Größe (--size):</translation>
+        <source>Size:</source>
+        <translation>Größe:</translation>
     </message>
     <message>
-        <source>Invert (--invert)</source>
-        <translation>Invertiert (--invert)</translation>
-    </message>
-    <message>
-        <source>Channels (--channels):</source>
-        <translation>Kanäle (--channels):</translation>
+        <source>Channels:</source>
+        <translation>Kanäle:</translation>
     </message>
     <message>
         <source>Import…</source>
@@ -471,16 +459,8 @@
         <translation>EPROM-Images (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>First channel (--first-channel):</source>
-        <translation>Erster Kanal (--first-channel):</translation>
-    </message>
-    <message>
-        <source>Nearest (--nearest)</source>
-        <translation>Nächstes N (--nearest)</translation>
-    </message>
-    <message>
-        <source>Skip the channels that do not fit (--skip-unfit)</source>
-        <translation>Nicht passende Kanäle auslassen (--skip-unfit)</translation>
+        <source>First channel:</source>
+        <translation>Erster Kanal:</translation>
     </message>
     <message>
         <source>First channel number of a plain list</source>
@@ -1280,16 +1260,12 @@ in Modus 5 oder 10</translation>
         <translation>%1 erwartet die Pegel von Ka Kb Kc als drei Ziffern 0 oder 1, etwa 110, nicht %2</translation>
     </message>
     <message>
-        <source>%1 takes 2, 4, 5, 8 or 10, not %2</source>
-        <translation>%1 erwartet 2, 4, 5, 8 oder 10, nicht %2</translation>
+        <source>%1 takes %2, not %3</source>
+        <translation>%1 erwartet %2, nicht %3</translation>
     </message>
     <message>
-        <source>%1 takes low or high, not %2</source>
-        <translation>%1 erwartet low oder high, nicht %2</translation>
-    </message>
-    <message>
-        <source>%1 takes binary or bcd, not %2</source>
-        <translation>%1 erwartet binary oder bcd, nicht %2</translation>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>%1 takes a byte, 0x00 to 0xFF or 0 to 255, not %2</source>
@@ -1302,10 +1278,6 @@ in Modus 5 oder 10</translation>
     <message>
         <source>%1 takes an address line from 0 to %2, such as 13 for A13, not %3</source>
         <translation>%1 erwartet eine Adressleitung von 0 bis %2, etwa 13 für A13, nicht %3</translation>
-    </message>
-    <message>
-        <source>%1 takes text, csv, json, hex, ihex, srec or bin, not %2</source>
-        <translation>%1 erwartet text, csv, json, hex, ihex, srec oder bin, nicht %2</translation>
     </message>
     <message>
         <source>%1 takes a whole number from 0 up, not %2</source>

@@ -211,60 +211,48 @@
         <translation>N from &amp;frequency…</translation>
     </message>
     <message>
-        <source>Reference (--ref):</source>
-        <translation>Reference (--ref):</translation>
+        <source>Receive offset:</source>
+        <translation>Receive offset:</translation>
     </message>
     <message>
-        <source>Prescaler (--prescaler):</source>
-        <translation>Prescaler (--prescaler):</translation>
+        <source>Transmit offset:</source>
+        <translation>Transmit offset:</translation>
     </message>
     <message>
-        <source>Receive offset (--offset):</source>
-        <translation>Receive offset (--offset):</translation>
-    </message>
-    <message>
-        <source>Transmit offset (--tx-offset):</source>
-        <translation>Transmit offset (--tx-offset):</translation>
-    </message>
-    <message>
-        <source>Shift (--shift):</source>
-        <translation>Shift (--shift):</translation>
+        <source>Shift:</source>
+        <translation>Shift:</translation>
     </message>
     <message>
         <source>As 145.5M, 12.5kHz or 5000; offsets and the shift may take a sign, as -600k</source>
         <translation>As 145.5M, 12.5kHz or 5000; offsets and the shift may take a sign, as -600k</translation>
     </message>
     <message>
-        <source>Format (--format):</source>
-        <translation>Format (--format):</translation>
+        <source>Format:</source>
+        <translation>Format:</translation>
     </message>
     <message>
-        <source>Byte (--byte):</source>
-        <translation>Byte (--byte):</translation>
+        <source>Byte:</source>
+        <translation>Byte:</translation>
     </message>
     <message>
-        <source>Address (--address):</source>
-        <translation>Address (--address):</translation>
+        <source>Address:</source>
+        <translation>Address:</translation>
     </message>
     <message>
-        <source>Transmit line (--tx-line):</source>
-        <translation>Transmit line (--tx-line):</translation>
+        <source>Transmit line:</source>
+        <translation>Transmit line:</translation>
     </message>
     <message>
-        <source>Fill (--fill):</source>
-        <translation>Fill (--fill):</translation>
+        <source>Fill:</source>
+        <translation>Fill:</translation>
     </message>
     <message>
-        <source>Size (--size):</source>
-        <translation>Size (--size):</translation>
+        <source>Size:</source>
+        <translation>Size:</translation>
     </message>
     <message>
-        <source>Invert (--invert)</source>
-        <translation>Invert (--invert)</translation>
-    </message>
-    <message>
-        <source>Channels (--channels):</source>
-        <translation>Channels (--channels):</translation>
+        <source>Channels:</source>
+        <translation>Channels:</translation>
     </message>
     <message>
         <source>Import…</source>
@@ -471,16 +459,8 @@
         <translation>EPROM images (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;All files (*)</translation>
     </message>
     <message>
-        <source>First channel (--first-channel):</source>
-        <translation>First channel (--first-channel):</translation>
-    </message>
-    <message>
-        <source>Nearest (--nearest)</source>
-        <translation>Nearest (--nearest)</translation>
-    </message>
-    <message>
-        <source>Skip the channels that do not fit (--skip-unfit)</source>
-        <translation>Skip the channels that do not fit (--skip-unfit)</translation>
+        <source>First channel:</source>
+        <translation>First channel:</translation>
     </message>
     <message>
         <source>First channel number of a plain list</source>
@@ -1280,16 +1260,12 @@ in mode 5 or 10</translation>
         <translation>%1 takes the levels of Ka Kb Kc as three digits 0 or 1, such as 110, not %2</translation>
     </message>
     <message>
-        <source>%1 takes 2, 4, 5, 8 or 10, not %2</source>
-        <translation>%1 takes 2, 4, 5, 8 or 10, not %2</translation>
+        <source>%1 takes %2, not %3</source>
+        <translation>%1 takes %2, not %3</translation>
     </message>
     <message>
-        <source>%1 takes low or high, not %2</source>
-        <translation>%1 takes low or high, not %2</translation>
-    </message>
-    <message>
-        <source>%1 takes binary or bcd, not %2</source>
-        <translation>%1 takes binary or bcd, not %2</translation>
+        <source>%1 or %2</source>
+        <translation>%1 or %2</translation>
     </message>
     <message>
         <source>%1 takes a byte, 0x00 to 0xFF or 0 to 255, not %2</source>
@@ -1302,10 +1278,6 @@ in mode 5 or 10</translation>
     <message>
         <source>%1 takes an address line from 0 to %2, such as 13 for A13, not %3</source>
         <translation>%1 takes an address line from 0 to %2, such as 13 for A13, not %3</translation>
-    </message>
-    <message>
-        <source>%1 takes text, csv, json, hex, ihex, srec or bin, not %2</source>
-        <translation>%1 takes text, csv, json, hex, ihex, srec or bin, not %2</translation>
     </message>
     <message>
         <source>%1 takes a whole number from 0 up, not %2</source>

@@ -211,60 +211,48 @@
         <translation>N a partir de la &amp;frecuencia…</translation>
     </message>
     <message>
-        <source>Reference (--ref):</source>
-        <translation>Referencia (--ref):</translation>
+        <source>Receive offset:</source>
+        <translation>Desplaz. RX:</translation>
     </message>
     <message>
-        <source>Prescaler (--prescaler):</source>
-        <translation>Preescalador (--prescaler):</translation>
+        <source>Transmit offset:</source>
+        <translation>Desplaz. TX:</translation>
     </message>
     <message>
-        <source>Receive offset (--offset):</source>
-        <translation>Desplaz. RX (--offset):</translation>
-    </message>
-    <message>
-        <source>Transmit offset (--tx-offset):</source>
-        <translation>Desplaz. TX (--tx-offset):</translation>
-    </message>
-    <message>
-        <source>Shift (--shift):</source>
-        <translation>Separación dúplex (--shift):</translation>
+        <source>Shift:</source>
+        <translation>Separación dúplex:</translation>
     </message>
     <message>
         <source>As 145.5M, 12.5kHz or 5000; offsets and the shift may take a sign, as -600k</source>
         <translation>Como 145.5M, 12.5kHz o 5000; los desplazamientos y la separación admiten signo, como -600k</translation>
     </message>
     <message>
-        <source>Format (--format):</source>
-        <translation>Formato (--format):</translation>
+        <source>Format:</source>
+        <translation>Formato:</translation>
     </message>
     <message>
-        <source>Byte (--byte):</source>
-        <translation>Byte (--byte):</translation>
+        <source>Byte:</source>
+        <translation>Byte:</translation>
     </message>
     <message>
-        <source>Address (--address):</source>
-        <translation>Dirección (--address):</translation>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
     </message>
     <message>
-        <source>Transmit line (--tx-line):</source>
-        <translation>Línea TX (--tx-line):</translation>
+        <source>Transmit line:</source>
+        <translation>Línea TX:</translation>
     </message>
     <message>
-        <source>Fill (--fill):</source>
-        <translation>Relleno (--fill):</translation>
+        <source>Fill:</source>
+        <translation>Relleno:</translation>
     </message>
     <message>
-        <source>Size (--size):</source>
-        <translation>Tamaño (--size):</translation>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
     </message>
     <message>
-        <source>Invert (--invert)</source>
-        <translation>Invertir (--invert)</translation>
-    </message>
-    <message>
-        <source>Channels (--channels):</source>
-        <translation>Canales (--channels):</translation>
+        <source>Channels:</source>
+        <translation>Canales:</translation>
     </message>
     <message>
         <source>Import…</source>
@@ -471,16 +459,8 @@
         <translation>Imágenes EPROM (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>First channel (--first-channel):</source>
-        <translation>Primer canal (--first-channel):</translation>
-    </message>
-    <message>
-        <source>Nearest (--nearest)</source>
-        <translation>Redondear (--nearest)</translation>
-    </message>
-    <message>
-        <source>Skip the channels that do not fit (--skip-unfit)</source>
-        <translation>Omitir los canales que no caben (--skip-unfit)</translation>
+        <source>First channel:</source>
+        <translation>Primer canal:</translation>
     </message>
     <message>
         <source>First channel number of a plain list</source>
@@ -1280,16 +1260,12 @@ en modo 5 o 10</translation>
         <translation>%1 admite los niveles de Ka Kb Kc como tres cifras 0 o 1, como 110, no %2</translation>
     </message>
     <message>
-        <source>%1 takes 2, 4, 5, 8 or 10, not %2</source>
-        <translation>%1 admite 2, 4, 5, 8 o 10, no %2</translation>
+        <source>%1 takes %2, not %3</source>
+        <translation>%1 admite %2, no %3</translation>
     </message>
     <message>
-        <source>%1 takes low or high, not %2</source>
-        <translation>%1 admite low o high, no %2</translation>
-    </message>
-    <message>
-        <source>%1 takes binary or bcd, not %2</source>
-        <translation>%1 admite binary o bcd, no %2</translation>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>%1 takes a byte, 0x00 to 0xFF or 0 to 255, not %2</source>
@@ -1302,10 +1278,6 @@ en modo 5 o 10</translation>
     <message>
         <source>%1 takes an address line from 0 to %2, such as 13 for A13, not %3</source>
         <translation>%1 admite una línea de dirección de 0 a %2, como 13 para A13, no %3</translation>
-    </message>
-    <message>
-        <source>%1 takes text, csv, json, hex, ihex, srec or bin, not %2</source>
-        <translation>%1 admite text, csv, json, hex, ihex, srec o bin, no %2</translation>
     </message>
     <message>
         <source>%1 takes a whole number from 0 up, not %2</source>

@@ -211,60 +211,48 @@
         <translation>N d&apos;après la &amp;fréquence…</translation>
     </message>
     <message>
-        <source>Reference (--ref):</source>
-        <translation>Référence (--ref)&#xa0;:</translation>
+        <source>Receive offset:</source>
+        <translation>Décalage RX&#xa0;:</translation>
     </message>
     <message>
-        <source>Prescaler (--prescaler):</source>
-        <translation>Prédiviseur (--prescaler)&#xa0;:</translation>
+        <source>Transmit offset:</source>
+        <translation>Décalage TX&#xa0;:</translation>
     </message>
     <message>
-        <source>Receive offset (--offset):</source>
-        <translation>Décalage RX (--offset)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Transmit offset (--tx-offset):</source>
-        <translation>Décalage TX (--tx-offset)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Shift (--shift):</source>
-        <translation>Écart duplex (--shift)&#xa0;:</translation>
+        <source>Shift:</source>
+        <translation>Écart duplex&#xa0;:</translation>
     </message>
     <message>
         <source>As 145.5M, 12.5kHz or 5000; offsets and the shift may take a sign, as -600k</source>
         <translation>Par ex. 145.5M, 12.5kHz ou 5000&#xa0;; décalages et écart duplex peuvent être signés, ex. -600k</translation>
     </message>
     <message>
-        <source>Format (--format):</source>
-        <translation>Format (--format)&#xa0;:</translation>
+        <source>Format:</source>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
-        <source>Byte (--byte):</source>
-        <translation>Octet (--byte)&#xa0;:</translation>
+        <source>Byte:</source>
+        <translation>Octet&#xa0;:</translation>
     </message>
     <message>
-        <source>Address (--address):</source>
-        <translation>Adresse (--address)&#xa0;:</translation>
+        <source>Address:</source>
+        <translation>Adresse&#xa0;:</translation>
     </message>
     <message>
-        <source>Transmit line (--tx-line):</source>
-        <translation>Ligne TX (--tx-line)&#xa0;:</translation>
+        <source>Transmit line:</source>
+        <translation>Ligne TX&#xa0;:</translation>
     </message>
     <message>
-        <source>Fill (--fill):</source>
-        <translation>Remplissage (--fill)&#xa0;:</translation>
+        <source>Fill:</source>
+        <translation>Remplissage&#xa0;:</translation>
     </message>
     <message>
-        <source>Size (--size):</source>
-        <translation>Taille (--size)&#xa0;:</translation>
+        <source>Size:</source>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
-        <source>Invert (--invert)</source>
-        <translation>Inverser (--invert)</translation>
-    </message>
-    <message>
-        <source>Channels (--channels):</source>
-        <translation>Canaux (--channels)&#xa0;:</translation>
+        <source>Channels:</source>
+        <translation>Canaux&#xa0;:</translation>
     </message>
     <message>
         <source>Import…</source>
@@ -471,16 +459,8 @@
         <translation>Images EPROM (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>First channel (--first-channel):</source>
-        <translation>1er canal (--first-channel)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Nearest (--nearest)</source>
-        <translation>Arrondir (--nearest)</translation>
-    </message>
-    <message>
-        <source>Skip the channels that do not fit (--skip-unfit)</source>
-        <translation>Omettre les canaux qui ne conviennent pas (--skip-unfit)</translation>
+        <source>First channel:</source>
+        <translation>1er canal&#xa0;:</translation>
     </message>
     <message>
         <source>First channel number of a plain list</source>
@@ -1280,16 +1260,12 @@ en mode 5 ou 10</translation>
         <translation>%1 attend les niveaux de Ka Kb Kc en trois chiffres 0 ou 1, par ex. 110, pas %2</translation>
     </message>
     <message>
-        <source>%1 takes 2, 4, 5, 8 or 10, not %2</source>
-        <translation>%1 accepte 2, 4, 5, 8 ou 10, pas %2</translation>
+        <source>%1 takes %2, not %3</source>
+        <translation>%1 accepte %2, pas %3</translation>
     </message>
     <message>
-        <source>%1 takes low or high, not %2</source>
-        <translation>%1 accepte low ou high, pas %2</translation>
-    </message>
-    <message>
-        <source>%1 takes binary or bcd, not %2</source>
-        <translation>%1 accepte binary ou bcd, pas %2</translation>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>%1 takes a byte, 0x00 to 0xFF or 0 to 255, not %2</source>
@@ -1302,10 +1278,6 @@ en mode 5 ou 10</translation>
     <message>
         <source>%1 takes an address line from 0 to %2, such as 13 for A13, not %3</source>
         <translation>%1 attend une ligne d&apos;adresse de 0 à %2, par ex. 13 pour A13, pas %3</translation>
-    </message>
-    <message>
-        <source>%1 takes text, csv, json, hex, ihex, srec or bin, not %2</source>
-        <translation>%1 accepte text, csv, json, hex, ihex, srec ou bin, pas %2</translation>
     </message>
     <message>
         <source>%1 takes a whole number from 0 up, not %2</source>

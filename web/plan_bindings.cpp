@@ -79,6 +79,17 @@ Object withFates(Object table) {
     return table;
 }
 
+// Each setting's control and the console tool's option it stands for.
+std::string controlOptions() {
+    Object options;
+    for (const plan::SettingRow& row : plan::kSettings) {
+        if (row.control != nullptr) {
+            options.add(row.control, quoted(row.option));
+        }
+    }
+    return options.done();
+}
+
 std::string planTable() {
     Object choices;
     for (std::size_t c = 0; c < rules::kPlanChoices; ++c) {
@@ -89,6 +100,7 @@ std::string planTable() {
         .add("fields", list(kFieldNames, quoted))
         .add("flags", list(kFlagNames, quoted))
         .add("choices", choices.done())
+        .add("options", controlOptions())
         .add("columns", list(rules::planColumnTitles(), quoted))
         .add("firstTransmitColumn", std::to_string(rules::kFirstTransmitColumn))
         // What a save writes, by the number its calls take.

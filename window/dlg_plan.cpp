@@ -74,6 +74,19 @@ QString droppedFile(const QMimeData* data) {
     return {};
 }
 
+// Each setting's control holds the console tool's option it stands for, out of the caption's way:
+// in its tooltip, and after its name for a screen reader.
+void showOptions(QDialog* dialog) {
+    for (const plan::SettingRow& row : plan::kSettings) {
+        if (row.control != nullptr) {
+            auto* w = control<QWidget>(dialog, row.control);
+            w->setToolTip(
+                QString::fromUtf8(row.option.data(), static_cast<qsizetype>(row.option.size())));
+            w->setAccessibleDescription(w->toolTip());
+        }
+    }
+}
+
 } // namespace
 
 DlgPlan::DlgPlan(rules::PlanDialog& rules, std::function<void(rules::NInMode)> nChosen,
@@ -119,6 +132,7 @@ void DlgPlan::resizeEvent(QResizeEvent* event) {
 
 DlgPlan::Controls DlgPlan::build(QDialog* dialog) {
     buildForm(dialog, layout::planDialog());
+    showOptions(dialog);
     Controls c;
     for (std::size_t i = 0; i < c.fields.size(); ++i) {
         if (i != kChannels) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The manual page renders without a single troff or man warning (as lintian checks it), the
-# manual page and the installed bash completion name exactly the options that corvell-jam --help
-# lists, and the completion offers the options and their values.
+# manual page and the bash completion (written from the settings table when the tool is built)
+# name exactly the options that corvell-jam --help lists, and the completion offers the options
+# and their values.
 # Usage: manual_and_completion_test.sh MANUAL_PAGE COMPLETION_SCRIPT CORVELL_JAM
 set -euo pipefail
 manual=$1 completion=$2 jam=$3
@@ -55,9 +56,38 @@ largest=$("$jam" --help | grep -A1 -e '--prescaler P' | grep -oE '[0-9]+$') ||
 zcat -f "$manual" | grep -q "from 1 (the default) to $largest\.\$" ||
     { echo "the manual page does not give $largest as the largest prescaler"; exit 1; }
 
-offers '--' --mode --k --format --byte --ref --prescaler --offset --shift --tx-offset --channels \
-    --from-image --nearest --from-n --first-channel --skip-unfit --output --address --invert --fill --size \
-    --tx-line --help --version
+# Each option's words, as the completion offers them, are named in the option's entry of the
+# manual page, the default among them as --help marks it.
+manual_entry() { # from the option's .TP to the next .TP or section, without troff's quotes
+    zcat -f "$manual" | sed 's/\\-/-/g' | awk -v option="$1" '
+        tp && $2 == option { inside = 1 }
+        inside && !tp && ($1 == ".TP" || $1 == ".SH") { inside = 0 }
+        inside { print }
+        { tp = $1 == ".TP" }' | tr -d '"' | tr -s ' '
+}
+help=$("$jam" --help)
+checked=0
+while read -r option words; do
+    entry=$(manual_entry "$option")
+    [ -n "$entry" ] || { echo "the manual page has no entry for $option"; exit 1; }
+    said=$(awk -v start="  $option " '
+        index($0, start) == 1 { inside = 1; print; next }
+        inside && /^  -/ { inside = 0 }
+        inside { print }' <<<"$help")
+    for word in $words; do
+        grep -qw -e "$word" <<<"$entry" || { echo "the manual page's $option does not name $word"; exit 1; }
+        if grep -qF -e "$word (the default)" <<<"$said" && ! grep -qF -e "$word (the default)" <<<"$entry"; then
+            echo "the manual page's $option does not say $word (the default)"; exit 1
+        fi
+    done
+    checked=$((checked + 1))
+done < <(sed -n "s/^    \(--[a-z-]*\)) mapfile .*compgen -W '\([^']*\)'.*/\1 \2/p" "$completion")
+[ "$checked" -gt 0 ] || { echo "the completion offers no option's words"; exit 1; }
+
+# In the order --help lists them.
+offers '--' --mode --k --format --ref --prescaler --offset --shift --tx-offset --channels \
+    --from-image --nearest --from-n --first-channel --skip-unfit --output --help --version --byte \
+    --address --invert --fill --size --tx-line
 offers '--mode ' 2 4 5 8 10
 offers '--mode 1' 10
 offers '--k 1' 111 101 110

@@ -22,8 +22,11 @@
 namespace corvell::plan {
 namespace {
 
-// What the user's world gives, shown as it is: the files named, and the console's own options.
-const std::initializer_list<std::string_view> kFileWords{"a.bin", "low.bin", "high.bin"};
+// What the user's world gives, shown as it is: the files named, and the console's own options and
+// the words they take, listed in a sentence each language joins.
+const std::initializer_list<std::string_view> kFileWords{
+    "a.bin", "low.bin", "high.bin", "text", "csv",  "json",   "hex",
+    "ihex",  "srec",    "bin",      "low",  "high", "binary", "bcd"};
 
 // The console's names for the settings the advice offers.
 std::optional<std::string> optionNamed(Setting setting, std::string_view value) {
@@ -112,11 +115,11 @@ TEST(PlanWording, EverySentenceIsSaidWhole) {
         const char* reaches; // a few words of the sentence the case is meant to reach
     } cases[] = {
         // A value that does not read, after the setting's name.
-        {"mode", [] { return valueProblem(S::Mode, "3"); }, "takes 2, 4, 5, 8 or 10"},
+        {"mode", [] { return valueProblem(S::Mode, "3"); }, " or ⟨10⟩"},
         {"levels", [] { return valueProblem(S::K, "12"); }, "three digits 0 or 1"},
-        {"format", [] { return valueProblem(S::Format, "pdf"); }, "ihex, srec or bin"},
-        {"byte", [] { return valueProblem(S::Byte, "mid"); }, "low or high"},
-        {"address", [] { return valueProblem(S::Address, "gray"); }, "binary or bcd"},
+        {"format", [] { return valueProblem(S::Format, "pdf"); }, "⟨srec⟩⟧⟩ or ⟨bin⟩"},
+        {"byte", [] { return valueProblem(S::Byte, "mid"); }, "⟨low⟩ or ⟨high⟩"},
+        {"address", [] { return valueProblem(S::Address, "gray"); }, "⟨binary⟩ or ⟨bcd⟩"},
         {"fill", [] { return valueProblem(S::Fill, "0x100"); }, "takes a byte"},
         {"size", [] { return valueProblem(S::Size, "0"); }, "the memory's bytes"},
         {"line", [] { return valueProblem(S::TxLine, "32"); }, "such as 13 for A13"},

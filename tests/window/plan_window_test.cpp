@@ -62,6 +62,12 @@ class PlanWindowTest : public QObject {
 
     QString file(const QString& name) const { return folder.filePath(name); }
 
+    // A click on a check box's box: its caption may end short of the control's middle.
+    void clickBox(const char* name) const {
+        auto* box = inPlan<QCheckBox>(name);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+    }
+
     void writeFile(const QString& path, const QByteArray& bytes) const {
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -358,9 +364,9 @@ private slots:
                  qPrintable(save->accessibleDescription()));
         QCOMPARE(save->toolTip(), save->accessibleDescription());
 
-        QTest::mouseClick(inPlan<QCheckBox>("chkSkipUnfit"), Qt::LeftButton);
+        clickBox("chkSkipUnfit");
         if (nearest) {
-            QTest::mouseClick(inPlan<QCheckBox>("chkNearest"), Qt::LeftButton);
+            clickBox("chkNearest");
         }
         QVERIFY2(save->isEnabled(), qPrintable(result->text()));
         QCOMPARE(save->toolTip(), "");
@@ -408,6 +414,43 @@ private slots:
         disconnect(going);
         QCOMPARE(goingRows, std::optional(shown));
         QCOMPARE(rowsShown(grid), QStringList{"0|S20|145.5 MHz|10784|0 Hz|-|-|-|"});
+    }
+
+    // A caption is the setting's own words; the console tool's option it stands for is in its
+    // control's tooltip and said after the control's name.
+    void eachControlNamesItsOptionOutOfTheCaptionsWay_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("a field") << "txtReference"
+                                 << "lblReference"
+                                 << "Reference:"
+                                 << "--ref";
+        QTest::newRow("a list") << "cboFormat"
+                                << "lblFormat"
+                                << "Format:"
+                                << "--format";
+        QTest::newRow("a check box") << "chkSkipUnfit"
+                                     << "chkSkipUnfit"
+                                     << "Skip the channels that do not fit"
+                                     << "--skip-unfit";
+    }
+
+    void eachControlNamesItsOptionOutOfTheCaptionsWay() {
+        QFETCH(QString, control);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        QFETCH(QString, option);
+        openPlan();
+        const QWidget* captioned = inPlan<QWidget>(qPrintable(label));
+        const QString shown = qobject_cast<const QLabel*>(captioned) != nullptr
+                                  ? qobject_cast<const QLabel*>(captioned)->text()
+                                  : qobject_cast<const QAbstractButton*>(captioned)->text();
+        QCOMPARE(shown, caption);
+        const QWidget* w = inPlan<QWidget>(qPrintable(control));
+        QCOMPARE(w->toolTip(), option);
+        QCOMPARE(w->accessibleDescription(), option);
     }
 
     // Grown, the plan gives the table the extra height and width and the list the extra width;

@@ -232,8 +232,8 @@ private slots:
         QTest::newRow("the channel plan")
             << "dlgPlan"
             << "lblReference"
-            << QStringList{"Reference (--ref):", "Reference (--ref):", "Referenz (--ref):",
-                           "Référence (--ref)\u00a0:", "Referencia (--ref):"};
+            << QStringList{
+                   "Reference:", "Reference:", "Referenz:", "Référence\u00a0:", "Referencia:"};
     }
 
     void aCaptionOfEachFormSpeaksTheUsersLanguage() {

@@ -46,6 +46,14 @@ export async function planDialog(page) {
   fields.forEach((field) => field.removeAttribute('inputmode'));
   // A screen reader says the result line after each edit.
   named('lblResult').setAttribute('aria-live', 'polite');
+  // Each setting's control holds the console tool's option it stands for, out of its caption's
+  // way: in its tooltip (a check box's over its caption too), and after its name for a screen
+  // reader.
+  Object.entries(table.options).forEach(([name, option]) => {
+    const control = named(name);
+    (control.type === 'checkbox' ? control.parentElement : control).title = option;
+    control.setAttribute('aria-description', option);
+  });
 
   function choose(row, column) {
     const chosen = JSON.parse(planRules.rowChosen(row, column >= table.firstTransmitColumn));
