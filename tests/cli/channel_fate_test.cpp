@@ -80,8 +80,9 @@ TEST(ChannelFates, EveryRefusedChannelIsNamedWhereTheListGivesIt) {
         {"every channel refused, with what would take it", plan(list, {}), 1, kRefused},
         {"an image past the memory: the smallest size that holds the plan",
          plan(list, {"--format", "ihex", "--size", "8"}), 1,
-         kRefused + "<list>:7: channel 6 (146 MHz) refused: its address 0xC is past the memory's "
-                    "last one, 0x7; --size 14 holds the plan\n"},
+         kRefused +
+             "<list>:7: channel 6 (146 MHz) refused: its address 0x000C is past the memory's "
+             "last one, 0x0007; --size 14 holds the plan\n"},
         {"left out with --skip-unfit and counted", plan(list, {"--skip-unfit"}), 4,
          kRefused + "corvell-jam: 2 of 6 channels written; 4 skipped\n"},
         {"--skip-unfit with nothing to skip", plan(written("fit.csv", kFitting), {"--skip-unfit"}),

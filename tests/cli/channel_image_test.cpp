@@ -325,7 +325,7 @@ TEST(ChannelImages, TransmitBanksThatCannotBeAreRefused) {
          "the lowest that fits; try 'corvell-jam --help'\n"},
         {{"--tx-line", "3"},
          2,
-         "corvell-jam: --tx-line 3 is not above every receive address: channel 5's is 0xA; "
+         "corvell-jam: --tx-line 3 is not above every receive address: channel 5's is 0x000A; "
          "--tx-line 4 is the lowest that fits; try 'corvell-jam --help'\n"},
         {{"--tx-line", "32"},
          2,
@@ -333,9 +333,9 @@ TEST(ChannelImages, TransmitBanksThatCannotBeAreRefused) {
          "\"32\"; try 'corvell-jam --help'\n"},
         {{"--tx-line", "4", "--size", "24"},
          1,
-         CORVELL_CLI_TEST_DATA
-         "/two_metre.csv:7: channel 5 (transmit 145.525 MHz) refused: its address 0x1A is past the "
-         "memory's last one, 0x17; --size 28 holds the plan\n"},
+         CORVELL_CLI_TEST_DATA "/two_metre.csv:7: channel 5 (transmit 145.525 MHz) refused: its "
+                               "address 0x001A is past the "
+                               "memory's last one, 0x0017; --size 28 holds the plan\n"},
     };
     for (const auto& c : cases) {
         Args args = rig;
