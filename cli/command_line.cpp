@@ -4,10 +4,7 @@
 #include "cli/image_command.h"
 #include "cli/operands.h"
 #include "cli/option_values.h"
-#include "plan/image_list.h"
-#include "plan/refusal.h"
-#include "plan/values.h"
-#include "plan/writing.h"
+#include "plan/plan.h"
 
 #include <string>
 #include <string_view>

@@ -3,9 +3,7 @@
 // written, with every channel it cannot take named.
 #pragma once
 
-#include "plan/check.h"
-#include "plan/image_reading.h"
-#include "plan/output_buffer.h"
+#include "plan/plan.h"
 
 #include <optional>
 #include <span>
@@ -38,7 +36,7 @@ struct Failure {
 // A request the chip takes, checked, and where its output goes.
 struct Command {
     Request request;
-    plan::CheckedPlan plan; // what is written, unless the list an image holds is
+    plan::CheckedPlan plan;            // what is written, unless the list an image holds is
     std::optional<std::string> output; // --output: the file, replaced once written whole
     // Read back from an image: its channels, written as a list unless --format asks for a table.
     std::optional<plan::ImageCells> image;

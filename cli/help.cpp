@@ -1,7 +1,6 @@
 #include "cli/help.h"
 
-#include "plan/settings.h"
-#include "plan/values.h"
+#include "plan/plan.h"
 
 #include <cstddef>
 #include <string_view>

@@ -3,8 +3,7 @@
 #include "cli/file_text.h"
 #include "cli/option_checks.h"
 #include "cli/option_values.h"
-#include "plan/image_bytes.h"
-#include "plan/image_reading.h"
+#include "plan/plan.h"
 
 #include <cstring>
 #include <string>

@@ -3,8 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/help.h"
 #include "cli/output_file.h"
-#include "plan/output_buffer.h"
-#include "plan/settings.h"
+#include "plan/plan.h"
 
 #include <cerrno>
 #include <csignal>

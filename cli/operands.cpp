@@ -5,7 +5,7 @@
 #include "core/frequency.h"
 #include "core/jam_settings.h"
 #include "core/transmit.h"
-#include "plan/refusal.h"
+#include "plan/plan.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -7,9 +7,7 @@
 #include "core/modes_taking.h"
 #include "core/transmit.h"
 #include "core/utf8_text.h"
-#include "plan/check.h"
-#include "plan/output_buffer.h"
-#include "plan/writing.h"
+#include "plan/plan.h"
 
 #include <algorithm>
 #include <array>

@@ -6,10 +6,7 @@
 // channel list without a bad line and with every channel.
 #include "core/channel_list.h"
 #include "core/jam_settings.h"
-#include "plan/image_bytes.h"
-#include "plan/image_list.h"
-#include "plan/image_reading.h"
-#include "plan/output_buffer.h"
+#include "plan/plan.h"
 
 #include <algorithm>
 #include <array>

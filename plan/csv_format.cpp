@@ -55,9 +55,9 @@ void addCsvRow(OutputBuffer& out, const Row& row, const JamSettings& settings,
             }
         }
     }
-    for (const int value :
-         {row.n, static_cast<int>(plan.request.mode), plan.request.k.ka, plan.request.k.kb, plan.request.k.kc,
-          static_cast<int>(settings.preset), static_cast<int>(settings.remainder)}) {
+    for (const int value : {row.n, static_cast<int>(plan.request.mode), plan.request.k.ka,
+                            plan.request.k.kb, plan.request.k.kc, static_cast<int>(settings.preset),
+                            static_cast<int>(settings.remainder)}) {
         out.addNumber(value);
         out.add(',');
     }

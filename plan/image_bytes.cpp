@@ -1,8 +1,7 @@
 #include "plan/image_bytes.h"
 
-#include "plan/image_placement.h"
-
 #include "core/wording.h"
+#include "plan/image_placement.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "plan/image_list.h"
+#include "plan/plan.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,5 @@
-#include "plan/writing.h"
-
 #include "plan/formats.h"
+#include "plan/plan.h"
 
 namespace corvell::plan {
 

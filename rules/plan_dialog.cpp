@@ -7,15 +7,7 @@
 #include "core/transmit.h"
 #include "core/utf8_text.h"
 #include "core/wording.h"
-#include "plan/check.h"
-#include "plan/image_bytes.h"
-#include "plan/image_list.h"
-#include "plan/image_reading.h"
-#include "plan/output_buffer.h"
-#include "plan/refusal.h"
-#include "plan/rows.h"
-#include "plan/values.h"
-#include "plan/writing.h"
+#include "plan/plan.h"
 #include "rules/form.h"
 
 #include <algorithm>
@@ -182,9 +174,8 @@ std::string refusalLine(const plan::CheckedPlan& check) {
 // "60 channels, 14 cannot be planned, 2 lines do not read"
 std::string counted(const plan::CheckedPlan& check) {
     const plan::Request& request = check.request;
-    std::string line = check.count() == 1
-                           ? inWords(kOneChannel)
-                           : inWords(kChannelCount, {std::to_string(check.count())});
+    std::string line = check.count() == 1 ? inWords(kOneChannel)
+                                          : inWords(kChannelCount, {std::to_string(check.count())});
     if (check.refused > 0) {
         line += inWords(request.skipUnfit ? kSkippedCount : kRefusedCount,
                         {std::to_string(check.refused)});
@@ -209,8 +200,9 @@ void setWay(const plan::Row& way, std::uint32_t refused, const plan::CheckedPlan
         // line's first refusal.
         nCell = errorCell = "-";
         std::string& problem = row.cells[kProblemColumn];
-        const std::string why = said(
-            wayName, {plan::refusalReason(check.reason(refused), check.request, fieldNamed, false)});
+        const std::string why =
+            said(wayName,
+                 {plan::refusalReason(check.reason(refused), check.request, fieldNamed, false)});
         problem =
             problem.empty() ? why : said(QT_TRANSLATE_NOOP("Wording", "%1; %2"), {problem, why});
         row.fate = PlanFate::Refused;

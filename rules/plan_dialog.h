@@ -8,9 +8,7 @@
 #pragma once
 
 #include "core/counter_modes.h"
-#include "plan/check.h"
-#include "plan/image_reading.h"
-#include "plan/settings.h"
+#include "plan/plan.h"
 #include "rules/loop_fields.h"
 #include "rules/n_in_mode.h"
 
