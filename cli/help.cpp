@@ -3,6 +3,7 @@
 #include "plan/plan.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -113,7 +114,8 @@ std::string described(const plan::SettingRow& option) {
     std::string help(option.help);
     for (const auto& [mark, said] :
          {std::pair<std::string_view, std::string>{"{values}", wordsWithDefault(option)},
-          {"{default}", markedDefault(option.empty)}}) {
+          {"{default}", markedDefault(option.empty)},
+          {"{largest}", std::to_string(option.largest)}}) {
         if (const std::size_t at = help.find(mark); at != std::string::npos) {
             help.replace(at, mark.size(), said);
         }

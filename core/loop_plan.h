@@ -29,6 +29,11 @@ struct Loop {
 // refused as TooLarge, never wrapped.
 inline constexpr std::int64_t kLargestPrescaler = 1'000'000;
 
+// What an empty prescaler or offset field, or a missing option, means: no prescaler in front of
+// the counter, and the oscillator on the channel frequency.
+inline constexpr const char* kNoPrescaler = "1";
+inline constexpr const char* kNoOffset = "0";
+
 // A prescaler written as a whole number from 1 to kLargestPrescaler, decimal digits only; nothing
 // for any other text.
 std::optional<std::int64_t> readPrescaler(std::string_view text);

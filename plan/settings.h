@@ -7,6 +7,7 @@
 // written from it at build time and the manual checked against it.
 #pragma once
 
+#include "core/loop_plan.h"
 #include "core/translatable.h"
 
 #include <array>
@@ -106,7 +107,8 @@ struct SettingRow {
     SettingNeeds needs;
     std::string_view value; // what --help calls the value; empty for an option given alone
     // What it does, a line of --help each, after the name: {values} stands for its words, the
-    // default marked, and {default} for what a missing option means, marked so.
+    // default marked, {default} for what a missing option means, marked so, and {largest} for the
+    // largest value it takes.
     std::string_view help;
     const char* control = nullptr; // the plan window's control; none for the console's own
     const char* caption = nullptr; // how the window's messages name it
@@ -114,6 +116,7 @@ struct SettingRow {
     std::span<const Choice> choices{};
     std::span<const char* const> words{}; // every value it takes, where they are few
     std::span<const Setting> excludes{};  // refused beside it
+    std::int64_t largest = 0;             // the largest value it takes, where --help names it
 };
 
 // In the order --help lists them.
@@ -132,20 +135,21 @@ inline constexpr std::array<SettingRow, 23> kSettings{{
      "txtReference", QT_TRANSLATE_NOOP("Layout", "Reference")},
     {Setting::Prescaler, "--prescaler", SettingKind::Value, SettingNeeds::Ref, "P",
      "with --ref: the prescaler in front of the counter, {default}\n"
-     "to 1000000",
-     "txtPrescaler", QT_TRANSLATE_NOOP("Layout", "Prescaler"), "1"},
+     "to {largest}",
+     "txtPrescaler", QT_TRANSLATE_NOOP("Layout", "Prescaler"), kNoPrescaler, {}, {}, {},
+     kLargestPrescaler},
     {Setting::Offset, "--offset", SettingKind::Value, SettingNeeds::Ref, "F",
      "with --ref: VCO minus channel, signed (-10.7M for low-side\n"
-     "injection), 0 by default",
-     "txtOffset", QT_TRANSLATE_NOOP("Layout", "Receive offset"), "0"},
+     "injection), {default}",
+     "txtOffset", QT_TRANSLATE_NOOP("Layout", "Receive offset"), kNoOffset},
     {Setting::Shift, "--shift", SettingKind::Value, SettingNeeds::Ref, "F",
      "with --ref: every channel of the arguments or of a plain list\n"
      "transmits F away from its receive frequency, signed (-600k)",
      "txtShift", QT_TRANSLATE_NOOP("Layout", "Shift")},
     {Setting::TxOffset, "--tx-offset", SettingKind::Value, SettingNeeds::Ref, "F",
-     "with --ref: VCO minus transmit frequency, signed, 0 by default\n"
+     "with --ref: VCO minus transmit frequency, signed, {default}\n"
      "(the VCO on the transmit frequency)",
-     "txtTxOffset", QT_TRANSLATE_NOOP("Layout", "Transmit offset"), "0"},
+     "txtTxOffset", QT_TRANSLATE_NOOP("Layout", "Transmit offset"), kNoOffset},
     {Setting::Channels, "--channels", SettingKind::Value, SettingNeeds::Ref, "FILE",
      "with --ref: the channels of a channel list (a memory CSV, a\n"
      "receive/transmit CSV or a plain list; - for standard input)\n"

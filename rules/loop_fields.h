@@ -3,6 +3,7 @@
 // program runs, so that a loop typed into either is there in the other.
 #pragma once
 
+#include "core/loop_plan.h"
 #include "core/translatable.h"
 
 #include <memory>
@@ -12,8 +13,8 @@ namespace corvell::rules {
 
 struct LoopFields {
     std::string reference;
-    std::string prescaler = "1"; // no prescaler
-    std::string offset = "0";    // the VCO on the channel frequency
+    std::string prescaler = kNoPrescaler;
+    std::string offset = kNoOffset;
 };
 
 using SharedLoopFields = std::shared_ptr<LoopFields>;
