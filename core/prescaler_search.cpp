@@ -63,12 +63,11 @@ std::optional<Steps> stepsOf(const ChannelPlans& plans, Frequency reference) {
 
 } // namespace
 
-bool channelFits(const Channel& channel, const Loop& loop, Frequency transmitOffset,
-                 bool nearest) {
+bool channelFits(const Channel& channel, const Loop& loop, Frequency transmitOffset, bool nearest) {
     const ChannelPlans plans = planBothWays(channel, loop, transmitOffset);
     const auto fits = [&](const ChannelPlan& plan) {
-        const bool usable = plan.status == PlanStatus::Whole ||
-                            (plan.status == PlanStatus::BetweenN && nearest);
+        const bool usable =
+            plan.status == PlanStatus::Whole || (plan.status == PlanStatus::BetweenN && nearest);
         return usable && nearestTuning(plan).check == CalcOutcome::Settings;
     };
     return fits(plans.receive) && (!plans.transmit || fits(*plans.transmit));
@@ -92,21 +91,21 @@ std::optional<std::int64_t> prescalerTaking(const Channel& channel, const Loop& 
         return p >= from && p <= kLargestPrescaler &&
                channelFits(channel, tried, transmitOffset, nearest);
     };
-    if (steps->allWhole) {
+    if (!nearest) {
+        if (!steps->allWhole) {
+            return std::nullopt; // no prescaler makes a fraction of references whole
+        }
         // A whole N on every side: the prescaler divides each side's VCO / reference.
         for (const std::int64_t p : commonDivisors(steps->whole)) {
             if (takes(p)) {
                 return p;
             }
         }
-        if (!nearest) {
-            return std::nullopt;
-        }
-    } else if (!nearest) {
-        return std::nullopt; // no prescaler makes a fraction of references whole
+        return std::nullopt;
     }
-    // With the nearer N: the first prescaler that brings every side within the mode's limit, and
-    // the few after it, where rounding to the nearer N might still pass it.
+    // With the nearer N, a whole N is one nearer N among others: the smallest prescaler is the
+    // first that brings every side within the mode's limit, or one of the few after it, where
+    // rounding to the nearer N might still pass it.
     const std::int64_t first = std::max(from, steps->largest / row->largestN);
     for (std::int64_t p = first; p < first + 4; ++p) {
         if (takes(p)) {

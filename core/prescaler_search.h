@@ -17,7 +17,8 @@ namespace corvell {
 bool channelFits(const Channel& channel, const Loop& loop, Frequency transmitOffset, bool nearest);
 
 // The smallest prescaler above the loop's own with which both sides of the channel get an N the
-// mode takes, as channelFits reads them; nothing when none up to kLargestPrescaler does.
+// mode takes, as channelFits reads them (with nearest, a whole N or the nearer of two alike);
+// nothing when none up to kLargestPrescaler does.
 std::optional<std::int64_t> prescalerTaking(const Channel& channel, const Loop& loop,
                                             Frequency transmitOffset, bool nearest);
 
