@@ -59,6 +59,7 @@ void writeCases(std::ostream& out) {
 
 int main() {
     std::vector<std::string_view> options;
+    options.reserve(kSettings.size());
     for (const SettingRow& row : kSettings) {
         options.push_back(row.option);
     }

@@ -152,7 +152,7 @@ CheckedPlan check(Request request) {
     CheckedPlan plan;
     plan.request = std::move(request);
     plan.chart = isChart(plan.request.channels);
-    const bool image = isImage(request.format);
+    const bool image = isImage(plan.request.format);
     if (image) {
         orderChannelsByNumber(plan.request.channels);
     }

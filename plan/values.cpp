@@ -21,10 +21,10 @@ constexpr bool modeWordsNameTheModes() {
     }
     for (std::size_t i = 0; i < kModeRows.size(); ++i) {
         int mode = 0;
-        for (const char* c = kModeWords[i]; *c != '\0'; ++c) {
-            mode = mode * 10 + (*c - '0');
+        for (const char c : std::string_view(kModeWords[i])) {
+            mode = mode * 10 + (c - '0');
         }
-        const char* k = kKWords[i];
+        const std::string_view k = kKWords[i];
         if (mode != kModeRows[i].mode ||
             KLevels{k[0] - '0', k[1] - '0', k[2] - '0'} != kModeRows[i].k) {
             return false;
