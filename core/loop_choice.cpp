@@ -243,14 +243,15 @@ template <class T> void sortedOnce(std::vector<T>& values) {
 
 std::string formatExactHz(ExactFrequency f) {
     const WideUnsigned denominator = WideUnsigned(f.denominator) * kMicrohertzPerHertz;
-    const WideUnsigned numerator = static_cast<WideUnsigned>(f.microhertz);
+    const WideUnsigned numerator = magnitude(f.microhertz);
     const WideUnsigned g = gcdWide(numerator, denominator);
     const WideUnsigned top = numerator / g;
     const WideUnsigned bottom = denominator / g;
+    const std::string sign = f.microhertz < 0 ? "-" : "";
     if (!endsAsDecimal(bottom)) {
-        return digitsOf(top) + '/' + digitsOf(bottom);
+        return sign + digitsOf(top) + '/' + digitsOf(bottom);
     }
-    std::string text = digitsOf(top / bottom);
+    std::string text = sign + digitsOf(top / bottom);
     WideUnsigned rest = top % bottom;
     if (rest != 0) {
         text += '.';

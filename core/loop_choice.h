@@ -27,7 +27,7 @@ struct ExactFrequency {
 };
 
 // In hertz, written exactly and without a unit: a decimal where it ends ("12500", "6.25"), else a
-// fraction in lowest terms ("25000/3").
+// fraction in lowest terms ("25000/3"); a sign where it is below zero ("-21400000").
 std::string formatExactHz(ExactFrequency f);
 
 // The prescalers tried when none are given: no prescaler, and the usual fixed ratios of
@@ -37,6 +37,7 @@ inline constexpr std::int64_t kUsualPrescalers[] = {1, 2, 4, 5, 8, 10, 16, 32, 4
 // The largest reference divider R tried with a crystal when none is given: 14 bits, as the
 // reference counters of synthesiser chips commonly have.
 inline constexpr std::int64_t kUsualReferenceDivider = 16383;
+inline constexpr const char* kUsualReferenceDividerText = "16383"; // as a missing option gives it
 
 // What the loop may be made of.
 struct LoopChoiceLimits {

@@ -297,6 +297,8 @@ TEST(LoopChoice, ReferencesAreWrittenExactly) {
     EXPECT_EQ(formatExactHz({25, 4}), "0.00000625");
     EXPECT_EQ(formatExactHz({25'000 * kHz, 3}), "25000/3");
     EXPECT_EQ(formatExactHz({25'000 * kHz, 6}), "12500/3");
+    EXPECT_EQ(formatExactHz({-21'400 * kkHz, 1}), "-21400000");
+    EXPECT_EQ(formatExactHz({-25'000 * kHz, 3}), "-25000/3");
 }
 
 TEST(LoopChoice, TheAirBandRasterTakesAFractionOfAHertz) {
