@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/image_command.h"
+#include "cli/loop_command.h"
 #include "cli/operands.h"
 #include "cli/option_values.h"
 #include "plan/plan.h"
@@ -87,7 +88,9 @@ Failure usage(const std::string& what) {
 }
 
 void writeCommand(const Command& command, plan::OutputBuffer& out) {
-    if (command.image && command.writesImageList) {
+    if (command.loops) {
+        writeLoopChoices(*command.loops, command.request.format, out);
+    } else if (command.image && command.writesImageList) {
         plan::writeImageList(*command.image, command.request.loop.has_value(), out);
     } else {
         plan::writePlan(command.plan, out);
@@ -105,7 +108,13 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
     const Words& words = std::get<Words>(sorted);
     Command command;
     std::optional<Failure> failure;
-    if (words.has(kFromImage)) {
+    if (words.has(plan::Setting::ChooseLoop)) {
+        failure = readLoopCommand(words, command, standardInput);
+        if (!failure) {
+            command.output = outputOf(words);
+            return command;
+        }
+    } else if (words.has(kFromImage)) {
         failure = readImageCommand(words, command, standardInput);
     } else {
         failure = readOptions(words, command.request);

@@ -33,6 +33,13 @@ struct Failure {
     bool located = false;
 };
 
+// What --choose-loop asks for and what it found.
+struct LoopCommand {
+    LoopChoiceLimits limits;
+    LoopChoices choices;
+    bool all = false; // every row, not only the first few
+};
+
 // A request the chip takes, checked, and where its output goes.
 struct Command {
     Request request;
@@ -45,6 +52,8 @@ struct Command {
     // after it; both empty when nothing was left out.
     std::string skippedReport;
     std::string skippedSummary;
+    // --choose-loop: the loops written instead of a plan.
+    std::optional<LoopCommand> loops;
 };
 
 using Parsed = std::variant<Command, Info, Failure>;

@@ -109,13 +109,23 @@ std::string wordsWithDefault(const plan::SettingRow& option) {
     return plan::listed(items);
 }
 
+// The prescalers the loop chooser tries without --prescaler: "1 2 4 ... 128".
+std::string usualPrescalers() {
+    std::string text;
+    for (const std::int64_t p : kUsualPrescalers) {
+        text += (text.empty() ? "" : " ") + std::to_string(p);
+    }
+    return text;
+}
+
 // The row's help with its words and its default in their places.
 std::string described(const plan::SettingRow& option) {
     std::string help(option.help);
     for (const auto& [mark, said] :
          {std::pair<std::string_view, std::string>{"{values}", wordsWithDefault(option)},
           {"{default}", markedDefault(option.empty)},
-          {"{largest}", std::to_string(option.largest)}}) {
+          {"{largest}", std::to_string(option.largest)},
+          {"{usual}", usualPrescalers()}}) {
         if (const std::size_t at = help.find(mark); at != std::string::npos) {
             help.replace(at, mark.size(), said);
         }

@@ -64,7 +64,18 @@ std::optional<Failure> checkImageOptions(const Words& words, Format format) {
 }
 
 std::optional<Failure> checkLoopOptions(const Words& words) {
-    const bool withRef = words.has(Setting::Reference);
+    // The chooser takes the channels and the loop's other figures as a plan does, and finds the
+    // reference itself.
+    const bool chooses = words.has(Setting::ChooseLoop);
+    if (const std::optional<Setting> other = excludedBeside(words, Setting::ChooseLoop)) {
+        return usage(optionOf(*other) + " goes with a plan, not with " +
+                     optionOf(Setting::ChooseLoop) + ", which finds the loop");
+    }
+    if (std::optional<Failure> failure =
+            goesWith(words, SettingNeeds::Chooser, chooses, optionOf(Setting::ChooseLoop))) {
+        return failure;
+    }
+    const bool withRef = words.has(Setting::Reference) || chooses;
     if (std::optional<Failure> failure =
             goesWith(words, SettingNeeds::Ref, withRef, optionOf(Setting::Reference))) {
         return failure;

@@ -7,6 +7,7 @@
 // written from it at build time and the manual checked against it.
 #pragma once
 
+#include "core/loop_choice.h"
 #include "core/loop_plan.h"
 #include "core/translatable.h"
 
@@ -34,6 +35,11 @@ enum class Setting : std::size_t {
     FromN,
     FirstChannel,
     SkipUnfit,
+    ChooseLoop,
+    MaxInput,
+    Crystal,
+    RefDivider,
+    All,
     Output,
     Help,
     Version,
@@ -55,8 +61,9 @@ enum class SettingKind {
 // What a setting only means something beside.
 enum class SettingNeeds {
     Nothing,
-    Ref,   // the loop's reference
-    Image, // an image format; listed under the EPROM image options
+    Ref,     // the loop's reference
+    Image,   // an image format; listed under the EPROM image options
+    Chooser, // --choose-loop
 };
 
 // The words an option takes, each standing for the value at its place: the modes of kModeRows and
@@ -72,6 +79,8 @@ inline constexpr const char* kAddressWords[] = {"binary", "bcd"};
 inline constexpr Setting kModeExcludes[] = {Setting::K};
 inline constexpr Setting kFromNExcludes[] = {Setting::Nearest, Setting::Shift, Setting::TxOffset,
                                              Setting::Channels, Setting::SkipUnfit};
+inline constexpr Setting kChooseLoopExcludes[] = {
+    Setting::Reference, Setting::FromImage, Setting::FromN, Setting::Nearest, Setting::SkipUnfit};
 inline constexpr Setting kFromImageExcludes[] = {Setting::Channels, Setting::FromN, Setting::Shift,
                                                  Setting::Nearest, Setting::FirstChannel};
 
@@ -121,7 +130,7 @@ struct SettingRow {
 
 // In the order --help lists them.
 // clang-format off
-inline constexpr std::array<SettingRow, 23> kSettings{{
+inline constexpr std::array<SettingRow, 28> kSettings{{
     {Setting::Mode, "--mode", SettingKind::Value, SettingNeeds::Nothing, "M",
      "the first section's mode: {values}", nullptr, nullptr, "2", {}, kModeWords, kModeExcludes},
     {Setting::K, "--k", SettingKind::Value, SettingNeeds::Nothing, "LLL",
@@ -177,6 +186,22 @@ inline constexpr std::array<SettingRow, 23> kSettings{{
      "with --ref: the channels the chip cannot take are left out and\n"
      "named on standard error, and the rest written (exit status 4)",
      "chkSkipUnfit", QT_TRANSLATE_NOOP("Layout", "Skip the channels that do not fit")},
+    {Setting::ChooseLoop, "--choose-loop", SettingKind::Flag, SettingNeeds::Nothing, "",
+     "instead of a plan, every loop that takes every channel: reference,\n"
+     "prescaler, the modes that take it and its N, the largest reference\n"
+     "first; with the channels, --offset, --tx-offset and --shift as a\n"
+     "plan takes them, each --offset and --prescaler given a candidate\n"
+     "(without --prescaler: {usual})", nullptr, nullptr, "", {}, {}, kChooseLoopExcludes},
+    {Setting::MaxInput, "--max-input", SettingKind::Value, SettingNeeds::Chooser, "F",
+     "with --choose-loop: the counter's top input frequency; only the\n"
+     "prescalers that bring every VCO to it or below"},
+    {Setting::Crystal, "--crystal", SettingKind::Value, SettingNeeds::Chooser, "F",
+     "with --choose-loop: only references F / R, R whole from 1 to\n"
+     "--ref-divider; repeat it for each crystal"},
+    {Setting::RefDivider, "--ref-divider", SettingKind::Value, SettingNeeds::Chooser, "MAX",
+     "with --crystal: the largest R, {default}", nullptr, nullptr, kUsualReferenceDividerText},
+    {Setting::All, "--all", SettingKind::Flag, SettingNeeds::Chooser, "",
+     "with --choose-loop: every loop, not only the first 20"},
     {Setting::Output, "--output", SettingKind::Value, SettingNeeds::Nothing, "FILE",
      "write to FILE (also -o FILE), replaced only once every byte is\n"
      "written: a refusal or a failed write leaves it as it was"},

@@ -274,6 +274,11 @@ std::optional<ValueProblem> readSetting(Setting setting, std::string_view text, 
     case Setting::Size:
     case Setting::TxLine:
         return readImageSetting(setting, text, request.image);
+    case Setting::ChooseLoop:
+    case Setting::MaxInput:
+    case Setting::Crystal:
+    case Setting::RefDivider:
+    case Setting::All:
     case Setting::Channels:
     case Setting::FromImage:
     case Setting::FromN:

@@ -36,7 +36,7 @@ std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t larg
 
 // text as the value of setting, into the request: the loop's figures into request.loop (made when
 // the first of them comes, its mode set after), a flag set whatever its text. The list, the
-// output and --help and --version are read elsewhere.
+// output, --help and --version, and what the loop chooser alone takes are read elsewhere.
 std::optional<ValueProblem> readSetting(Setting setting, std::string_view text, Request& request);
 
 } // namespace corvell::plan

@@ -880,6 +880,26 @@ in Modus 5 oder 10</translation>
         <translation>N %1 ergibt %2 (Abweichung %3, %4 ppm)</translation>
     </message>
     <message>
+        <source>channel %1, VCO %2</source>
+        <translation>Kanal %1, VCO %2</translation>
+    </message>
+    <message>
+        <source>no loop takes every channel: the oscillator frequencies share no step above %1, so N is at least %2 (%3); no mode takes N over %4</source>
+        <translation>keine Schleife nimmt jeden Kanal: die Oszillatorfrequenzen haben keinen gemeinsamen Schritt über %1, also ist N mindestens %2 (%3); kein Modus nimmt N über %4</translation>
+    </message>
+    <message>
+        <source>no loop takes every channel: with the prescalers %1 the counter&apos;s input stays above its top frequency %2 (%3 needs a prescaler of at least %4)</source>
+        <translation>keine Schleife nimmt jeden Kanal: mit den Vorteilern %1 bleibt der Eingang des Zählers über seiner höchsten Frequenz %2 (%3 braucht einen Vorteiler von mindestens %4)</translation>
+    </message>
+    <message>
+        <source>no loop takes every channel: the reference must be %1 divided by a whole number and by the prescaler, and no crystal of %2 divided by an R from 1 to %3 gives one (%4)</source>
+        <translation>keine Schleife nimmt jeden Kanal: die Referenz muss %1 geteilt durch eine ganze Zahl und durch den Vorteiler sein, und kein Quarz aus %2 geteilt durch ein R von 1 bis %3 ergibt eine (%4)</translation>
+    </message>
+    <message>
+        <source>no loop takes every channel: %1</source>
+        <translation>keine Schleife nimmt jeden Kanal: %1</translation>
+    </message>
+    <message>
         <source>no whole N gives it: %1, %2</source>
         <translation>kein ganzzahliges N ergibt diese Frequenz: %1, %2</translation>
     </message>

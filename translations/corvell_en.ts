@@ -880,6 +880,26 @@ in mode 5 or 10</translation>
         <translation>N %1 gives %2 (error %3, %4 ppm)</translation>
     </message>
     <message>
+        <source>channel %1, VCO %2</source>
+        <translation>channel %1, VCO %2</translation>
+    </message>
+    <message>
+        <source>no loop takes every channel: the oscillator frequencies share no step above %1, so N is at least %2 (%3); no mode takes N over %4</source>
+        <translation>no loop takes every channel: the oscillator frequencies share no step above %1, so N is at least %2 (%3); no mode takes N over %4</translation>
+    </message>
+    <message>
+        <source>no loop takes every channel: with the prescalers %1 the counter&apos;s input stays above its top frequency %2 (%3 needs a prescaler of at least %4)</source>
+        <translation>no loop takes every channel: with the prescalers %1 the counter&apos;s input stays above its top frequency %2 (%3 needs a prescaler of at least %4)</translation>
+    </message>
+    <message>
+        <source>no loop takes every channel: the reference must be %1 divided by a whole number and by the prescaler, and no crystal of %2 divided by an R from 1 to %3 gives one (%4)</source>
+        <translation>no loop takes every channel: the reference must be %1 divided by a whole number and by the prescaler, and no crystal of %2 divided by an R from 1 to %3 gives one (%4)</translation>
+    </message>
+    <message>
+        <source>no loop takes every channel: %1</source>
+        <translation>no loop takes every channel: %1</translation>
+    </message>
+    <message>
         <source>no whole N gives it: %1, %2</source>
         <translation>no whole N gives it: %1, %2</translation>
     </message>

@@ -880,6 +880,26 @@ en modo 5 o 10</translation>
         <translation>N %1 da %2 (error %3, %4 ppm)</translation>
     </message>
     <message>
+        <source>channel %1, VCO %2</source>
+        <translation>canal %1, VCO %2</translation>
+    </message>
+    <message>
+        <source>no loop takes every channel: the oscillator frequencies share no step above %1, so N is at least %2 (%3); no mode takes N over %4</source>
+        <translation>ningún lazo toma todos los canales: las frecuencias del oscilador no comparten ningún paso por encima de %1, así que N es al menos %2 (%3); ningún modo toma N por encima de %4</translation>
+    </message>
+    <message>
+        <source>no loop takes every channel: with the prescalers %1 the counter&apos;s input stays above its top frequency %2 (%3 needs a prescaler of at least %4)</source>
+        <translation>ningún lazo toma todos los canales: con los preescaladores %1 la entrada del contador queda por encima de su frecuencia máxima %2 (%3 necesita un preescalador de al menos %4)</translation>
+    </message>
+    <message>
+        <source>no loop takes every channel: the reference must be %1 divided by a whole number and by the prescaler, and no crystal of %2 divided by an R from 1 to %3 gives one (%4)</source>
+        <translation>ningún lazo toma todos los canales: la referencia debe ser %1 dividido por un número entero y por el preescalador, y ningún cristal de %2 dividido por un R de 1 a %3 da una (%4)</translation>
+    </message>
+    <message>
+        <source>no loop takes every channel: %1</source>
+        <translation>ningún lazo toma todos los canales: %1</translation>
+    </message>
+    <message>
         <source>no whole N gives it: %1, %2</source>
         <translation>ningún N entero da esta frecuencia: %1, %2</translation>
     </message>

@@ -880,6 +880,26 @@ en mode 5 ou 10</translation>
         <translation>N %1 donne %2 (écart %3, %4 ppm)</translation>
     </message>
     <message>
+        <source>channel %1, VCO %2</source>
+        <translation>canal %1, VCO %2</translation>
+    </message>
+    <message>
+        <source>no loop takes every channel: the oscillator frequencies share no step above %1, so N is at least %2 (%3); no mode takes N over %4</source>
+        <translation>aucune boucle ne prend tous les canaux&#xa0;: les fréquences de l’oscillateur n’ont aucun pas commun au-dessus de %1, donc N vaut au moins %2 (%3)&#xa0;; aucun mode ne prend N au-delà de %4</translation>
+    </message>
+    <message>
+        <source>no loop takes every channel: with the prescalers %1 the counter&apos;s input stays above its top frequency %2 (%3 needs a prescaler of at least %4)</source>
+        <translation>aucune boucle ne prend tous les canaux&#xa0;: avec les prédiviseurs %1, l’entrée du compteur reste au-dessus de sa fréquence maximale %2 (%3 demande un prédiviseur d’au moins %4)</translation>
+    </message>
+    <message>
+        <source>no loop takes every channel: the reference must be %1 divided by a whole number and by the prescaler, and no crystal of %2 divided by an R from 1 to %3 gives one (%4)</source>
+        <translation>aucune boucle ne prend tous les canaux&#xa0;: la référence doit être %1 divisé par un nombre entier et par le prédiviseur, et aucun quartz parmi %2 divisé par un R de 1 à %3 n’en donne une (%4)</translation>
+    </message>
+    <message>
+        <source>no loop takes every channel: %1</source>
+        <translation>aucune boucle ne prend tous les canaux&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>no whole N gives it: %1, %2</source>
         <translation>aucun N entier ne le donne&#xa0;: %1, %2</translation>
     </message>

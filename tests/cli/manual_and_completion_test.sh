@@ -86,7 +86,7 @@ done < <(sed -n "s/^    \(--[a-z-]*\)) mapfile .*compgen -W '\([^']*\)'.*/\1 \2/
 
 # In the order --help lists them.
 offers '--' --mode --k --format --ref --prescaler --offset --shift --tx-offset --channels \
-    --from-image --nearest --from-n --first-channel --skip-unfit --output --help --version --byte \
+    --from-image --nearest --from-n --first-channel --skip-unfit --choose-loop --max-input --crystal --ref-divider --all --output --help --version --byte \
     --address --invert --fill --size --tx-line
 offers '--mode ' 2 4 5 8 10
 offers '--mode 1' 10

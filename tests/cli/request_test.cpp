@@ -259,3 +259,49 @@ TEST(Help, ListsEveryOptionOfTheTable) {
 
 } // namespace
 } // namespace corvell::cli
+
+namespace corvell::cli {
+namespace {
+
+// What --choose-loop refuses, and how: the command line (exit 2) or a list no loop takes (1).
+TEST(CommandLine, TheLoopChooserRefusesAsAPlanDoes) {
+    const struct {
+        test::Args args;
+        int status;
+        const char* says;
+    } cases[] = {
+        {{"--choose-loop", "--ref", "12.5k", "145M"},
+         2,
+         "--ref goes with a plan, not with --choose-loop, which finds the loop"},
+        {{"--choose-loop", "--nearest", "145M"}, 2, "--nearest goes with a plan"},
+        {{"--max-input", "50M", "145M"}, 2, "--max-input goes with --choose-loop"},
+        {{"--all", "--ref", "1k", "145M"}, 2, "--all goes with --choose-loop"},
+        {{"--choose-loop", "--format", "ihex", "145M"}, 2, "--choose-loop writes --format"},
+        {{"--choose-loop", "--crystal", "10m", "145M"}, 2, "--crystal: \"10m\" is no frequency"},
+        {{"--choose-loop", "--prescaler", "0", "145M"}, 2, "--prescaler: \"0\" is no prescaler"},
+        {{"--choose-loop", "--ref-divider", "0", "145M"}, 2, "--ref-divider takes a whole number"},
+        {{"--choose-loop"}, 2, "give at least one channel frequency"},
+        {{"--choose-loop", "145.6M:145.5M:12.5k"}, 2, "145.6M:145.5M:12.5k"},
+        {{"--choose-loop", "489.1125M", "145.6M"},
+         1,
+         "no loop takes every channel: the oscillator frequencies share no step above 12.5 kHz, "
+         "so N is at least 39129 (channel 0, VCO 489.1125 MHz); no mode takes N over 15999"},
+        {{"--choose-loop", "--prescaler", "2", "--max-input", "50M", "145M"},
+         1,
+         "with the prescalers 2 the counter's input stays above its top frequency 50 MHz"},
+        {{"--choose-loop", "--crystal", "10.000001M", "145.6M", "145.6125M"},
+         1,
+         "no crystal of 10.000001 MHz divided by an R from 1 to 16383 gives one"},
+    };
+    for (const auto& c : cases) {
+        const Parsed parsed = parse(c.args);
+        const auto* failure = std::get_if<Failure>(&parsed);
+        ASSERT_NE(failure, nullptr) << test::shown(c.args);
+        EXPECT_EQ(failure->status, c.status) << test::shown(c.args);
+        EXPECT_NE(failure->message.find(c.says), std::string::npos)
+            << test::shown(c.args) << ": " << failure->message;
+    }
+}
+
+} // namespace
+} // namespace corvell::cli
