@@ -45,6 +45,9 @@ struct Command {
     // after it; both empty when nothing was left out.
     std::string skippedReport;
     std::string skippedSummary;
+    // The N the nearer N gives channels of different frequencies alike, a line each for standard
+    // error before the output, which is written all the same; empty when there are none.
+    std::string sharedReport;
 };
 
 using Parsed = std::variant<Command, Info, Failure>;
