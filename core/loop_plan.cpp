@@ -65,8 +65,8 @@ std::optional<Int> roundedScaledQuotient(Int num, Int den, int digits,
         remainder = next.remainder;
         digits -= next.count;
     }
-    const bool up = rounding == Rounding::AwayFromZero ? remainder > 0
-                                                       : remainder >= divisor - remainder;
+    const bool up =
+        rounding == Rounding::AwayFromZero ? remainder > 0 : remainder >= divisor - remainder;
     if (quotient && up) {
         quotient = checkedAdd(*quotient, 1);
     }
@@ -209,9 +209,8 @@ std::optional<ErrorLimit> readErrorLimit(std::string_view text) {
     if (reading.value.microhertz % kMillionthsPerThousandth != 0) {
         return std::nullopt;
     }
-    return ErrorLimit{ErrorLimit::Kind::Ppm,
-                      {},
-                      {reading.value.microhertz / kMillionthsPerThousandth}};
+    return ErrorLimit{
+        ErrorLimit::Kind::Ppm, {}, {reading.value.microhertz / kMillionthsPerThousandth}};
 }
 
 std::string errorLimitText(const ErrorLimit& limit) {
@@ -224,7 +223,8 @@ std::optional<ErrorLimit> smallestLimit(const Tuning& tuning, ErrorLimit::Kind k
     if (kind == ErrorLimit::Kind::Frequency) {
         return ErrorLimit{kind, {error}, {}};
     }
-    const std::optional<Int> wanted = checkedSub(tuning.achieved.microhertz, tuning.error.microhertz);
+    const std::optional<Int> wanted =
+        checkedSub(tuning.achieved.microhertz, tuning.error.microhertz);
     const std::optional<Int> ppm =
         wanted && *wanted > 0 ? roundedScaledQuotient(error, *wanted, kPpmDigits + Ppm::kDecimals,
                                                       Rounding::AwayFromZero)

@@ -68,9 +68,9 @@ bool channelFits(const Channel& channel, const Loop& loop, Frequency transmitOff
     const ChannelPlans plans = planBothWays(channel, loop, transmitOffset);
     const auto fits = [&](const ChannelPlan& plan) {
         const Tuning& tuning = nearestTuning(plan);
-        const bool usable = plan.status == PlanStatus::Whole ||
-                            (plan.status == PlanStatus::BetweenN && nearest &&
-                             (!limit || withinLimit(tuning, *limit)));
+        const bool usable =
+            plan.status == PlanStatus::Whole || (plan.status == PlanStatus::BetweenN && nearest &&
+                                                 (!limit || withinLimit(tuning, *limit)));
         return usable && tuning.check == CalcOutcome::Settings;
     };
     return fits(plans.receive) && (!plans.transmit || fits(*plans.transmit));

@@ -84,10 +84,10 @@ std::string pastLimitReason(const Refusal& refusal, const Request& request, Sett
                             bool advice) {
     const std::string given = errorLimitText(*request.maxError);
     const std::string limit = named(names, Setting::MaxError, given);
-    std::string why = joined(
-        channelProblem(refusal.plan),
-        said(QT_TRANSLATE_NOOP("Wording", "the nearer N, %1, is further off than %2 allows"),
-             {std::to_string(refusal.n), limit.empty() ? given : limit}));
+    std::string why =
+        joined(channelProblem(refusal.plan),
+               said(QT_TRANSLATE_NOOP("Wording", "the nearer N, %1, is further off than %2 allows"),
+                    {std::to_string(refusal.n), limit.empty() ? given : limit}));
     if (!advice || !refusal.source || limit.empty()) {
         return why;
     }
@@ -100,9 +100,9 @@ std::string pastLimitReason(const Refusal& refusal, const Request& request, Sett
 
 // What would bring the channel within the mode: the smallest prescaler that does, or none.
 std::string prescalerAdvice(const Refusal& refusal, const Request& request, SettingNamer names) {
-    if (const std::optional<std::int64_t> p = prescalerTaking(
-            *refusal.source, loopOf(request), request.transmitOffset, request.nearest,
-            request.maxError)) {
+    if (const std::optional<std::int64_t> p =
+            prescalerTaking(*refusal.source, loopOf(request), request.transmitOffset,
+                            request.nearest, request.maxError)) {
         return said(QT_TRANSLATE_NOOP("Wording", "%1 takes it"),
                     {named(names, Setting::Prescaler, std::to_string(*p))});
     }

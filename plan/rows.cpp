@@ -10,8 +10,7 @@ std::optional<Refusal> sideRefusal(const ChannelPlan& plan, const Request& reque
     const bool between = plan.status == PlanStatus::BetweenN;
     const bool hasN = plan.status == PlanStatus::Whole || between;
     const Tuning& tuning = nearestTuning(plan);
-    const bool pastLimit =
-        between && request.maxError && !withinLimit(tuning, *request.maxError);
+    const bool pastLimit = between && request.maxError && !withinLimit(tuning, *request.maxError);
     if (hasN && (!between || (request.nearest && !pastLimit)) &&
         tuning.check == CalcOutcome::Settings) {
         return std::nullopt; // the plan uses this side's N

@@ -226,8 +226,7 @@ void setWay(const plan::Row& way, std::uint32_t refused, const plan::CheckedPlan
         const std::string why =
             said(wayName,
                  {plan::refusalReason(check.reason(refused), check.request, fieldNamed, false)});
-        problem =
-            problem.empty() ? why : said(kJoined, {problem, why});
+        problem = problem.empty() ? why : said(kJoined, {problem, why});
         row.fate = PlanFate::Refused;
         return;
     }

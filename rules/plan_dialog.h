@@ -40,9 +40,9 @@ inline constexpr std::size_t kPlanFields = 11;
 
 // The plan's setting each text field holds, in PlanField's order.
 inline constexpr std::array<plan::Setting, kPlanFields> kPlanFieldSettings{
-    plan::Setting::Reference,   plan::Setting::Prescaler, plan::Setting::Offset,
-    plan::Setting::TxOffset,    plan::Setting::Shift,     plan::Setting::Channels,
-    plan::Setting::TxLine,      plan::Setting::Fill,      plan::Setting::Size,
+    plan::Setting::Reference,    plan::Setting::Prescaler, plan::Setting::Offset,
+    plan::Setting::TxOffset,     plan::Setting::Shift,     plan::Setting::Channels,
+    plan::Setting::TxLine,       plan::Setting::Fill,      plan::Setting::Size,
     plan::Setting::FirstChannel, plan::Setting::MaxError};
 
 // The drop-down lists, and the settings they hold in that order.

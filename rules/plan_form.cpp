@@ -77,8 +77,8 @@ constexpr AccessibleName kPlanNames[] = {
 constexpr const char* kPlanTabOrder[] = {
     "txtReference", "txtPrescaler", "txtOffset",    "txtTxOffset",     "txtShift",   "cboFormat",
     "cboByte",      "cboAddress",   "txtTxLine",    "txtFill",         "txtSize",    "chkInvert",
-    "txtChannels",  "cmdImport",    "cmdOpenImage", "txtFirstChannel", "chkNearest", "txtMaxError", "chkSkipUnfit",
-    "grdPlan",      "cmdSaveImage", "cmdSaveTable"};
+    "txtChannels",  "cmdImport",    "cmdOpenImage", "txtFirstChannel", "chkNearest", "txtMaxError",
+    "chkSkipUnfit", "grdPlan",      "cmdSaveImage", "cmdSaveTable"};
 
 constexpr Form kPlanDialog{"dlgPlan",     QT_TRANSLATE_NOOP("Layout", "Channel plan"),
                            11700,         8940,
