@@ -478,15 +478,18 @@ TEST(PlanDialog, SkipAndNearestSaveWhatCorvellJamWrites) {
     // one whose nearer N is over it too.
     plan.flagged(PlanFlag::Nearest, true);
     EXPECT_EQ(plan.view().result,
-              "5 channels, 2 cannot be planned and are left out of the saves; the image covers "
-              "10 bytes")
+              "5 channels, 2 cannot be planned and are left out of the saves, 2 get an N that "
+              "channels of other frequencies get too; the image covers 10 bytes")
         << shown(plan.view());
     EXPECT_EQ(plan.view().rows[4].fate, PlanFate::Planned) << shown(plan.view());
     sameAsJam("skip and nearest", 4);
     // Nearest alone, in a mode that takes every channel.
     plan.flagged(PlanFlag::SkipUnfit, false);
     plan.modeChanged(2);
-    EXPECT_EQ(plan.view().result, "5 channels; the image covers 10 bytes") << shown(plan.view());
+    EXPECT_EQ(plan.view().result,
+              "5 channels, 4 get an N that channels of other frequencies get too; the image covers "
+              "10 bytes")
+        << shown(plan.view());
     for (const PlanOutput output : {PlanOutput::Image, PlanOutput::Table}) {
         const std::vector<std::string> args = jamArguments(plan, output, 2);
         const test::Finished jam = test::jamReading(listFile, args);
