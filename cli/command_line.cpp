@@ -53,6 +53,15 @@ std::string refusalReport(const plan::CheckedPlan& check, const Request& request
     return report;
 }
 
+// "corvell-jam: channels 1, 2, 3, 4 and 5 all get receive N 3872", a line for each shared N.
+std::string sharedReport(const plan::CheckedPlan& check) {
+    std::string report;
+    for (const plan::SharedN& shared : check.shared) {
+        report += reportLine(check.request, 0, plan::sharedNLine(shared, check.channels));
+    }
+    return report;
+}
+
 // The last line of a plan whose unfit channels were left out: "58 of 60 channels written; 2
 // skipped", ended.
 std::string skippedLine(const plan::CheckedPlan& check) {
@@ -134,6 +143,7 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
     if (!command.plan.writable()) {
         return planFailure(command.plan, command.request);
     }
+    command.sharedReport = sharedReport(command.plan);
     if (command.plan.refused > 0) {
         command.skippedReport = refusalReport(command.plan, command.request);
         command.skippedSummary = skippedLine(command.plan);

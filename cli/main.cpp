@@ -62,8 +62,10 @@ int write(const Command& command) {
     return finish(out);
 }
 
-// What --skip-unfit left out is named before the rest is written, and counted after.
+// What --skip-unfit left out is named before the rest is written, and counted after; so are the
+// channels the nearer N put on one N, which change nothing of the exit status.
 int writePlan(const Command& command) {
+    toStandardError(command.sharedReport);
     if (command.skippedReport.empty()) {
         return write(command);
     }

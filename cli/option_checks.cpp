@@ -83,6 +83,10 @@ std::optional<Failure> checkLoopOptions(const Words& words) {
     if (!withRef) {
         return std::nullopt;
     }
+    // A limit on the nearer N's error only means something where the nearer N is taken.
+    if (words.has(Setting::MaxError) && !words.has(Setting::Nearest)) {
+        return usage(optionOf(Setting::MaxError) + " goes with " + optionOf(Setting::Nearest));
+    }
     if (const std::optional<Setting> other = excludedBeside(words, Setting::FromN)) {
         return usage(optionOf(*other) + " goes with channel frequencies, not with " +
                      optionOf(Setting::FromN));

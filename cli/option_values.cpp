@@ -59,10 +59,10 @@ std::optional<Failure> readLoop(const Words& words, Request& request) {
     // The loop's figures take their defaults when not given; a shift is there only when given.
     for (const Setting setting :
          {Setting::Reference, Setting::Offset, Setting::TxOffset, Setting::Shift,
-          Setting::Prescaler, Setting::Nearest, Setting::SkipUnfit}) {
+          Setting::Prescaler, Setting::Nearest, Setting::MaxError, Setting::SkipUnfit}) {
         const bool given = words.has(plan::settingRow(setting).option);
         const bool optional = setting == Setting::Shift || setting == Setting::Nearest ||
-                              setting == Setting::SkipUnfit;
+                              setting == Setting::MaxError || setting == Setting::SkipUnfit;
         if (given || !optional) {
             if (std::optional<Failure> failure = readOption(words, setting, request)) {
                 return failure;

@@ -44,9 +44,13 @@ Digits nextDigits(Unsigned remainder, Unsigned divisor, int wanted) {
     return next;
 }
 
-// num * 10^digits / den rounded half away from zero, by long division so that nothing wider
-// than 64 bits is needed; nothing when the answer leaves 64 bits. den is above zero.
-std::optional<Int> roundedScaledQuotient(Int num, Int den, int digits) {
+// How a scaled quotient's last digit is rounded.
+enum class Rounding { HalfAwayFromZero, AwayFromZero };
+
+// num * 10^digits / den rounded as asked, by long division so that nothing wider than 64 bits is
+// needed; nothing when the answer leaves 64 bits. den is above zero.
+std::optional<Int> roundedScaledQuotient(Int num, Int den, int digits,
+                                         Rounding rounding = Rounding::HalfAwayFromZero) {
     const auto divisor = static_cast<Unsigned>(den);
     const Unsigned all = magnitude(num);
     if (all / divisor > static_cast<Unsigned>(std::numeric_limits<Int>::max())) {
@@ -61,7 +65,9 @@ std::optional<Int> roundedScaledQuotient(Int num, Int den, int digits) {
         remainder = next.remainder;
         digits -= next.count;
     }
-    if (quotient && remainder >= divisor - remainder) {
+    const bool up =
+        rounding == Rounding::AwayFromZero ? remainder > 0 : remainder >= divisor - remainder;
+    if (quotient && up) {
         quotient = checkedAdd(*quotient, 1);
     }
     if (quotient && num < 0) {
@@ -176,6 +182,67 @@ std::string tuningText(const Tuning& tuning) {
     return said(QT_TRANSLATE_NOOP("Wording", "N %1 gives %2 (error %3, %4 ppm)"),
                 {std::to_string(tuning.n), formatWithUnit(tuning.achieved),
                  formatWithUnit(tuning.error), formatPpm(tuning.errorPpm)});
+}
+
+std::optional<ErrorLimit> readErrorLimit(std::string_view text) {
+    const std::string typed = typedFrequencyText(text);
+    std::string_view figure = typed;
+    constexpr std::string_view kPpmUnit = "ppm";
+    const bool ppm = figure.ends_with(kPpmUnit);
+    if (ppm) {
+        figure.remove_suffix(kPpmUnit.size());
+        if (figure.find_first_not_of("0123456789.") != std::string_view::npos) {
+            return std::nullopt; // no multiplier before ppm
+        }
+    }
+    // A ppm figure is read as a frequency's number is, exactly, as if in hertz: its microhertz
+    // are its millionths, whole thousandths of a ppm.
+    const std::string number = ppm ? std::string(figure) + "Hz" : std::string(figure);
+    const FrequencyReading reading = readFrequency(number, FrequencyKind::Positive);
+    if (reading.status != FrequencyStatus::Ok) {
+        return std::nullopt;
+    }
+    if (!ppm) {
+        return ErrorLimit{ErrorLimit::Kind::Frequency, reading.value, {}};
+    }
+    constexpr Int kMillionthsPerThousandth = 1000;
+    if (reading.value.microhertz % kMillionthsPerThousandth != 0) {
+        return std::nullopt;
+    }
+    return ErrorLimit{
+        ErrorLimit::Kind::Ppm, {}, {reading.value.microhertz / kMillionthsPerThousandth}};
+}
+
+std::string errorLimitText(const ErrorLimit& limit) {
+    return limit.kind == ErrorLimit::Kind::Ppm ? formatPpm(limit.ppm) + "ppm"
+                                               : formatHz(limit.frequency) + "Hz";
+}
+
+std::optional<ErrorLimit> smallestLimit(const Tuning& tuning, ErrorLimit::Kind kind) {
+    const Int error = static_cast<Int>(magnitude(tuning.error.microhertz));
+    if (kind == ErrorLimit::Kind::Frequency) {
+        return ErrorLimit{kind, {error}, {}};
+    }
+    const std::optional<Int> wanted =
+        checkedSub(tuning.achieved.microhertz, tuning.error.microhertz);
+    const std::optional<Int> ppm =
+        wanted && *wanted > 0 ? roundedScaledQuotient(error, *wanted, kPpmDigits + Ppm::kDecimals,
+                                                      Rounding::AwayFromZero)
+                              : std::nullopt;
+    if (!ppm) {
+        return std::nullopt;
+    }
+    return ErrorLimit{kind, {}, {*ppm}};
+}
+
+bool withinLimit(const Tuning& tuning, const ErrorLimit& limit) {
+    const std::optional<ErrorLimit> smallest = smallestLimit(tuning, limit.kind);
+    if (!smallest) {
+        return false;
+    }
+    return limit.kind == ErrorLimit::Kind::Ppm
+               ? smallest->ppm.thousandths <= limit.ppm.thousandths
+               : smallest->frequency.microhertz <= limit.frequency.microhertz;
 }
 
 std::string channelProblem(const ChannelPlan& plan) {

@@ -75,6 +75,30 @@ ChannelPlan planChannel(Frequency channel, const Loop& loop);
 // The N of a planned channel nearest to its frequency; of two equally near, the lower.
 const Tuning& nearestTuning(const ChannelPlan& plan);
 
+// The largest error a channel may be pulled by to the nearer of two N: a frequency, or parts per
+// million of the channel's own frequency. Both are compared exactly with the error (a limit of
+// 5 ppm refuses an error of 5.0004 ppm, though the plan writes it rounded as 5 ppm).
+struct ErrorLimit {
+    enum class Kind { Frequency, Ppm };
+    Kind kind = Kind::Frequency;
+    Frequency frequency; // Kind::Frequency, above zero
+    Ppm ppm;             // Kind::Ppm, above zero, to a thousandth of a ppm
+};
+
+// A limit as a frequency is read ("2.5k", "100Hz", " 2,5 kHz" typed), or in ppm: a decimal to a
+// thousandth followed by "ppm" ("5ppm", "0.5 ppm"); above zero. Nothing for any other text.
+std::optional<ErrorLimit> readErrorLimit(std::string_view text);
+
+// As readErrorLimit reads it back: "62500Hz", "12.5Hz", "5ppm", "0.125ppm".
+std::string errorLimitText(const ErrorLimit& limit);
+
+// The smallest limit of the kind given that takes the tuning's error: its size, or in ppm rounded
+// up to the next thousandth; nothing where that passes what a Ppm holds.
+std::optional<ErrorLimit> smallestLimit(const Tuning& tuning, ErrorLimit::Kind kind);
+
+// Whether the tuning's error is within the limit.
+bool withinLimit(const Tuning& tuning, const ErrorLimit& limit);
+
 // "N 11600 gives 145 MHz (error -10 kHz, -68.961 ppm)".
 std::string tuningText(const Tuning& tuning);
 

@@ -63,18 +63,22 @@ std::optional<Steps> stepsOf(const ChannelPlans& plans, Frequency reference) {
 
 } // namespace
 
-bool channelFits(const Channel& channel, const Loop& loop, Frequency transmitOffset, bool nearest) {
+bool channelFits(const Channel& channel, const Loop& loop, Frequency transmitOffset, bool nearest,
+                 const std::optional<ErrorLimit>& limit) {
     const ChannelPlans plans = planBothWays(channel, loop, transmitOffset);
     const auto fits = [&](const ChannelPlan& plan) {
+        const Tuning& tuning = nearestTuning(plan);
         const bool usable =
-            plan.status == PlanStatus::Whole || (plan.status == PlanStatus::BetweenN && nearest);
-        return usable && nearestTuning(plan).check == CalcOutcome::Settings;
+            plan.status == PlanStatus::Whole || (plan.status == PlanStatus::BetweenN && nearest &&
+                                                 (!limit || withinLimit(tuning, *limit)));
+        return usable && tuning.check == CalcOutcome::Settings;
     };
     return fits(plans.receive) && (!plans.transmit || fits(*plans.transmit));
 }
 
 std::optional<std::int64_t> prescalerTaking(const Channel& channel, const Loop& loop,
-                                            Frequency transmitOffset, bool nearest) {
+                                            Frequency transmitOffset, bool nearest,
+                                            const std::optional<ErrorLimit>& limit) {
     const ModeRow* row = findMode(loop.mode);
     if (row == nullptr || loop.reference.microhertz <= 0) {
         return std::nullopt;
@@ -89,7 +93,7 @@ std::optional<std::int64_t> prescalerTaking(const Channel& channel, const Loop& 
     const auto takes = [&](std::int64_t p) {
         tried.prescaler = p;
         return p >= from && p <= kLargestPrescaler &&
-               channelFits(channel, tried, transmitOffset, nearest);
+               channelFits(channel, tried, transmitOffset, nearest, limit);
     };
     if (!nearest) {
         if (!steps->allWhole) {

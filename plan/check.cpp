@@ -191,6 +191,9 @@ CheckedPlan check(Request request) {
             }
             return true;
         });
+    if (plan.request.nearest) {
+        plan.shared = sharedNs(plan.channels); // only the nearer N puts frequencies together
+    }
     completeRefusals(plan.reasons, neededEnd, modes);
     completeRefusals(plan.refusals, neededEnd, modes);
     if (image) {

@@ -10,6 +10,7 @@
 #include "plan/refusal.h"
 #include "plan/request.h"
 #include "plan/rows.h"
+#include "plan/shared_n.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -54,6 +55,8 @@ struct CheckedPlan {
     std::vector<Refusal> refusals; // the first kRefusalsKept refused channels, each as a report
     std::int64_t refused = 0;      // every channel refused
     std::optional<Refusal> planRefusal;
+    // The N the nearer N gives channels of different frequencies alike, each named by every face.
+    std::vector<SharedN> shared;
     // Names, or a channel that transmits, make its tables a radio's channel chart.
     bool chart = false;
     // The image's bytes from address 0: the memory's size when given, else up to the last

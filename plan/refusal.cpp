@@ -2,6 +2,7 @@
 
 #include "core/modes_taking.h"
 #include "core/prescaler_search.h"
+#include "core/transmit.h"
 #include "core/wording.h"
 #include "plan/image_placement.h"
 
@@ -47,17 +48,61 @@ std::string betweenReason(const Refusal& refusal, const Request& request, Settin
                       said(QT_TRANSLATE_NOOP("Wording", "the nearer N, %1, is no use either: %2"),
                            {n, nRefusalReason(n, nearer.check, request)}));
     }
+    const bool withinLimit = !request.maxError || corvell::withinLimit(nearer, *request.maxError);
     if (const std::string nearest = named(names, Setting::Nearest, "");
-        advice && !nearest.empty()) {
+        advice && withinLimit && !nearest.empty()) {
         return joined(why, said(QT_TRANSLATE_NOOP("Wording", "%1 takes the nearer"), {nearest}));
+    }
+    return why;
+}
+
+// The smallest limit of the kind given that takes the channel's nearer N both ways, where the
+// mode takes them then; nothing where none does.
+std::optional<ErrorLimit> limitTaking(const Channel& channel, const Request& request) {
+    const ErrorLimit::Kind kind = request.maxError->kind;
+    const ChannelPlans plans = planBothWays(channel, loopOf(request), request.transmitOffset);
+    std::optional<ErrorLimit> largest = ErrorLimit{kind, {}, {}};
+    for (const ChannelPlan* plan : {&plans.receive, plans.transmit ? &*plans.transmit : nullptr}) {
+        if (plan == nullptr || plan->status != PlanStatus::BetweenN || !largest) {
+            continue;
+        }
+        const std::optional<ErrorLimit> side = smallestLimit(nearestTuning(*plan), kind);
+        if (!side || !withinLimit(nearestTuning(*plan), *largest)) {
+            largest = side;
+        }
+    }
+    if (!largest ||
+        !channelFits(channel, loopOf(request), request.transmitOffset, true, *largest)) {
+        return std::nullopt;
+    }
+    return largest;
+}
+
+// The nearer N further off than the limit allows; with advice, the smallest limit of the kind given
+// that takes the channel.
+std::string pastLimitReason(const Refusal& refusal, const Request& request, SettingNamer names,
+                            bool advice) {
+    const std::string given = errorLimitText(*request.maxError);
+    const std::string limit = named(names, Setting::MaxError, given);
+    std::string why =
+        joined(channelProblem(refusal.plan),
+               said(QT_TRANSLATE_NOOP("Wording", "the nearer N, %1, is further off than %2 allows"),
+                    {std::to_string(refusal.n), limit.empty() ? given : limit}));
+    if (!advice || !refusal.source || limit.empty()) {
+        return why;
+    }
+    if (const std::optional<ErrorLimit> taking = limitTaking(*refusal.source, request)) {
+        return joined(why, said(QT_TRANSLATE_NOOP("Wording", "%1 takes it"),
+                                {named(names, Setting::MaxError, errorLimitText(*taking))}));
     }
     return why;
 }
 
 // What would bring the channel within the mode: the smallest prescaler that does, or none.
 std::string prescalerAdvice(const Refusal& refusal, const Request& request, SettingNamer names) {
-    if (const std::optional<std::int64_t> p = prescalerTaking(
-            *refusal.source, loopOf(request), request.transmitOffset, request.nearest)) {
+    if (const std::optional<std::int64_t> p =
+            prescalerTaking(*refusal.source, loopOf(request), request.transmitOffset,
+                            request.nearest, request.maxError)) {
         return said(QT_TRANSLATE_NOOP("Wording", "%1 takes it"),
                     {named(names, Setting::Prescaler, std::to_string(*p))});
     }
@@ -128,6 +173,8 @@ std::string refusalReason(const Refusal& refusal, const Request& request, Settin
         return channelProblem(refusal.plan);
     case Cause::BetweenN:
         return betweenReason(refusal, request, names, advice);
+    case Cause::PastMaxError:
+        return pastLimitReason(refusal, request, names, advice);
     case Cause::ModeCannot:
         return modeReason(refusal, request, names, advice);
     case Cause::PastImage:

@@ -20,6 +20,7 @@ enum class Cause {
     // A channel's own.
     NoN,           // the loop gives the channel no N to use: plan.status says why
     BetweenN,      // it lies between two N, and the nearer was not asked for
+    PastMaxError,  // it lies between two N, and the nearer is further off than the limit
     ModeCannot,    // its N (the nearer with nearest) is one the mode cannot take: check says why
     PastFrequency, // the channel an N gives passes the largest frequency
     PastImage,     // its address is past the 4 GiB an image holds
@@ -40,8 +41,8 @@ struct Refusal {
     std::int64_t line = 0;           // where the list gives the channel; 0 for an argument
     std::optional<Frequency> wanted; // the frequency asked for; none for an N
     std::optional<Channel> source;   // the channel as asked for, both ways; none for an N
-    ChannelPlan plan;                // NoN, BetweenN, ModeCannot
-    std::int64_t n = 0;              // ModeCannot, PastFrequency
+    ChannelPlan plan;                // NoN, BetweenN, PastMaxError, ModeCannot
+    std::int64_t n = 0;              // ModeCannot, PastFrequency, PastMaxError
     CalcOutcome check = CalcOutcome::Settings; // ModeCannot
     // PastImage, PastMemory: the channel's address; TransmitLineLow: the highest receive one,
     // channel's.

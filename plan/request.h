@@ -71,8 +71,9 @@ struct Request {
     Format format = Format::Text;
     Image image;
     std::int64_t firstChannel = 0;
-    std::optional<LoopFigures> loop; // channel frequencies go through it
-    bool nearest = false;           // a channel between two N takes the nearer
+    std::optional<LoopFigures> loop;    // channel frequencies go through it
+    bool nearest = false;               // a channel between two N takes the nearer
+    std::optional<ErrorLimit> maxError; // and only within this error of its frequency
     bool skipUnfit = false;         // the channels the chip cannot take are left out, not the plan
     std::optional<Frequency> shift; // every channel transmits this far away
     Frequency transmitOffset;       // VCO minus the transmit frequency

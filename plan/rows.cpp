@@ -10,7 +10,9 @@ std::optional<Refusal> sideRefusal(const ChannelPlan& plan, const Request& reque
     const bool between = plan.status == PlanStatus::BetweenN;
     const bool hasN = plan.status == PlanStatus::Whole || between;
     const Tuning& tuning = nearestTuning(plan);
-    if (hasN && (!between || request.nearest) && tuning.check == CalcOutcome::Settings) {
+    const bool pastLimit = between && request.maxError && !withinLimit(tuning, *request.maxError);
+    if (hasN && (!between || (request.nearest && !pastLimit)) &&
+        tuning.check == CalcOutcome::Settings) {
         return std::nullopt; // the plan uses this side's N
     }
     Refusal refusal;
@@ -19,6 +21,9 @@ std::optional<Refusal> sideRefusal(const ChannelPlan& plan, const Request& reque
         refusal.cause = Cause::NoN;
     } else if (between && !request.nearest) {
         refusal.cause = Cause::BetweenN;
+    } else if (pastLimit) {
+        refusal.cause = Cause::PastMaxError;
+        refusal.n = tuning.n;
     } else {
         refusal.cause = Cause::ModeCannot;
         refusal.n = tuning.n;

@@ -32,6 +32,7 @@ enum class Setting : std::size_t {
     Channels,
     FromImage,
     Nearest,
+    MaxError,
     FromN,
     FirstChannel,
     SkipUnfit,
@@ -130,7 +131,7 @@ struct SettingRow {
 
 // In the order --help lists them.
 // clang-format off
-inline constexpr std::array<SettingRow, 28> kSettings{{
+inline constexpr std::array<SettingRow, 29> kSettings{{
     {Setting::Mode, "--mode", SettingKind::Value, SettingNeeds::Nothing, "M",
      "the first section's mode: {values}", nullptr, nullptr, "2", {}, kModeWords, kModeExcludes},
     {Setting::K, "--k", SettingKind::Value, SettingNeeds::Nothing, "LLL",
@@ -174,6 +175,11 @@ inline constexpr std::array<SettingRow, 28> kSettings{{
      "with --ref: a channel between two N takes the nearer (of two\n"
      "equally near, the lower), with its error; without it, refused",
      "chkNearest", QT_TRANSLATE_NOOP("Layout", "Nearest")},
+    {Setting::MaxError, "--max-error", SettingKind::Value, SettingNeeds::Ref, "F",
+     "with --nearest: the largest error a channel may be pulled by, a\n"
+     "frequency (2.5k, 100Hz) or in ppm of the channel (5ppm); a channel\n"
+     "whose nearer N is further off is refused",
+     "txtMaxError", QT_TRANSLATE_NOOP("Layout", "Largest error")},
     {Setting::FromN, "--from-n", SettingKind::Flag, SettingNeeds::Ref, "",
      "with --ref: the arguments are N and FROM-TO, each row with the\n"
      "channel frequency that N gives", nullptr, nullptr, "", {}, {}, kFromNExcludes},

@@ -197,7 +197,10 @@ std::optional<ValueProblem> readImageSetting(Setting setting, std::string_view t
 
 } // namespace
 
-std::string listed(std::span<const std::string> items) {
+namespace {
+
+// Items as a sentence lists them, the last joined by `last` ("%1 or %2").
+std::string listedWith(std::span<const std::string> items, const char* last) {
     if (items.empty()) {
         return {};
     }
@@ -205,9 +208,17 @@ std::string listed(std::span<const std::string> items) {
     for (std::size_t i = 1; i + 1 < items.size(); ++i) {
         leading = said(QT_TRANSLATE_NOOP("Wording", "%1, %2"), {leading, items[i]});
     }
-    return items.size() == 1
-               ? leading
-               : said(QT_TRANSLATE_NOOP("Wording", "%1 or %2"), {leading, items.back()});
+    return items.size() == 1 ? leading : said(last, {leading, items.back()});
+}
+
+} // namespace
+
+std::string listed(std::span<const std::string> items) {
+    return listedWith(items, QT_TRANSLATE_NOOP("Wording", "%1 or %2"));
+}
+
+std::string listedAll(std::span<const std::string> items) {
+    return listedWith(items, QT_TRANSLATE_NOOP("Wording", "%1 and %2"));
 }
 
 std::string wordsOf(const SettingRow& row) {
@@ -262,6 +273,15 @@ std::optional<ValueProblem> readSetting(Setting setting, std::string_view text, 
     case Setting::Nearest:
         request.nearest = true;
         return std::nullopt;
+    case Setting::MaxError:
+        if (const std::optional<ErrorLimit> limit = readErrorLimit(text)) {
+            request.maxError = *limit;
+            return std::nullopt;
+        }
+        return takes(QT_TRANSLATE_NOOP("Wording",
+                                       "%1 takes an error above zero as a frequency, such as 2.5k "
+                                       "or 100Hz, or in ppm, such as 5ppm, not %2"),
+                     text);
     case Setting::SkipUnfit:
         request.skipUnfit = true;
         return std::nullopt;

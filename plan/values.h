@@ -28,6 +28,9 @@ std::string problemNamed(std::string_view name, const ValueProblem& problem);
 // Items as a sentence lists them, "text, csv or bin", in the user's language.
 std::string listed(std::span<const std::string> items);
 
+// Items as a sentence names them all: "1, 2, 3 and 4", in the user's language.
+std::string listedAll(std::span<const std::string> items);
+
 // A setting's words as a sentence lists them: "low or high".
 std::string wordsOf(const SettingRow& row);
 

@@ -140,17 +140,19 @@ constexpr PhonePlace kPlanPlaces[] = {
     {"lblFirstChannel", {0, 720,  184, 32}},
     {"txtFirstChannel", {192, 720, 152, 32}},
     {"chkNearest",    {0,   756,  kColumn, 32}},
-    {"chkSkipUnfit",  {0,   792,  kColumn, 32}},
-    {"grdPlan",       {0,   832,  kColumn, 320}},
-    {"lblResult",     {0,   1160, kColumn, 64}},
-    {"cmdSaveImage",  {0,   1232, 168, 32}},
-    {"cmdSaveTable",  {176, 1232, 168, 32}},
+    {"lblMaxError",   {0,   792,  184, 32}},
+    {"txtMaxError",   {192, 792,  152, 32}},
+    {"chkSkipUnfit",  {0,   828,  kColumn, 32}},
+    {"grdPlan",       {0,   868,  kColumn, 320}},
+    {"lblResult",     {0,   1196, kColumn, 64}},
+    {"cmdSaveImage",  {0,   1268, 168, 32}},
+    {"cmdSaveTable",  {176, 1268, 168, 32}},
 };
 // clang-format on
 
 constexpr int kWindowHeight = 616;
 constexpr int kDialogHeight = 568;
-constexpr int kPlanHeight = 1272;
+constexpr int kPlanHeight = 1308;
 
 constexpr std::size_t kCells = kSectionLeft.size() * kBitTop.size();
 constexpr auto kJamBoxCount = static_cast<std::size_t>(kJamBoxes.count);

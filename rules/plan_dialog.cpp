@@ -32,6 +32,9 @@ constexpr std::size_t kMostRows = 100'000;
 constexpr const char* kTypeChannels =
     QT_TRANSLATE_NOOP("Layout", "Type, paste or import the channel list");
 
+// Two clauses of a row's problem, the second adding to the first.
+constexpr const char* kJoined = QT_TRANSLATE_NOOP("Wording", "%1; %2");
+
 // A text the plan library words (a refusal) goes in whole, as it is.
 constexpr const char* kAsItIs = "%1";
 
@@ -46,6 +49,8 @@ constexpr const char* kChannelCount = QT_TRANSLATE_NOOP("Layout", "%1 channels")
 constexpr const char* kRefusedCount = QT_TRANSLATE_NOOP("Layout", ", %1 cannot be planned");
 constexpr const char* kSkippedCount =
     QT_TRANSLATE_NOOP("Layout", ", %1 cannot be planned and are left out of the saves");
+constexpr const char* kSharedCount =
+    QT_TRANSLATE_NOOP("Layout", ", %1 get an N that channels of other frequencies get too");
 constexpr const char* kOneUnread = QT_TRANSLATE_NOOP("Layout", ", 1 line does not read");
 constexpr const char* kUnreadCount = QT_TRANSLATE_NOOP("Layout", ", %1 lines do not read");
 constexpr const char* kImageCovers = QT_TRANSLATE_NOOP("Layout", "; the image covers %1 bytes");
@@ -58,6 +63,9 @@ constexpr const char* kNumbersItsOwn = QT_TRANSLATE_NOOP(
 // A row's marks: a text, not a colour, so that a screen reader says them too.
 constexpr const char* kRefusedMark = QT_TRANSLATE_NOOP("Layout", "⚠ Cannot be planned:");
 constexpr const char* kUnreadMark = QT_TRANSLATE_NOOP("Layout", "⚠ Does not read:");
+// A channel the plan takes on an N that channels of other frequencies get too: still planned, so
+// its fate's mark is none, and its problem starts with this mark itself.
+constexpr const char* kSharedMark = QT_TRANSLATE_NOOP("Layout", "⚠ Shares its N:");
 
 // What a typed list's saves are named after.
 constexpr std::string_view kTypedListName = "channels";
@@ -171,7 +179,19 @@ std::string refusalLine(const plan::CheckedPlan& check) {
     return line;
 }
 
-// "60 channels, 14 cannot be planned, 2 lines do not read"
+// How many channels get an N that channels of other frequencies get too, each counted once.
+std::size_t sharingChannels(const plan::CheckedPlan& check) {
+    std::vector<bool> sharing(check.channels.size());
+    for (const plan::SharedN& shared : check.shared) {
+        for (const std::uint32_t channel : shared.channels) {
+            sharing[channel] = true;
+        }
+    }
+    return static_cast<std::size_t>(std::count(sharing.begin(), sharing.end(), true));
+}
+
+// "60 channels, 14 cannot be planned, 5 get an N that channels of other frequencies get too, 2
+// lines do not read"
 std::string counted(const plan::CheckedPlan& check) {
     const plan::Request& request = check.request;
     std::string line = check.count() == 1 ? inWords(kOneChannel)
@@ -179,6 +199,9 @@ std::string counted(const plan::CheckedPlan& check) {
     if (check.refused > 0) {
         line += inWords(request.skipUnfit ? kSkippedCount : kRefusedCount,
                         {std::to_string(check.refused)});
+    }
+    if (const std::size_t shared = sharingChannels(check); shared > 0) {
+        line += inWords(kSharedCount, {std::to_string(shared)});
     }
     const std::size_t unread = request.channels.problems.size();
     if (unread == 1) {
@@ -203,8 +226,7 @@ void setWay(const plan::Row& way, std::uint32_t refused, const plan::CheckedPlan
         const std::string why =
             said(wayName,
                  {plan::refusalReason(check.reason(refused), check.request, fieldNamed, false)});
-        problem =
-            problem.empty() ? why : said(QT_TRANSLATE_NOOP("Wording", "%1; %2"), {problem, why});
+        problem = problem.empty() ? why : said(kJoined, {problem, why});
         row.fate = PlanFate::Refused;
         return;
     }
@@ -213,7 +235,27 @@ void setWay(const plan::Row& way, std::uint32_t refused, const plan::CheckedPlan
     n = way.n;
 }
 
-PlanRow channelRow(const plan::CheckedChannel& channel, const plan::CheckedPlan& check) {
+// The problem of each channel that shares its N with channels of other frequencies, by its place
+// in the plan: its mark, then each N it shares; empty for the others.
+std::vector<std::string> sharedProblems(const plan::CheckedPlan& check) {
+    std::vector<std::string> problems;
+    if (check.shared.empty()) {
+        return problems;
+    }
+    problems.resize(check.channels.size());
+    for (const plan::SharedN& shared : check.shared) {
+        const std::string line = plan::sharedNLine(shared, check.channels);
+        for (const std::uint32_t channel : shared.channels) {
+            std::string& problem = problems[channel];
+            problem = problem.empty() ? inWords(kSharedMark) + " " + line
+                                      : said(kJoined, {problem, line});
+        }
+    }
+    return problems;
+}
+
+PlanRow channelRow(const plan::CheckedChannel& channel, const plan::CheckedPlan& check,
+                   const std::string& shared) {
     PlanRow row;
     auto& c = row.cells;
     const plan::Row& receive = channel.receive;
@@ -231,6 +273,10 @@ PlanRow channelRow(const plan::CheckedChannel& channel, const plan::CheckedPlan&
                QT_TRANSLATE_NOOP("Wording", "transmit: %1"));
     } else {
         c[5] = c[6] = c[7] = "-";
+    }
+    if (!shared.empty()) {
+        std::string& problem = c[kProblemColumn];
+        problem = problem.empty() ? shared : said(kJoined, {problem, shared});
     }
     return row;
 }
@@ -252,18 +298,21 @@ void fillRows(const plan::CheckedPlan& check, std::vector<PlanRow>& rows) {
     rows.clear();
     const ChannelList& list = check.request.channels;
     rows.reserve(std::min(kMostRows, check.channels.size()) + list.problems.size());
+    const std::vector<std::string> shared = sharedProblems(check);
+    const std::string none;
     auto problem = list.problems.begin();
     const auto problemsBefore = [&](std::int64_t line) {
         for (; problem != list.problems.end() && problem->line < line; ++problem) {
             rows.push_back(problemRow(*problem));
         }
     };
-    for (const plan::CheckedChannel& channel : check.channels) {
+    for (std::size_t i = 0; i < check.channels.size(); ++i) {
         if (rows.size() >= kMostRows) {
             break;
         }
+        const plan::CheckedChannel& channel = check.channels[i];
         problemsBefore(channel.receive.line);
-        rows.push_back(channelRow(channel, check));
+        rows.push_back(channelRow(channel, check, shared.empty() ? none : shared[i]));
     }
     problemsBefore(std::numeric_limits<std::int64_t>::max());
 }

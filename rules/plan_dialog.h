@@ -34,15 +34,16 @@ enum class PlanField : std::size_t {
     Fill,
     Size,         // empty for up to the last channel
     FirstChannel, // a plain list's first channel number
+    MaxError,     // with Nearest: the largest error; empty for none
 };
-inline constexpr std::size_t kPlanFields = 10;
+inline constexpr std::size_t kPlanFields = 11;
 
 // The plan's setting each text field holds, in PlanField's order.
 inline constexpr std::array<plan::Setting, kPlanFields> kPlanFieldSettings{
-    plan::Setting::Reference,   plan::Setting::Prescaler, plan::Setting::Offset,
-    plan::Setting::TxOffset,    plan::Setting::Shift,     plan::Setting::Channels,
-    plan::Setting::TxLine,      plan::Setting::Fill,      plan::Setting::Size,
-    plan::Setting::FirstChannel};
+    plan::Setting::Reference,    plan::Setting::Prescaler, plan::Setting::Offset,
+    plan::Setting::TxOffset,     plan::Setting::Shift,     plan::Setting::Channels,
+    plan::Setting::TxLine,       plan::Setting::Fill,      plan::Setting::Size,
+    plan::Setting::FirstChannel, plan::Setting::MaxError};
 
 // The drop-down lists, and the settings they hold in that order.
 enum class PlanChoice : std::size_t { Format, Byte, Address };

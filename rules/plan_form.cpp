@@ -9,7 +9,8 @@ namespace {
 using namespace look;
 
 // clang-format off
-// Three columns above the table: the loop, the image, the list. Each caption is the setting's own
+// Three columns above the table: the loop, the image, the list. The nearer N's largest error stands
+// under the loop's help, with Nearest beside it, which it goes with. Each caption is the setting's own
 // words; the console tool's option it stands for is the control's tooltip, from the settings table.
 constexpr Control kPlanControls[] = {
     {"lblReference",  Kind::Label,  nullptr, 240,  285,  2250, 255, QT_TRANSLATE_NOOP("Layout", "Reference:"), {}, {}, {}, Align::Right},
@@ -42,7 +43,9 @@ constexpr Control kPlanControls[] = {
     {"cmdOpenImage",  Kind::Button, nullptr, 10290, 2910, 1170, 375, QT_TRANSLATE_NOOP("Layout", "Open image…")},
     {"lblFirstChannel", Kind::Label, nullptr, 240, 3465, 2250, 255, QT_TRANSLATE_NOOP("Layout", "First channel:"), {}, {}, {}, Align::Right},
     {"txtFirstChannel", Kind::Entry, nullptr, 2550, 3420, 1800, 330, "", {}, kRed, kOutputFont},
-    {"chkNearest",    Kind::CheckBox, nullptr, 4650, 3465, 1950, 255, QT_TRANSLATE_NOOP("Layout", "Nearest")},
+    {"lblMaxError",   Kind::Label,  nullptr, 240,  3015, 2250, 255, QT_TRANSLATE_NOOP("Layout", "Largest error:"), {}, {}, {}, Align::Right},
+    {"txtMaxError",   Kind::Entry,  nullptr, 2550, 2970, 1800, 330, "", {}, kRed, kOutputFont},
+    {"chkNearest",    Kind::CheckBox, nullptr, 4650, 3015, 1950, 255, QT_TRANSLATE_NOOP("Layout", "Nearest")},
     {"chkSkipUnfit",  Kind::CheckBox, nullptr, 6750, 3465, 4710, 255, QT_TRANSLATE_NOOP("Layout", "Skip the channels that do not fit")},
     {"grdPlan",       Kind::Grid,   nullptr, 240,  3840, 11220, 3840},
     {"lblResult",     Kind::Label,  nullptr, 240,  7800, 11220, 495, "", kLegendBand, {}, kBoldFont, Align::Left, kBorder | kWrap},
@@ -66,6 +69,7 @@ constexpr AccessibleName kPlanNames[] = {
     {"txtSize", QT_TRANSLATE_NOOP("Layout", "Memory size")},
     {"txtChannels", QT_TRANSLATE_NOOP("Layout", "Channel list")},
     {"txtFirstChannel", QT_TRANSLATE_NOOP("Layout", "First channel number of a plain list")},
+    {"txtMaxError", QT_TRANSLATE_NOOP("Layout", "Largest error of the nearer N")},
     {"grdPlan", QT_TRANSLATE_NOOP("Layout", "Channel plan")},
 };
 
@@ -73,8 +77,8 @@ constexpr AccessibleName kPlanNames[] = {
 constexpr const char* kPlanTabOrder[] = {
     "txtReference", "txtPrescaler", "txtOffset",    "txtTxOffset",     "txtShift",   "cboFormat",
     "cboByte",      "cboAddress",   "txtTxLine",    "txtFill",         "txtSize",    "chkInvert",
-    "txtChannels",  "cmdImport",    "cmdOpenImage", "txtFirstChannel", "chkNearest", "chkSkipUnfit",
-    "grdPlan",      "cmdSaveImage", "cmdSaveTable"};
+    "txtChannels",  "cmdImport",    "cmdOpenImage", "txtFirstChannel", "chkNearest", "txtMaxError",
+    "chkSkipUnfit", "grdPlan",      "cmdSaveImage", "cmdSaveTable"};
 
 constexpr Form kPlanDialog{"dlgPlan",     QT_TRANSLATE_NOOP("Layout", "Channel plan"),
                            11700,         8940,

@@ -554,6 +554,26 @@
         <source>Channel lists (*.csv *.txt);;All files (*)</source>
         <translation>Kanallisten (*.csv *.txt);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Largest error</source>
+        <translation>Größter Fehler</translation>
+    </message>
+    <message>
+        <source>Largest error:</source>
+        <translation>Größter Fehler:</translation>
+    </message>
+    <message>
+        <source>Largest error of the nearer N</source>
+        <translation>Größter Fehler des nächsten N</translation>
+    </message>
+    <message>
+        <source>, %1 get an N that channels of other frequencies get too</source>
+        <translation>, %1 erhalten ein N, das auch Kanäle anderer Frequenzen erhalten</translation>
+    </message>
+    <message>
+        <source>⚠ Shares its N:</source>
+        <translation>⚠ Teilt sein N:</translation>
+    </message>
 </context>
 <context>
     <name>ReadOut</name>
@@ -1306,6 +1326,26 @@ in Modus 5 oder 10</translation>
     <message>
         <source>no mode takes %1</source>
         <translation>kein Modus erlaubt %1</translation>
+    </message>
+    <message>
+        <source>%1 takes an error above zero as a frequency, such as 2.5k or 100Hz, or in ppm, such as 5ppm, not %2</source>
+        <translation>%1 nimmt einen Fehler über null als Frequenz, etwa 2.5k oder 100Hz, oder in ppm, etwa 5ppm, nicht %2</translation>
+    </message>
+    <message>
+        <source>the nearer N, %1, is further off than %2 allows</source>
+        <translation>das nächste N, %1, liegt weiter ab, als %2 erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>channels %1 all get receive N %2</source>
+        <translation>die Kanäle %1 erhalten alle das Empfangs-N %2</translation>
+    </message>
+    <message>
+        <source>channels %1 all get transmit N %2</source>
+        <translation>die Kanäle %1 erhalten alle das Sende-N %2</translation>
     </message>
 </context>
 </TS>

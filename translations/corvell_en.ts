@@ -554,6 +554,26 @@
         <source>Channel lists (*.csv *.txt);;All files (*)</source>
         <translation>Channel lists (*.csv *.txt);;All files (*)</translation>
     </message>
+    <message>
+        <source>Largest error</source>
+        <translation>Largest error</translation>
+    </message>
+    <message>
+        <source>Largest error:</source>
+        <translation>Largest error:</translation>
+    </message>
+    <message>
+        <source>Largest error of the nearer N</source>
+        <translation>Largest error of the nearer N</translation>
+    </message>
+    <message>
+        <source>, %1 get an N that channels of other frequencies get too</source>
+        <translation>, %1 get an N that channels of other frequencies get too</translation>
+    </message>
+    <message>
+        <source>⚠ Shares its N:</source>
+        <translation>⚠ Shares its N:</translation>
+    </message>
 </context>
 <context>
     <name>ReadOut</name>
@@ -1306,6 +1326,26 @@ in mode 5 or 10</translation>
     <message>
         <source>no mode takes %1</source>
         <translation>no mode takes %1</translation>
+    </message>
+    <message>
+        <source>%1 takes an error above zero as a frequency, such as 2.5k or 100Hz, or in ppm, such as 5ppm, not %2</source>
+        <translation>%1 takes an error above zero as a frequency, such as 2.5k or 100Hz, or in ppm, such as 5ppm, not %2</translation>
+    </message>
+    <message>
+        <source>the nearer N, %1, is further off than %2 allows</source>
+        <translation>the nearer N, %1, is further off than %2 allows</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>channels %1 all get receive N %2</source>
+        <translation>channels %1 all get receive N %2</translation>
+    </message>
+    <message>
+        <source>channels %1 all get transmit N %2</source>
+        <translation>channels %1 all get transmit N %2</translation>
     </message>
 </context>
 </TS>

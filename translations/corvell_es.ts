@@ -554,6 +554,26 @@
         <source>Channel lists (*.csv *.txt);;All files (*)</source>
         <translation>Listas de canales (*.csv *.txt);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Largest error</source>
+        <translation>Error máximo</translation>
+    </message>
+    <message>
+        <source>Largest error:</source>
+        <translation>Error máximo:</translation>
+    </message>
+    <message>
+        <source>Largest error of the nearer N</source>
+        <translation>Error máximo del N más cercano</translation>
+    </message>
+    <message>
+        <source>, %1 get an N that channels of other frequencies get too</source>
+        <translation>, %1 reciben un N que también reciben canales de otras frecuencias</translation>
+    </message>
+    <message>
+        <source>⚠ Shares its N:</source>
+        <translation>⚠ Comparte su N:</translation>
+    </message>
 </context>
 <context>
     <name>ReadOut</name>
@@ -1306,6 +1326,26 @@ en modo 5 o 10</translation>
     <message>
         <source>no mode takes %1</source>
         <translation>ningún modo admite %1</translation>
+    </message>
+    <message>
+        <source>%1 takes an error above zero as a frequency, such as 2.5k or 100Hz, or in ppm, such as 5ppm, not %2</source>
+        <translation>%1 toma un error mayor que cero como frecuencia, como 2.5k o 100Hz, o en ppm, como 5ppm, no %2</translation>
+    </message>
+    <message>
+        <source>the nearer N, %1, is further off than %2 allows</source>
+        <translation>el N más cercano, %1, se aleja más de lo que %2 permite</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>channels %1 all get receive N %2</source>
+        <translation>los canales %1 reciben todos el N de recepción %2</translation>
+    </message>
+    <message>
+        <source>channels %1 all get transmit N %2</source>
+        <translation>los canales %1 reciben todos el N de transmisión %2</translation>
     </message>
 </context>
 </TS>

@@ -554,6 +554,26 @@
         <source>Channel lists (*.csv *.txt);;All files (*)</source>
         <translation>Listes de canaux (*.csv *.txt);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Largest error</source>
+        <translation>Erreur maximale</translation>
+    </message>
+    <message>
+        <source>Largest error:</source>
+        <translation>Erreur max.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Largest error of the nearer N</source>
+        <translation>Erreur maximale du N le plus proche</translation>
+    </message>
+    <message>
+        <source>, %1 get an N that channels of other frequencies get too</source>
+        <translation>, %1 reçoivent un N que reçoivent aussi des canaux d’autres fréquences</translation>
+    </message>
+    <message>
+        <source>⚠ Shares its N:</source>
+        <translation>⚠ Partage son N&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>ReadOut</name>
@@ -1306,6 +1326,26 @@ en mode 5 ou 10</translation>
     <message>
         <source>no mode takes %1</source>
         <translation>aucun mode ne prend en charge %1</translation>
+    </message>
+    <message>
+        <source>%1 takes an error above zero as a frequency, such as 2.5k or 100Hz, or in ppm, such as 5ppm, not %2</source>
+        <translation>%1 prend une erreur supérieure à zéro en fréquence, comme 2.5k ou 100Hz, ou en ppm, comme 5ppm, pas %2</translation>
+    </message>
+    <message>
+        <source>the nearer N, %1, is further off than %2 allows</source>
+        <translation>le N le plus proche, %1, s’écarte plus que %2 ne le permet</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>channels %1 all get receive N %2</source>
+        <translation>les canaux %1 reçoivent tous le N de réception %2</translation>
+    </message>
+    <message>
+        <source>channels %1 all get transmit N %2</source>
+        <translation>les canaux %1 reçoivent tous le N d’émission %2</translation>
     </message>
 </context>
 </TS>

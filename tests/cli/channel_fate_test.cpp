@@ -3,9 +3,11 @@
 // replacing its file only when every byte is written.
 #include "tests/cli/cli_support.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -168,13 +170,15 @@ TEST(ChannelFates, SkippingWritesWhatTheFittingLinesAloneWrite) {
 TEST(ChannelFates, AdviceWorksWhenTried) {
     const std::string list = written("fates.csv", kMemories);
     const std::regex advice(
-        R"(channel (\d+) \(.*; (--prescaler \d+|--nearest|--size \d+|--tx-line \d+) (takes|holds|is the lowest))");
+        R"(channel (\d+) \(.*; (--prescaler \d+|--nearest|--max-error \S+|--size \d+|--tx-line \d+) (takes|holds|is the lowest))");
     const std::string rig = written("rig.csv", "Location,Name,Frequency,Duplex,Offset\n"
                                                "0,A,145.500000,,\n"
                                                "9,B,146.000000,-,0.600000\n");
     int tried = 0;
-    for (const Args& args : {plan(list, {}), plan(list, {"--format", "ihex", "--size", "8"}),
-                             plan(rig, {"--format", "bin"})}) {
+    for (const Args& args :
+         {plan(list, {}), plan(list, {"--format", "ihex", "--size", "8"}),
+          plan(rig, {"--format", "bin"}), plan(list, {"--nearest", "--max-error", "1k"}),
+          plan(list, {"--nearest", "--max-error", "5ppm"})}) {
         const Finished run = jam(args);
         for (const std::string& line : test::linesOf(run.err)) {
             std::smatch found;
@@ -183,8 +187,18 @@ TEST(ChannelFates, AdviceWorksWhenTried) {
             }
             Args again = args;
             std::istringstream words(found[2].str());
-            for (std::string word; words >> word;) {
-                again.push_back(word);
+            std::string option;
+            std::string value;
+            words >> option >> value;
+            // An option given already takes the advised value in place of its own.
+            const auto given = std::find(again.begin(), again.end(), option);
+            if (given != again.end() && !value.empty()) {
+                *std::next(given) = value;
+            } else {
+                again.push_back(option);
+                if (!value.empty()) {
+                    again.push_back(value);
+                }
             }
             const Finished tried_run = jam(again);
             EXPECT_EQ(tried_run.err.find("channel " + found[1].str() + " ("), std::string::npos)
@@ -193,7 +207,95 @@ TEST(ChannelFates, AdviceWorksWhenTried) {
             ++tried;
         }
     }
-    EXPECT_GE(tried, 3) << "the lists give advice of every kind";
+    EXPECT_GE(tried, 5) << "the lists give advice of every kind";
+}
+
+// Channels of different frequencies that the nearer N puts on one N are named on standard error,
+// the plan written all the same with the exit status unchanged; one frequency under two names is
+// one channel, and is not named.
+TEST(ChannelFates, ChannelsOfDifferentFrequenciesOnOneNAreNamed) {
+    // FRS 1 to 5, 25 kHz apart, on a 12.5 kHz loop with prescaler 10: 125 kHz a step of N.
+    const Args frs{"--ref", "12.5k",     "--prescaler",     "10", "--offset",
+                   "21.4M", "--nearest", "--first-channel", "1"};
+    const auto with = [&frs](std::initializer_list<std::string> more) {
+        Args args = frs;
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    const std::string twice = written("twice.csv", "Location,Name,Frequency,Duplex,Offset\n"
+                                                   "1,FRS 1,462.562500,off,0\n"
+                                                   "2,Also FRS 1,462.562500,off,0\n"
+                                                   "3,GMRS 15,462.550000,+,5.000000\n"
+                                                   "4,Between,462.537500,+,5.000000\n");
+    const struct {
+        const char* what;
+        Args args;
+        std::string err;
+    } cases[] = {
+        {"FRS 1 to 5 on N 3872",
+         with({"462.5625M", "462.5875M", "462.6125M", "462.6375M", "462.6625M"}),
+         "corvell-jam: channels 1, 2, 3, 4 and 5 all get receive N 3872\n"},
+        {"each on its own N", with({"462.5625M", "462.6875M"}), ""},
+        {"whole N never share", with({"462.6M", "462.725M"}), ""},
+        {"one frequency twice, and two sides",
+         {"--ref", "12.5k", "--prescaler", "10", "--offset", "21.4M", "--nearest", "--channels",
+          twice},
+         "corvell-jam: channels 1, 2 and 3 all get receive N 3872\n"
+         "corvell-jam: channels 3 and 4 all get transmit N 3740\n"},
+        {"within a limit", with({"--max-error", "62.5k", "462.5625M", "462.6625M"}),
+         "corvell-jam: channels 1 and 2 all get receive N 3872\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + shown(c.args));
+        const Finished run = jam(c.args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_FALSE(run.out.empty());
+    }
+}
+
+// A limit is a frequency or ppm of the channel, compared exactly: the nearer N of FRS 5 is
+// 62.5 kHz off, 135.088 ppm written, 135.0877... exactly.
+TEST(ChannelFates, TheLargestErrorRefusesAChannelFurtherOff) {
+    const Args frs{"--ref", "12.5k",     "--prescaler",     "10", "--offset",
+                   "21.4M", "--nearest", "--first-channel", "5",  "--max-error"};
+    const struct {
+        const char* limit;
+        int status;
+        const char* advised; // the limit the refusal advises, or none for a channel taken
+    } cases[] = {
+        {"62.5k", 0, nullptr},      {"62499.999999Hz", 1, "62500Hz"},
+        {"135.088ppm", 0, nullptr}, {"135.087ppm", 1, "135.088ppm"},
+        {"1 kHz", 1, "62500Hz"},    {"0,5 ppm", 1, "135.088ppm"},
+    };
+    for (const auto& c : cases) {
+        Args args = frs;
+        args.insert(args.end(), {c.limit, "462.6625M"});
+        SCOPED_TRACE(shown(args));
+        const Finished run = jam(args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.advised != nullptr) {
+            EXPECT_NE(run.err.find("channel 5 (462.6625 MHz) refused: no whole N gives it"),
+                      std::string::npos)
+                << run.err;
+            EXPECT_NE(run.err.find(std::string("; --max-error ") + c.advised + " takes it\n"),
+                      std::string::npos)
+                << run.err;
+        }
+    }
+    for (const char* wrong : {"0", "5kppm", "ppm", "5.0001ppm", "x"}) {
+        Args args = frs;
+        args.insert(args.end(), {wrong, "462.6625M"});
+        SCOPED_TRACE(shown(args));
+        const Finished run = jam(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("--max-error takes an error above zero"), std::string::npos)
+            << run.err;
+    }
+    const Finished alone = jam({"--ref", "12.5k", "--max-error", "5k", "462.6625M"});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_EQ(alone.err,
+              "corvell-jam: --max-error goes with --nearest; try 'corvell-jam --help'\n");
 }
 
 TEST(OutputFile, IsReplacedOnlyWhenEveryByteIsWritten) {

@@ -139,11 +139,11 @@ TEST(Layout, TabVisitsEveryInputOnce) {
     // The plan: the loop, the image, the list and its table, the saves last; every input it has.
     EXPECT_EQ(tabOrder(planDialog()),
               (std::vector<std::string>{
-                  "txtReference",    "txtPrescaler", "txtOffset",    "txtTxOffset", "txtShift",
-                  "cboFormat",       "cboByte",      "cboAddress",   "txtTxLine",   "txtFill",
-                  "txtSize",         "chkInvert",    "txtChannels",  "cmdImport",   "cmdOpenImage",
-                  "txtFirstChannel", "chkNearest",   "chkSkipUnfit", "grdPlan",     "cmdSaveImage",
-                  "cmdSaveTable"}));
+                  "txtReference",    "txtPrescaler", "txtOffset",   "txtTxOffset",  "txtShift",
+                  "cboFormat",       "cboByte",      "cboAddress",  "txtTxLine",    "txtFill",
+                  "txtSize",         "chkInvert",    "txtChannels", "cmdImport",    "cmdOpenImage",
+                  "txtFirstChannel", "chkNearest",   "txtMaxError", "chkSkipUnfit", "grdPlan",
+                  "cmdSaveImage",    "cmdSaveTable"}));
     const std::vector<std::string> plan = tabOrder(planDialog());
     for (const Control& c : planDialog().controls) {
         const bool input = c.kind != Kind::Label;

@@ -478,21 +478,73 @@ TEST(PlanDialog, SkipAndNearestSaveWhatCorvellJamWrites) {
     // one whose nearer N is over it too.
     plan.flagged(PlanFlag::Nearest, true);
     EXPECT_EQ(plan.view().result,
-              "5 channels, 2 cannot be planned and are left out of the saves; the image covers "
-              "10 bytes")
+              "5 channels, 2 cannot be planned and are left out of the saves, 2 get an N that "
+              "channels of other frequencies get too; the image covers 10 bytes")
         << shown(plan.view());
     EXPECT_EQ(plan.view().rows[4].fate, PlanFate::Planned) << shown(plan.view());
     sameAsJam("skip and nearest", 4);
     // Nearest alone, in a mode that takes every channel.
     plan.flagged(PlanFlag::SkipUnfit, false);
     plan.modeChanged(2);
-    EXPECT_EQ(plan.view().result, "5 channels; the image covers 10 bytes") << shown(plan.view());
+    EXPECT_EQ(plan.view().result,
+              "5 channels, 4 get an N that channels of other frequencies get too; the image covers "
+              "10 bytes")
+        << shown(plan.view());
     for (const PlanOutput output : {PlanOutput::Image, PlanOutput::Table}) {
         const std::vector<std::string> args = jamArguments(plan, output, 2);
         const test::Finished jam = test::jamReading(listFile, args);
         EXPECT_EQ(jam.status, 0) << test::shown(args) << "\n" << jam.err;
         EXPECT_EQ(plan.bytes(output), jam.out) << test::shown(args);
     }
+}
+
+// Channels of different frequencies on one N are still planned, each row's problem marked and
+// naming them, and counted; Largest error refuses a channel further off, with the smallest that
+// takes it named by its caption, and the saves are corvell-jam's with --max-error.
+TEST(PlanDialog, ChannelsOnOneNAreMarkedAndLargestErrorRefuses) {
+    // FRS 1 to 5 and one channel on its own N, on a 12.5 kHz loop with prescaler 10.
+    const std::string frs = "462.5625M FRS 1\n462.5875M FRS 2\n462.6125M FRS 3\n"
+                            "462.6375M FRS 4\n462.6625M FRS 5\n462.6875M FRS 6\n";
+    PlanDialog plan = planAfter({{PlanField::Reference, "12.5k"},
+                                 {PlanField::Prescaler, "10"},
+                                 {PlanField::Offset, "21.4M"},
+                                 {PlanField::FirstChannel, "1"},
+                                 {PlanField::Channels, frs}});
+    plan.flagged(PlanFlag::Nearest, true);
+    const PlanDialogView& view = plan.view();
+    ASSERT_EQ(view.rows.size(), 6U) << shown(view);
+    const std::string shared = "⚠ Shares its N: channels 1, 2, 3, 4 and 5 all get receive N 3872";
+    for (std::size_t r = 0; r < 5; ++r) {
+        EXPECT_EQ(view.rows[r].fate, PlanFate::Planned) << shown(view);
+        EXPECT_EQ(view.rows[r].cells[kProblemColumn], shared) << shown(view);
+        EXPECT_EQ(view.rows[r].receiveN, 3872) << shown(view);
+    }
+    EXPECT_EQ(view.rows[5].cells[kProblemColumn], "") << shown(view);
+    EXPECT_EQ(view.result,
+              "6 channels, 5 get an N that channels of other frequencies get too; the image "
+              "covers 14 bytes")
+        << shown(view);
+    EXPECT_TRUE(view.saveTable) << shown(view);
+
+    plan.edited(PlanField::MaxError, "40k");
+    EXPECT_EQ(plan.view().rows[4].fate, PlanFate::Refused) << shown(plan.view());
+    EXPECT_EQ(plan.view().rows[0].cells[kProblemColumn],
+              "⚠ Shares its N: channels 1, 2, 3 and 4 all get receive N 3872")
+        << shown(plan.view());
+    EXPECT_EQ(plan.view().result,
+              "6 channels, 1 cannot be planned, 4 get an N that channels of other frequencies "
+              "get too. Nothing can be saved: Line 5: channel 5 (462.6625 MHz) refused: no whole "
+              "N gives it: N 3872 gives 462.6 MHz (error -62.5 kHz, -135.088 ppm), N 3873 gives "
+              "462.725 MHz (error 62.5 kHz, 135.088 ppm); the nearer N, 3872, is further off "
+              "than Largest error 40000Hz allows; Largest error 62500Hz takes it")
+        << shown(plan.view());
+    plan.edited(PlanField::MaxError, "62500Hz");
+    EXPECT_TRUE(plan.view().saveTable) << shown(plan.view());
+    plan.edited(PlanField::MaxError, "5x");
+    EXPECT_EQ(plan.view().result,
+              "Largest error takes an error above zero as a frequency, such as 2.5k or 100Hz, or "
+              "in ppm, such as 5ppm, not \"5x\"")
+        << shown(plan.view());
 }
 
 // The table needs none of the image's fields: a plan that transmits saves its table without a
