@@ -148,9 +148,14 @@ void completeRefusals(std::vector<Refusal>& refusals, std::uint64_t neededEnd,
 
 } // namespace
 
-CheckedPlan check(Request request) {
-    CheckedPlan plan;
+void checkInto(Request request, CheckedPlan& plan) {
     plan.request = std::move(request);
+    plan.channels.clear();
+    plan.reasons.clear();
+    plan.refusals.clear();
+    plan.refused = 0;
+    plan.planRefusal.reset();
+    plan.imageSize = 0;
     plan.chart = isChart(plan.request.channels);
     const bool image = isImage(plan.request.format);
     if (image) {
@@ -200,6 +205,11 @@ CheckedPlan check(Request request) {
         plan.planRefusal = transmitBankRefusal(layout, extent);
         plan.imageSize = imageSize(layout, extent);
     }
+}
+
+CheckedPlan check(Request request) {
+    CheckedPlan plan;
+    checkInto(std::move(request), plan);
     return plan;
 }
 

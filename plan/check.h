@@ -82,6 +82,10 @@ struct CheckedPlan {
 // has no more use for it, as a list of many channels is not copied then.
 CheckedPlan check(Request request);
 
+// The same into a plan checked before, whose room it takes over: a window that checks its plan at
+// every edit neither allocates nor touches fresh memory for ten thousand channels each time.
+void checkInto(Request request, CheckedPlan& plan);
+
 // Calls visit(receive, transmit) for every channel the plan writes, in order, while it answers
 // true: transmit is null for a channel that only receives and for every N. Only for a writable
 // plan, whose every channel left in is one the chip takes.

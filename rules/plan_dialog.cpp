@@ -322,6 +322,15 @@ bool blank(std::string_view text) {
 }
 
 // The effect's texts, marked under the layout's context, said in the user's language.
+// The request checked into the plan kept from the last edit, whose room it takes over.
+const plan::CheckedPlan& checked(plan::Request request, std::optional<plan::CheckedPlan>& kept) {
+    if (!kept) {
+        kept.emplace();
+    }
+    plan::checkInto(std::move(request), *kept);
+    return *kept;
+}
+
 PlanEffect effect(PlanEffectKind kind, std::initializer_list<const char*> texts,
                   std::string detail = {}) {
     // The last line end is the box's to draw, not the text's.
@@ -426,13 +435,13 @@ std::optional<NInMode> PlanDialog::rowChosen(std::size_t row, bool transmit) con
 
 std::string PlanDialog::bytes(PlanOutput output) const {
     const bool image = output == PlanOutput::Image;
-    const std::optional<plan::CheckedPlan>& checked = image ? image_ : table_;
-    if (!(image ? view_.saveImage : view_.saveTable) || !checked) {
+    const std::optional<plan::CheckedPlan>& kept = image ? image_ : table_;
+    if (!(image ? view_.saveImage : view_.saveTable) || !kept) {
         return {};
     }
     std::string bytes;
     plan::OutputBuffer out(bytes);
-    plan::writePlan(*checked, out);
+    plan::writePlan(*kept, out);
     out.flush();
     return bytes;
 }
@@ -521,8 +530,6 @@ void PlanDialog::update() {
     view_.saveImage = view_.saveTable = false;
     view_.imageOff.clear();
     view_.tableOff.clear();
-    table_.reset();
-    image_.reset();
     const auto off = [this](std::string why) {
         view_.rows.clear();
         view_.result = why;
@@ -550,7 +557,7 @@ void PlanDialog::update() {
         off(inWords(kNumbersItsOwn));
         return;
     }
-    const plan::CheckedPlan& tableCheck = table_.emplace(plan::check(std::move(table)));
+    const plan::CheckedPlan& tableCheck = checked(std::move(table), table_);
     fillRows(tableCheck, view_.rows);
     view_.result = counted(tableCheck);
     view_.saveTable = tableCheck.request.channels.problems.empty() && tableCheck.writable();
@@ -558,7 +565,7 @@ void PlanDialog::update() {
         view_.tableOff = view_.imageOff = inWords(kNothingSaved, {refusalLine(tableCheck)});
     } else {
         image.channels = tableCheck.request.channels; // read with the same numbering and shift
-        const plan::CheckedPlan& imageCheck = image_.emplace(plan::check(std::move(image)));
+        const plan::CheckedPlan& imageCheck = checked(std::move(image), image_);
         view_.saveImage = imageCheck.writable();
         if (view_.saveImage) {
             view_.result += inWords(kImageCovers, {std::to_string(imageCheck.imageSize)});

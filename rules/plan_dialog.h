@@ -203,7 +203,8 @@ private:
     std::string listName_;
     PlanDialogView view_;
     // The plan as the last edit checked it, for the table and for the image: a save writes it as
-    // it is. None while the fields give no plan, or (the image's) while the table cannot be saved.
+    // it is, while the view says the save is on. Kept from edit to edit, its room taken over by
+    // the next check.
     std::optional<plan::CheckedPlan> table_;
     std::optional<plan::CheckedPlan> image_;
 };
