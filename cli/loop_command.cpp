@@ -3,6 +3,7 @@
 #include "cli/operands.h"
 #include "cli/option_checks.h"
 #include "cli/option_values.h"
+#include "core/loop_table.h"
 #include "plan/plan.h"
 
 #include <algorithm>
@@ -119,77 +120,16 @@ std::optional<Failure> readChannels(const Words& words, Command& command,
     return readOperands(words, request, standardInput);
 }
 
-// A frequency as --ref reads it back: "12500Hz", "25000/3Hz".
-std::string withUnit(ExactFrequency f) {
-    return formatExactHz(f) + "Hz";
-}
-
-std::string modesOf(const LoopChoice& row) {
-    std::string text;
-    for (const Mode mode : row.modes) {
-        text += (text.empty() ? "" : " ") + std::to_string(mode);
-    }
-    return text;
-}
-
-struct Column {
-    std::string_view text; // the text table's heading
-    std::string_view csv;  // the CSV's and JSON's name
-    bool number = false;   // a JSON number, not a string
-};
-
-constexpr std::array<Column, 9> kColumns{{
-    {"reference", "reference_hz"},
-    {"prescaler", "prescaler", true},
-    {"modes", "modes"},
-    {"N from", "n_min", true},
-    {"N to", "n_max", true},
-    {"top input", "top_input_hz"},
-    {"offset", "offset_hz"},
-    {"crystal", "crystal_hz"},
-    {"R", "r", true},
-}};
-constexpr std::size_t kOffsetColumn = 6;
-constexpr std::size_t kCrystalColumn = 7;
-
-// The cells of a row, the text table's with units.
-std::array<std::string, 9> cellsOf(const LoopChoice& row, bool text) {
-    const auto hz = [text](ExactFrequency f) { return text ? withUnit(f) : formatExactHz(f); };
-    const Frequency crystal = row.crystal.value_or(Frequency{});
-    return {hz(row.reference),
-            std::to_string(row.prescaler),
-            modesOf(row),
-            std::to_string(row.nMin),
-            std::to_string(row.nMax),
-            hz({row.topInput}),
-            hz({row.offset.microhertz, 1}),
-            hz({crystal.microhertz, 1}),
-            std::to_string(row.r)};
-}
-
-// The columns a table has: the offset's with several offsets, the crystal's and R's with crystals.
-std::vector<std::size_t> columnsOf(const LoopChoiceLimits& limits) {
-    std::vector<std::size_t> columns;
-    for (std::size_t i = 0; i < kColumns.size(); ++i) {
-        if ((i == kOffsetColumn && limits.offsets.size() < 2) ||
-            (i >= kCrystalColumn && limits.crystals.empty())) {
-            continue;
-        }
-        columns.push_back(i);
-    }
-    return columns;
-}
-
 void writeText(std::span<const LoopChoice> rows, const std::vector<std::size_t>& columns,
                plan::OutputBuffer& out) {
-    std::vector<std::array<std::string, 9>> cells;
+    std::vector<LoopCells> cells;
     cells.reserve(rows.size());
-    std::array<std::size_t, 9> widths{};
+    std::array<std::size_t, kLoopColumns> widths{};
     for (const std::size_t c : columns) {
-        widths[c] = kColumns[c].text.size();
+        widths[c] = kLoopColumnTable[c].text.size();
     }
     for (const LoopChoice& row : rows) {
-        cells.push_back(cellsOf(row, true));
+        cells.push_back(loopCells(row, true));
         for (const std::size_t c : columns) {
             widths[c] = std::max(widths[c], cells.back()[c].size());
         }
@@ -204,7 +144,7 @@ void writeText(std::span<const LoopChoice> rows, const std::vector<std::size_t>&
         }
         out.add('\n');
     };
-    line([](std::size_t c) { return kColumns[c].text; });
+    line([](std::size_t c) { return kLoopColumnTable[c].text; });
     for (const auto& row : cells) {
         line([&row](std::size_t c) { return std::string_view(row[c]); });
     }
@@ -214,11 +154,11 @@ void writeCsv(std::span<const LoopChoice> rows, const std::vector<std::size_t>& 
               plan::OutputBuffer& out) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         out.add(i == 0 ? "" : ",");
-        out.add(kColumns[columns[i]].csv);
+        out.add(kLoopColumnTable[columns[i]].csv);
     }
     out.add('\n');
     for (const LoopChoice& row : rows) {
-        const std::array<std::string, 9> cells = cellsOf(row, false);
+        const LoopCells cells = loopCells(row, false);
         for (std::size_t i = 0; i < columns.size(); ++i) {
             out.add(i == 0 ? "" : ",");
             out.add(cells[columns[i]]);
@@ -232,10 +172,10 @@ void writeJson(std::span<const LoopChoice> rows, const std::vector<std::size_t>&
                plan::OutputBuffer& out) {
     out.add('[');
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::array<std::string, 9> cells = cellsOf(rows[r], false);
+        const LoopCells cells = loopCells(rows[r], false);
         out.add(r == 0 ? "\n  {" : ",\n  {");
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            const Column& column = kColumns[columns[i]];
+            const LoopColumn& column = kLoopColumnTable[columns[i]];
             out.add(i == 0 ? "\"" : ", \"");
             out.add(column.csv);
             out.add(column.number ? "\": " : "\": \"");
@@ -274,7 +214,7 @@ void writeLoopChoices(const LoopCommand& loops, Format format, plan::OutputBuffe
     if (!loops.all && rows.size() > kLoopsShown) {
         rows = rows.first(kLoopsShown);
     }
-    const std::vector<std::size_t> columns = columnsOf(loops.limits);
+    const std::vector<std::size_t> columns = loopColumnsShown(loops.limits);
     switch (format) {
     case Format::Csv:
         writeCsv(rows, columns, out);

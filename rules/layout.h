@@ -6,6 +6,7 @@
 #include "rules/entry_menu.h"
 #include "rules/form.h"
 #include "rules/frequency_form.h"
+#include "rules/loop_form.h"
 #include "rules/plan_form.h"
 #include "rules/settings_form.h"
 #include "rules/stand_in_fonts.h"

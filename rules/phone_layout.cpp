@@ -106,7 +106,7 @@ constexpr PhonePlace kDialogPlaces[] = {
 };
 
 // The channel plan as the window's columns read in Tab order: the loop with its help, the image,
-// then the list, its import and the image it may come from, the table, the result line and the saves. The table scrolls within
+// then the list, its import and the image it may come from, the table, the result line, the loop chosen for it and the saves. The table scrolls within
 // itself, sideways too: its eight columns keep their text at the form's size.
 constexpr PhonePlace kPlanPlaces[] = {
     {"lblReference",  {0,   8,    184, 32}},
@@ -145,14 +145,15 @@ constexpr PhonePlace kPlanPlaces[] = {
     {"chkSkipUnfit",  {0,   828,  kColumn, 32}},
     {"grdPlan",       {0,   868,  kColumn, 320}},
     {"lblResult",     {0,   1196, kColumn, 64}},
-    {"cmdSaveImage",  {0,   1268, 168, 32}},
-    {"cmdSaveTable",  {176, 1268, 168, 32}},
+    {"cmdChooseLoop", {0,   1268, 168, 32}},
+    {"cmdSaveImage",  {0,   1308, 168, 32}},
+    {"cmdSaveTable",  {176, 1308, 168, 32}},
 };
 // clang-format on
 
 constexpr int kWindowHeight = 616;
 constexpr int kDialogHeight = 568;
-constexpr int kPlanHeight = 1308;
+constexpr int kPlanHeight = 1348;
 
 constexpr std::size_t kCells = kSectionLeft.size() * kBitTop.size();
 constexpr auto kJamBoxCount = static_cast<std::size_t>(kJamBoxes.count);

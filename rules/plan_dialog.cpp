@@ -433,6 +433,47 @@ std::optional<NInMode> PlanDialog::rowChosen(std::size_t row, bool transmit) con
     return n ? std::optional(NInMode{*n, mode_}) : std::nullopt;
 }
 
+LoopQuestion PlanDialog::loopQuestion() const {
+    LoopQuestion question;
+    question.offset = view_.fields[index(PlanField::Offset)];
+    const std::string& list = view_.fields[index(PlanField::Channels)];
+    if (blank(list)) {
+        question.problem = inWords(kTypeChannels);
+        return question;
+    }
+    plan::Request request;
+    for (const PlanField field : {PlanField::TxOffset, PlanField::Shift, PlanField::FirstChannel}) {
+        const plan::Setting setting = kPlanFieldSettings[index(field)];
+        const std::string& text = view_.fields[index(field)];
+        if (text.empty()) {
+            continue; // as the option left out
+        }
+        if (std::optional<plan::ValueProblem> problem = plan::readSetting(setting, text, request)) {
+            question.problem = plan::problemNamed(captionOf(setting), *problem);
+            return question;
+        }
+    }
+    readList(list, request);
+    const ChannelList& channels = request.channels;
+    if (channels.numbersItsChannels && !view_.fields[index(PlanField::FirstChannel)].empty()) {
+        question.problem = inWords(kNumbersItsOwn);
+    } else if (!channels.problems.empty()) {
+        question.problem = problemLine(channels.source, channels.problems.front());
+    }
+    question.channels = std::move(request.channels);
+    question.transmitOffset = request.transmitOffset;
+    return question;
+}
+
+const PlanDialogView& PlanDialog::loopChosen(const LoopFields& loop) {
+    view_.fields[index(PlanField::Reference)] = loop.reference;
+    view_.fields[index(PlanField::Prescaler)] = loop.prescaler;
+    view_.fields[index(PlanField::Offset)] = loop.offset;
+    *loopFields_ = loop;
+    update();
+    return view_;
+}
+
 std::string PlanDialog::bytes(PlanOutput output) const {
     const bool image = output == PlanOutput::Image;
     const std::optional<plan::CheckedPlan>& kept = image ? image_ : table_;

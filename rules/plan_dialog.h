@@ -9,6 +9,7 @@
 
 #include "core/counter_modes.h"
 #include "plan/plan.h"
+#include "rules/loop_dialog.h"
 #include "rules/loop_fields.h"
 #include "rules/n_in_mode.h"
 
@@ -176,6 +177,13 @@ public:
     // A row chosen (double click or Return): its receive N, or its transmit N when the transmit
     // side was chosen, in the window's mode; nothing for a row without that N.
     [[nodiscard]] std::optional<NInMode> rowChosen(std::size_t row, bool transmit) const;
+
+    // What Choose loop… chooses a loop for: the list as the plan reads it (numbered and shifted as
+    // the fields say), the transmit offset and the receive offset as typed; or why the fields give
+    // no list. The loop's own fields are left out: the chooser finds them.
+    [[nodiscard]] LoopQuestion loopQuestion() const;
+    // A loop chosen in Choose loop…: its Reference, Prescaler and Offset put in as if typed.
+    const PlanDialogView& loopChosen(const LoopFields& loop);
 
     // The bytes a save writes, exactly corvell-jam's for the same settings; empty while the plan
     // cannot be saved.

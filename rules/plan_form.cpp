@@ -49,6 +49,7 @@ constexpr Control kPlanControls[] = {
     {"chkSkipUnfit",  Kind::CheckBox, nullptr, 6750, 3465, 4710, 255, QT_TRANSLATE_NOOP("Layout", "Skip the channels that do not fit")},
     {"grdPlan",       Kind::Grid,   nullptr, 240,  3840, 11220, 3840},
     {"lblResult",     Kind::Label,  nullptr, 240,  7800, 11220, 495, "", kLegendBand, {}, kBoldFont, Align::Left, kBorder | kWrap},
+    {"cmdChooseLoop", Kind::Button, nullptr, 240,  8400, 1740, 375, QT_TRANSLATE_NOOP("Layout", "Choose loop…")},
     {"cmdSaveImage",  Kind::Button, nullptr, 7860, 8400, 1740, 375, QT_TRANSLATE_NOOP("Layout", "Save image…")},
     {"cmdSaveTable",  Kind::Button, nullptr, 9720, 8400, 1740, 375, QT_TRANSLATE_NOOP("Layout", "Save table…")},
 };
@@ -73,12 +74,13 @@ constexpr AccessibleName kPlanNames[] = {
     {"grdPlan", QT_TRANSLATE_NOOP("Layout", "Channel plan")},
 };
 
-// The loop, then the image, then the list and its table, the saves last.
+// The loop, then the image, then the list and its table, the loop chosen for it, the saves last.
 constexpr const char* kPlanTabOrder[] = {
-    "txtReference", "txtPrescaler", "txtOffset",    "txtTxOffset",     "txtShift",   "cboFormat",
-    "cboByte",      "cboAddress",   "txtTxLine",    "txtFill",         "txtSize",    "chkInvert",
-    "txtChannels",  "cmdImport",    "cmdOpenImage", "txtFirstChannel", "chkNearest", "txtMaxError",
-    "chkSkipUnfit", "grdPlan",      "cmdSaveImage", "cmdSaveTable"};
+    "txtReference",    "txtPrescaler", "txtOffset",   "txtTxOffset",  "txtShift",
+    "cboFormat",       "cboByte",      "cboAddress",  "txtTxLine",    "txtFill",
+    "txtSize",         "chkInvert",    "txtChannels", "cmdImport",    "cmdOpenImage",
+    "txtFirstChannel", "chkNearest",   "txtMaxError", "chkSkipUnfit", "grdPlan",
+    "cmdChooseLoop",   "cmdSaveImage", "cmdSaveTable"};
 
 constexpr Form kPlanDialog{"dlgPlan",     QT_TRANSLATE_NOOP("Layout", "Channel plan"),
                            11700,         8940,
@@ -86,8 +88,9 @@ constexpr Form kPlanDialog{"dlgPlan",     QT_TRANSLATE_NOOP("Layout", "Channel p
                            kPlanTabOrder};
 
 constexpr Growth kPlanGrowth[] = {
-    {"lblChannels", 0, 0, 1, 0}, {"txtChannels", 0, 0, 1, 0},  {"grdPlan", 0, 0, 1, 1},
-    {"lblResult", 0, 1, 1, 0},   {"cmdSaveImage", 1, 1, 0, 0}, {"cmdSaveTable", 1, 1, 0, 0},
+    {"lblChannels", 0, 0, 1, 0},  {"txtChannels", 0, 0, 1, 0},   {"grdPlan", 0, 0, 1, 1},
+    {"lblResult", 0, 1, 1, 0},    {"cmdChooseLoop", 0, 1, 0, 0}, {"cmdSaveImage", 1, 1, 0, 0},
+    {"cmdSaveTable", 1, 1, 0, 0},
 };
 
 } // namespace

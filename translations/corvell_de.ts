@@ -574,6 +574,122 @@
         <source>⚠ Shares its N:</source>
         <translation>⚠ Teilt sein N:</translation>
     </message>
+    <message>
+        <source>Offset</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Modi</translation>
+    </message>
+    <message>
+        <source>N from</source>
+        <translation>N von</translation>
+    </message>
+    <message>
+        <source>N to</source>
+        <translation>N bis</translation>
+    </message>
+    <message>
+        <source>Top input</source>
+        <translation>Höchster Eingang</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Quarz</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Prescalers</source>
+        <translation>Vorteiler</translation>
+    </message>
+    <message>
+        <source>Crystals</source>
+        <translation>Quarze</translation>
+    </message>
+    <message>
+        <source>Reference divider</source>
+        <translation>Referenzteiler</translation>
+    </message>
+    <message>
+        <source>Offsets</source>
+        <translation>Ablagen</translation>
+    </message>
+    <message>
+        <source>1 loop takes every channel</source>
+        <translation>1 Schleife nimmt jeden Kanal</translation>
+    </message>
+    <message>
+        <source>%1 loops take every channel, the largest reference first</source>
+        <translation>%1 Schleifen nehmen jeden Kanal, die größte Referenz zuerst</translation>
+    </message>
+    <message>
+        <source>; the first %1 are shown</source>
+        <translation>; die ersten %1 werden gezeigt</translation>
+    </message>
+    <message>
+        <source>Prescalers:</source>
+        <translation>Vorteiler:</translation>
+    </message>
+    <message>
+        <source>Top input:</source>
+        <translation>Höchster Eingang:</translation>
+    </message>
+    <message>
+        <source>Crystals:</source>
+        <translation>Quarze:</translation>
+    </message>
+    <message>
+        <source>Reference divider:</source>
+        <translation>Referenzteiler:</translation>
+    </message>
+    <message>
+        <source>Offsets:</source>
+        <translation>Ablagen:</translation>
+    </message>
+    <message>
+        <source>Several values separated by spaces, as 1 2 4 8 or -21.4M 21.4M; an empty Top input or Crystals limits nothing</source>
+        <translation>Mehrere Werte durch Leerzeichen getrennt, wie 1 2 4 8 oder -21.4M 21.4M; ein leerer Höchster Eingang oder leere Quarze begrenzen nichts</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Choose loop</source>
+        <translation>Schleife wählen</translation>
+    </message>
+    <message>
+        <source>Choose loop…</source>
+        <translation>Schleife wählen…</translation>
+    </message>
+    <message>
+        <source>Prescalers to try</source>
+        <translation>Zu probierende Vorteiler</translation>
+    </message>
+    <message>
+        <source>Top input frequency of the counter</source>
+        <translation>Höchste Eingangsfrequenz des Zählers</translation>
+    </message>
+    <message>
+        <source>Crystals the reference is divided from</source>
+        <translation>Quarze, aus denen die Referenz geteilt wird</translation>
+    </message>
+    <message>
+        <source>Largest reference divider</source>
+        <translation>Größter Referenzteiler</translation>
+    </message>
+    <message>
+        <source>Receive offsets to try</source>
+        <translation>Zu probierende Empfangsablagen</translation>
+    </message>
+    <message>
+        <source>Loops that take every channel</source>
+        <translation>Schleifen, die jeden Kanal nehmen</translation>
+    </message>
 </context>
 <context>
     <name>ReadOut</name>
@@ -1346,6 +1462,10 @@ in Modus 5 oder 10</translation>
     <message>
         <source>channels %1 all get transmit N %2</source>
         <translation>die Kanäle %1 erhalten alle das Sende-N %2</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from 1 up, not %2</source>
+        <translation>%1 nimmt eine ganze Zahl ab 1, nicht %2</translation>
     </message>
 </context>
 </TS>

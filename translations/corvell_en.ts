@@ -574,6 +574,122 @@
         <source>⚠ Shares its N:</source>
         <translation>⚠ Shares its N:</translation>
     </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Modes</translation>
+    </message>
+    <message>
+        <source>N from</source>
+        <translation>N from</translation>
+    </message>
+    <message>
+        <source>N to</source>
+        <translation>N to</translation>
+    </message>
+    <message>
+        <source>Top input</source>
+        <translation>Top input</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Crystal</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Prescalers</source>
+        <translation>Prescalers</translation>
+    </message>
+    <message>
+        <source>Crystals</source>
+        <translation>Crystals</translation>
+    </message>
+    <message>
+        <source>Reference divider</source>
+        <translation>Reference divider</translation>
+    </message>
+    <message>
+        <source>Offsets</source>
+        <translation>Offsets</translation>
+    </message>
+    <message>
+        <source>1 loop takes every channel</source>
+        <translation>1 loop takes every channel</translation>
+    </message>
+    <message>
+        <source>%1 loops take every channel, the largest reference first</source>
+        <translation>%1 loops take every channel, the largest reference first</translation>
+    </message>
+    <message>
+        <source>; the first %1 are shown</source>
+        <translation>; the first %1 are shown</translation>
+    </message>
+    <message>
+        <source>Prescalers:</source>
+        <translation>Prescalers:</translation>
+    </message>
+    <message>
+        <source>Top input:</source>
+        <translation>Top input:</translation>
+    </message>
+    <message>
+        <source>Crystals:</source>
+        <translation>Crystals:</translation>
+    </message>
+    <message>
+        <source>Reference divider:</source>
+        <translation>Reference divider:</translation>
+    </message>
+    <message>
+        <source>Offsets:</source>
+        <translation>Offsets:</translation>
+    </message>
+    <message>
+        <source>Several values separated by spaces, as 1 2 4 8 or -21.4M 21.4M; an empty Top input or Crystals limits nothing</source>
+        <translation>Several values separated by spaces, as 1 2 4 8 or -21.4M 21.4M; an empty Top input or Crystals limits nothing</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Choose loop</source>
+        <translation>Choose loop</translation>
+    </message>
+    <message>
+        <source>Choose loop…</source>
+        <translation>Choose loop…</translation>
+    </message>
+    <message>
+        <source>Prescalers to try</source>
+        <translation>Prescalers to try</translation>
+    </message>
+    <message>
+        <source>Top input frequency of the counter</source>
+        <translation>Top input frequency of the counter</translation>
+    </message>
+    <message>
+        <source>Crystals the reference is divided from</source>
+        <translation>Crystals the reference is divided from</translation>
+    </message>
+    <message>
+        <source>Largest reference divider</source>
+        <translation>Largest reference divider</translation>
+    </message>
+    <message>
+        <source>Receive offsets to try</source>
+        <translation>Receive offsets to try</translation>
+    </message>
+    <message>
+        <source>Loops that take every channel</source>
+        <translation>Loops that take every channel</translation>
+    </message>
 </context>
 <context>
     <name>ReadOut</name>
@@ -1346,6 +1462,10 @@ in mode 5 or 10</translation>
     <message>
         <source>channels %1 all get transmit N %2</source>
         <translation>channels %1 all get transmit N %2</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from 1 up, not %2</source>
+        <translation>%1 takes a whole number from 1 up, not %2</translation>
     </message>
 </context>
 </TS>

@@ -574,6 +574,122 @@
         <source>⚠ Shares its N:</source>
         <translation>⚠ Comparte su N:</translation>
     </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Modos</translation>
+    </message>
+    <message>
+        <source>N from</source>
+        <translation>N desde</translation>
+    </message>
+    <message>
+        <source>N to</source>
+        <translation>N hasta</translation>
+    </message>
+    <message>
+        <source>Top input</source>
+        <translation>Entrada máxima</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Cristal</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Prescalers</source>
+        <translation>Preescaladores</translation>
+    </message>
+    <message>
+        <source>Crystals</source>
+        <translation>Cristales</translation>
+    </message>
+    <message>
+        <source>Reference divider</source>
+        <translation>Divisor de referencia</translation>
+    </message>
+    <message>
+        <source>Offsets</source>
+        <translation>Desplazamientos</translation>
+    </message>
+    <message>
+        <source>1 loop takes every channel</source>
+        <translation>1 lazo admite todos los canales</translation>
+    </message>
+    <message>
+        <source>%1 loops take every channel, the largest reference first</source>
+        <translation>%1 lazos admiten todos los canales, la mayor referencia primero</translation>
+    </message>
+    <message>
+        <source>; the first %1 are shown</source>
+        <translation>; se muestran los %1 primeros</translation>
+    </message>
+    <message>
+        <source>Prescalers:</source>
+        <translation>Preescaladores:</translation>
+    </message>
+    <message>
+        <source>Top input:</source>
+        <translation>Entrada máxima:</translation>
+    </message>
+    <message>
+        <source>Crystals:</source>
+        <translation>Cristales:</translation>
+    </message>
+    <message>
+        <source>Reference divider:</source>
+        <translation>Divisor de referencia:</translation>
+    </message>
+    <message>
+        <source>Offsets:</source>
+        <translation>Desplazamientos:</translation>
+    </message>
+    <message>
+        <source>Several values separated by spaces, as 1 2 4 8 or -21.4M 21.4M; an empty Top input or Crystals limits nothing</source>
+        <translation>Varios valores separados por espacios, como 1 2 4 8 o -21.4M 21.4M; una Entrada máxima o unos Cristales vacíos no limitan nada</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Choose loop</source>
+        <translation>Elegir lazo</translation>
+    </message>
+    <message>
+        <source>Choose loop…</source>
+        <translation>Elegir lazo…</translation>
+    </message>
+    <message>
+        <source>Prescalers to try</source>
+        <translation>Preescaladores a probar</translation>
+    </message>
+    <message>
+        <source>Top input frequency of the counter</source>
+        <translation>Frecuencia de entrada máxima del contador</translation>
+    </message>
+    <message>
+        <source>Crystals the reference is divided from</source>
+        <translation>Cristales de los que se divide la referencia</translation>
+    </message>
+    <message>
+        <source>Largest reference divider</source>
+        <translation>Mayor divisor de referencia</translation>
+    </message>
+    <message>
+        <source>Receive offsets to try</source>
+        <translation>Desplazamientos de recepción a probar</translation>
+    </message>
+    <message>
+        <source>Loops that take every channel</source>
+        <translation>Lazos que admiten todos los canales</translation>
+    </message>
 </context>
 <context>
     <name>ReadOut</name>
@@ -1346,6 +1462,10 @@ en modo 5 o 10</translation>
     <message>
         <source>channels %1 all get transmit N %2</source>
         <translation>los canales %1 reciben todos el N de transmisión %2</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from 1 up, not %2</source>
+        <translation>%1 admite un número entero desde 1, no %2</translation>
     </message>
 </context>
 </TS>

@@ -574,6 +574,122 @@
         <source>⚠ Shares its N:</source>
         <translation>⚠ Partage son N&#xa0;:</translation>
     </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Modes</translation>
+    </message>
+    <message>
+        <source>N from</source>
+        <translation>N de</translation>
+    </message>
+    <message>
+        <source>N to</source>
+        <translation>N à</translation>
+    </message>
+    <message>
+        <source>Top input</source>
+        <translation>Entrée maximale</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Quartz</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Prescalers</source>
+        <translation>Prédiviseurs</translation>
+    </message>
+    <message>
+        <source>Crystals</source>
+        <translation>Quartz</translation>
+    </message>
+    <message>
+        <source>Reference divider</source>
+        <translation>Diviseur de référence</translation>
+    </message>
+    <message>
+        <source>Offsets</source>
+        <translation>Décalages</translation>
+    </message>
+    <message>
+        <source>1 loop takes every channel</source>
+        <translation>1 boucle prend chaque canal</translation>
+    </message>
+    <message>
+        <source>%1 loops take every channel, the largest reference first</source>
+        <translation>%1 boucles prennent chaque canal, la plus grande référence d&apos;abord</translation>
+    </message>
+    <message>
+        <source>; the first %1 are shown</source>
+        <translation>; les %1 premières sont affichées</translation>
+    </message>
+    <message>
+        <source>Prescalers:</source>
+        <translation>Prédiviseurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Top input:</source>
+        <translation>Entrée maximale&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Crystals:</source>
+        <translation>Quartz&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reference divider:</source>
+        <translation>Diviseur de référence&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Offsets:</source>
+        <translation>Décalages&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Several values separated by spaces, as 1 2 4 8 or -21.4M 21.4M; an empty Top input or Crystals limits nothing</source>
+        <translation>Plusieurs valeurs séparées par des espaces, comme 1 2 4 8 ou -21.4M 21.4M&#xa0;; une Entrée maximale ou des Quartz vides ne limitent rien</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Choose loop</source>
+        <translation>Choisir la boucle</translation>
+    </message>
+    <message>
+        <source>Choose loop…</source>
+        <translation>Choisir la boucle…</translation>
+    </message>
+    <message>
+        <source>Prescalers to try</source>
+        <translation>Prédiviseurs à essayer</translation>
+    </message>
+    <message>
+        <source>Top input frequency of the counter</source>
+        <translation>Fréquence d&apos;entrée maximale du compteur</translation>
+    </message>
+    <message>
+        <source>Crystals the reference is divided from</source>
+        <translation>Quartz dont la référence est divisée</translation>
+    </message>
+    <message>
+        <source>Largest reference divider</source>
+        <translation>Plus grand diviseur de référence</translation>
+    </message>
+    <message>
+        <source>Receive offsets to try</source>
+        <translation>Décalages de réception à essayer</translation>
+    </message>
+    <message>
+        <source>Loops that take every channel</source>
+        <translation>Boucles qui prennent chaque canal</translation>
+    </message>
 </context>
 <context>
     <name>ReadOut</name>
@@ -1346,6 +1462,10 @@ en mode 5 ou 10</translation>
     <message>
         <source>channels %1 all get transmit N %2</source>
         <translation>les canaux %1 reçoivent tous le N d’émission %2</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from 1 up, not %2</source>
+        <translation>%1 prend un nombre entier à partir de 1, pas %2</translation>
     </message>
 </context>
 </TS>

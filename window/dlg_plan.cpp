@@ -3,6 +3,7 @@
 #include "rules/layout.h"
 #include "window/controls.h"
 #include "window/dialog_placement.h"
+#include "window/dlg_loop.h"
 #include "window/refusal_box.h"
 #include "window/translation.h"
 
@@ -90,8 +91,9 @@ void showOptions(QDialog* dialog) {
 } // namespace
 
 DlgPlan::DlgPlan(rules::PlanDialog& rules, std::function<void(rules::NInMode)> nChosen,
-                 QWidget* parent)
-    : QDialog(parent), rules(rules), nChosen(std::move(nChosen)), model(this), ui(build(this)) {
+                 std::function<void(Mode)> modeChosen, QWidget* parent)
+    : QDialog(parent), rules(rules), nChosen(std::move(nChosen)), modeChosen(std::move(modeChosen)),
+      model(this), ui(build(this)) {
     ui.grdPlan->setModel(&model);
     // Wider columns for what they hold; the problem column takes the rest, and the room the
     // window is grown by. The rows are labelled by their channel, in its own column.
@@ -154,6 +156,7 @@ DlgPlan::Controls DlgPlan::build(QDialog* dialog) {
     c.lblResult = control<QLabel>(dialog, "lblResult");
     c.cmdImport = control<QPushButton>(dialog, "cmdImport");
     c.cmdOpenImage = control<QPushButton>(dialog, "cmdOpenImage");
+    c.cmdChooseLoop = control<QPushButton>(dialog, "cmdChooseLoop");
     c.cmdSaveImage = control<QPushButton>(dialog, "cmdSaveImage");
     c.cmdSaveTable = control<QPushButton>(dialog, "cmdSaveTable");
     c.txtChannels->setAcceptDrops(true);
@@ -201,6 +204,7 @@ void DlgPlan::connectControls() {
     connect(ui.grdPlan, &QAbstractItemView::activated, this, &DlgPlan::chooseRow);
     connect(ui.cmdImport, &QPushButton::clicked, this, &DlgPlan::import);
     connect(ui.cmdOpenImage, &QPushButton::clicked, this, &DlgPlan::openImage);
+    connect(ui.cmdChooseLoop, &QPushButton::clicked, this, &DlgPlan::chooseLoop);
     connect(ui.cmdSaveImage, &QPushButton::clicked, this,
             [this] { save(rules::PlanOutput::Image); });
     connect(ui.cmdSaveTable, &QPushButton::clicked, this,
@@ -270,6 +274,18 @@ void DlgPlan::chooseRow(const QModelIndex& index) {
     if (const std::optional<rules::NInMode> n =
             rules.rowChosen(static_cast<std::size_t>(index.row()), transmit)) {
         nChosen(*n);
+    }
+}
+
+// The window's mode first, so that the plan is worked out once with the loop in the mode it takes.
+void DlgPlan::chooseLoop() {
+    DlgLoop dialog(loopRules, this);
+    const std::optional<rules::LoopUse> use = dialog.choose(rules.loopQuestion(), shownMode);
+    // As after a message box: on a bare X server nothing else gives the activation back.
+    activateWindow();
+    if (use) {
+        modeChosen(use->mode);
+        showChange([&] { rules.loopChosen(use->fields); });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/loop_dialog.h"
 #include "rules/plan_dialog.h"
 #include "window/plan_model.h"
 
@@ -23,10 +24,12 @@ namespace corvell {
 
 // "Channel plan", drawn from its layout table as a window of its own beside the settings window,
 // which stays usable while it is open. What it shows on each edit is decided by the plan's rules,
-// which outlive it; the N of a chosen row goes to the settings window through nChosen.
+// which outlive it; the N of a chosen row goes to the settings window through nChosen, the mode a
+// loop chosen in Choose loop… takes through modeChosen.
 class DlgPlan : public QDialog {
 public:
-    DlgPlan(rules::PlanDialog& rules, std::function<void(rules::NInMode)> nChosen, QWidget* parent);
+    DlgPlan(rules::PlanDialog& rules, std::function<void(rules::NInMode)> nChosen,
+            std::function<void(Mode)> modeChosen, QWidget* parent);
 
     // Shows the plan beside the window in `mode`, or brings it to the front; the loop's fields as
     // N from frequency may have left them.
@@ -46,6 +49,8 @@ private:
     void showView(const rules::PlanDialogView& view);
     void chooseRow(const QModelIndex& index);
     void import();
+    // Choose loop…: the loop chosen fills the plan's loop fields, its mode the window's.
+    void chooseLoop();
     void save(rules::PlanOutput output);
     // Open image…: the plan rules' effects carried out in order, a box's answer before the rest.
     void openImage();
@@ -63,6 +68,7 @@ private:
         QLabel* lblResult = nullptr;
         QPushButton* cmdImport = nullptr;
         QPushButton* cmdOpenImage = nullptr;
+        QPushButton* cmdChooseLoop = nullptr;
         QPushButton* cmdSaveImage = nullptr;
         QPushButton* cmdSaveTable = nullptr;
     };
@@ -71,6 +77,8 @@ private:
 
     rules::PlanDialog& rules;
     std::function<void(rules::NInMode)> nChosen;
+    std::function<void(Mode)> modeChosen;
+    rules::LoopDialog loopRules; // kept with the plan, so that its fields are kept too
     PlanModel model;
     Controls ui;
     // Each control that follows the window grown, with its place at the designed size.

@@ -355,7 +355,8 @@ void FrmSettings::chooseNFromFrequency() {
 void FrmSettings::openChannelPlan() {
     if (planDialog == nullptr) {
         planDialog = new DlgPlan(
-            planRules, [this](rules::NInMode n) { apply(rules.nChosen(n.n, n.mode)); }, this);
+            planRules, [this](rules::NInMode n) { apply(rules.nChosen(n.n, n.mode)); },
+            [this](Mode mode) { apply(rules.optionClicked(mode)); }, this);
     }
     planDialog->present(rules.view().modo);
 }

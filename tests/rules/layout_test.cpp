@@ -3,6 +3,7 @@
 // fonts that stand in for the ones it names, and a name it lacks stopping the program.
 #include "rules/frequency_dialog.h"
 #include "rules/layout.h"
+#include "rules/loop_dialog.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -98,6 +99,11 @@ TEST(Layout, TheWindowAndTheDialogHaveTheirTitlesAndSizes) {
     EXPECT_STREQ(plan.title, "Channel plan");
     EXPECT_EQ(pixels(plan.width), 780);
     EXPECT_EQ(pixels(plan.height), 596);
+    const Form& loop = loopDialog();
+    EXPECT_STREQ(loop.name, "dlgLoop");
+    EXPECT_STREQ(loop.title, "Choose loop");
+    EXPECT_EQ(pixels(loop.width), 640);
+    EXPECT_EQ(pixels(loop.height), 448);
 }
 
 std::vector<std::string> tabOrder(const Form& form) {
@@ -106,7 +112,7 @@ std::vector<std::string> tabOrder(const Form& form) {
 
 // Tab visits the controls a user changes, each once: never a result, a label or a line.
 TEST(Layout, TabVisitsEveryInputOnce) {
-    for (const Form* form : {&settingsWindow(), &frequencyDialog(), &planDialog()}) {
+    for (const Form* form : {&settingsWindow(), &frequencyDialog(), &planDialog(), &loopDialog()}) {
         std::set<std::string> visited;
         for (const char* name : form->tabOrder) {
             const Control* c = find(*form, name);
@@ -143,7 +149,15 @@ TEST(Layout, TabVisitsEveryInputOnce) {
                   "cboFormat",       "cboByte",      "cboAddress",  "txtTxLine",    "txtFill",
                   "txtSize",         "chkInvert",    "txtChannels", "cmdImport",    "cmdOpenImage",
                   "txtFirstChannel", "chkNearest",   "txtMaxError", "chkSkipUnfit", "grdPlan",
-                  "cmdSaveImage",    "cmdSaveTable"}));
+                  "cmdChooseLoop",   "cmdSaveImage", "cmdSaveTable"}));
+    // Choose loop: the fields in the order its rules number them, the loops, then Use, Cancel last.
+    EXPECT_EQ(
+        tabOrder(loopDialog()),
+        (std::vector<std::string>{"txtPrescalers", "txtMaxInput", "txtCrystals", "txtRefDivider",
+                                  "txtOffsets", "grdLoops", "cmdUse", "cmdCancel"}));
+    for (std::size_t i = 0; i < rules::kLoopFields; ++i) {
+        EXPECT_EQ(find(loopDialog(), loopDialog().tabOrder[i])->kind, Kind::Entry);
+    }
     const std::vector<std::string> plan = tabOrder(planDialog());
     for (const Control& c : planDialog().controls) {
         const bool input = c.kind != Kind::Label;
@@ -153,15 +167,17 @@ TEST(Layout, TabVisitsEveryInputOnce) {
 
 // A control whose caption does not say what it holds has a name a screen reader gives.
 TEST(Layout, ThePlansFieldsAndTableHaveAccessibleNames) {
-    std::set<std::string> named;
-    for (const AccessibleName& a : planDialog().accessibleNames) {
-        ASSERT_NE(find(planDialog(), a.control), nullptr) << a.control;
-        named.insert(a.control);
-    }
-    for (const Control& c : planDialog().controls) {
-        const bool captioned =
-            c.kind == Kind::Label || c.kind == Kind::Button || c.kind == Kind::CheckBox;
-        EXPECT_TRUE(captioned || named.contains(c.name)) << c.name;
+    for (const Form* form : {&planDialog(), &loopDialog()}) {
+        std::set<std::string> named;
+        for (const AccessibleName& a : form->accessibleNames) {
+            ASSERT_NE(find(*form, a.control), nullptr) << a.control;
+            named.insert(a.control);
+        }
+        for (const Control& c : form->controls) {
+            const bool captioned =
+                c.kind == Kind::Label || c.kind == Kind::Button || c.kind == Kind::CheckBox;
+            EXPECT_TRUE(captioned || named.contains(c.name)) << form->name << " " << c.name;
+        }
     }
 }
 

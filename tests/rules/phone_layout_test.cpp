@@ -138,7 +138,7 @@ TEST(PhoneLayout, EveryControlAFingerTakesIsLargeEnough) {
     }
     // The entry, the modes, the K boxes; the dialog's fields and buttons; the plan's fields,
     // choices, boxes, list, table and buttons.
-    EXPECT_EQ(checked, 1 + 5 + 3 + 4 + 5 + 10 + 3 + 3 + 1 + 1 + 4);
+    EXPECT_EQ(checked, 1 + 5 + 3 + 4 + 5 + 10 + 3 + 3 + 1 + 1 + 5);
 }
 
 // Top to bottom: the title; the entry with the preset and the remainder; the modes and the K

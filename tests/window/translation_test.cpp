@@ -9,6 +9,7 @@
 #include "rules/plan_dialog.h"
 #include "tests/window/text_room.h"
 #include "window/dlg_frequency.h"
+#include "window/dlg_loop.h"
 #include "window/dlg_plan.h"
 #include "window/frm_settings.h"
 #include "window/translation.h"
@@ -91,6 +92,7 @@ QString asRead(const QStringList& texts) {
 
 // Where an N chosen in the channel plan goes when no window takes it.
 void chosenNowhere(rules::NInMode /*n*/) {}
+void modeNowhere(Mode /*mode*/) {}
 
 // The window's dialogs, built as the program builds them over it.
 struct Dialogs {
@@ -98,14 +100,17 @@ struct Dialogs {
     DlgFrequency frequency;
     rules::PlanDialog planRules;
     DlgPlan plan;
+    rules::LoopDialog loopRules;
+    DlgLoop loop;
     explicit Dialogs(QWidget* window)
-        : frequency(frequencyRules, window), plan(planRules, chosenNowhere, nullptr) {}
+        : frequency(frequencyRules, window), plan(planRules, chosenNowhere, modeNowhere, nullptr),
+          loop(loopRules, &plan) {}
 };
 
 // The form the layout names `name`: the window or one of its dialogs.
 QWidget* formNamed(QWidget* window, Dialogs& dialogs, const QString& name) {
-    for (QWidget* form :
-         std::initializer_list<QWidget*>{window, &dialogs.frequency, &dialogs.plan}) {
+    for (QWidget* form : std::initializer_list<QWidget*>{window, &dialogs.frequency, &dialogs.plan,
+                                                         &dialogs.loop}) {
         if (form->objectName() == name) {
             return form;
         }
@@ -250,8 +255,8 @@ private slots:
     void everyCaptionShowsWhole() {
         Dialogs dialogs(window.get());
         QStringList cramped;
-        for (const layout::Form* table :
-             {&layout::settingsWindow(), &layout::frequencyDialog(), &layout::planDialog()}) {
+        for (const layout::Form* table : {&layout::settingsWindow(), &layout::frequencyDialog(),
+                                          &layout::planDialog(), &layout::loopDialog()}) {
             const QWidget* shownForm = formNamed(window.get(), dialogs, table->name);
             for (const layout::Control& c : table->controls) {
                 const TextRoom room = textRoom(shownForm->findChild<QWidget*>(c.name));
@@ -358,7 +363,7 @@ private slots:
         QCoreApplication::installTranslator(&marking);
         rules::PlanDialog rules;
         const auto noChoice = [](rules::NInMode) {};
-        DlgPlan plan(rules, noChoice, nullptr);
+        DlgPlan plan(rules, noChoice, modeNowhere, nullptr);
         const auto marked = [](const char* text) { return "«" + QString::fromUtf8(text) + "»"; };
         for (std::size_t c = 0; c < rules::kPlanChoices; ++c) {
             const auto* list = plan.findChild<QComboBox*>(rules::kPlanChoiceControls[c]);
