@@ -146,10 +146,21 @@ void completeRefusals(std::vector<Refusal>& refusals, std::uint64_t neededEnd,
     }
 }
 
+// The rows of N and ranges, which come before a list's channels.
+std::int64_t spanRows(const Request& request) {
+    std::int64_t rows = 0;
+    for (const Span& span : request.spans) {
+        rows += span.last - span.first + 1;
+    }
+    return rows;
+}
+
 } // namespace
 
 void checkInto(Request request, CheckedPlan& plan) {
     plan.request = std::move(request);
+    plan.nRows = 0;
+    plan.nLeftOut.clear();
     plan.channels.clear();
     plan.reasons.clear();
     plan.refusals.clear();
@@ -165,8 +176,27 @@ void checkInto(Request request, CheckedPlan& plan) {
     Extent extent;
     std::uint64_t neededEnd = 0;
     ModeSet modes = allModes();
+    const auto refuse = [&](const Refusal& refusal) {
+        if (plan.refusals.size() < kRefusalsKept) {
+            plan.refusals.push_back(refusal);
+        }
+        ++plan.refused;
+    };
+    const std::int64_t nRows = spanRows(plan.request);
     forEachChannelOutcome(
         plan.request, [&](const Row& receive, const Row* transmit, const WayRefusals& ways) {
+            if (plan.nRows < nRows) {
+                std::optional<Refusal> refusal = ways.receive;
+                if (!refusal && image) {
+                    refusal = placeChannel(receive, nullptr, layout, extent, neededEnd);
+                }
+                if (refusal) {
+                    plan.nLeftOut.push_back(plan.nRows);
+                    refuse(*refusal);
+                }
+                ++plan.nRows;
+                return true;
+            }
             CheckedChannel& channel = plan.channels.emplace_back();
             channel.receive = receive;
             if (transmit != nullptr) {
@@ -189,10 +219,7 @@ void checkInto(Request request, CheckedPlan& plan) {
                 }
             }
             if (channel.refused()) {
-                if (plan.refusals.size() < kRefusalsKept) {
-                    plan.refusals.push_back(plan.reason(channel.firstRefusal()));
-                }
-                ++plan.refused;
+                refuse(plan.reason(channel.firstRefusal()));
             }
             return true;
         });

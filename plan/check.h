@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace corvell::plan {
@@ -50,6 +51,12 @@ struct CheckedChannel {
 // owns its request; the rows' names point into it, so it moves but is never copied.
 struct CheckedPlan {
     Request request;
+    // N and ranges come first: their rows are read again from each N when written, as cheaply as
+    // they were checked, so that a table of every N keeps no row; nLeftOut holds the places among
+    // them that skipUnfit leaves out, in order.
+    std::int64_t nRows = 0;
+    std::vector<std::int64_t> nLeftOut;
+    // Then a list's channels, whose rows come through the loop: kept, each with its outcome.
     std::vector<CheckedChannel> channels;
     std::vector<Refusal> reasons;  // every refused way and place, as the channels index them
     std::vector<Refusal> refusals; // the first kRefusalsKept refused channels, each as a report
@@ -69,7 +76,9 @@ struct CheckedPlan {
     CheckedPlan(const CheckedPlan&) = delete;
     CheckedPlan& operator=(const CheckedPlan&) = delete;
 
-    [[nodiscard]] std::int64_t count() const { return static_cast<std::int64_t>(channels.size()); }
+    [[nodiscard]] std::int64_t count() const {
+        return nRows + static_cast<std::int64_t>(channels.size());
+    }
     // Whether the plan can be written: nothing refused, or only channels that are left out.
     [[nodiscard]] bool writable() const {
         return !planRefusal && (refused == 0 || request.skipUnfit);
@@ -90,6 +99,22 @@ void checkInto(Request request, CheckedPlan& plan);
 // true: transmit is null for a channel that only receives and for every N. Only for a writable
 // plan, whose every channel left in is one the chip takes.
 template <class Visit> void forEachChannelRows(const CheckedPlan& plan, Visit visit) {
+    Row row;
+    row.channel = plan.request.firstChannel;
+    std::int64_t place = 0;
+    auto leftOut = plan.nLeftOut.begin();
+    for (const Span& span : plan.request.spans) {
+        for (int n = span.first; n <= span.last; ++n, ++row.channel, ++place) {
+            if (leftOut != plan.nLeftOut.end() && *leftOut == place) {
+                ++leftOut;
+                continue;
+            }
+            setRowOfN(row, n, plan.request);
+            if (!visit(std::as_const(row), static_cast<const Row*>(nullptr))) {
+                return;
+            }
+        }
+    }
     for (const CheckedChannel& channel : plan.channels) {
         if (channel.refused()) {
             continue; // left out
