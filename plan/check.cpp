@@ -183,6 +183,10 @@ void checkInto(Request request, CheckedPlan& plan) {
         ++plan.refused;
     };
     const std::int64_t nRows = spanRows(plan.request);
+    if (!plan.request.loop && !image) {
+        plan.nRows = nRows; // every N was checked as it was read, and only N come without a loop
+        return;
+    }
     forEachChannelOutcome(
         plan.request, [&](const Row& receive, const Row* transmit, const WayRefusals& ways) {
             if (plan.nRows < nRows) {
