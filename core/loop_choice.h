@@ -71,6 +71,6 @@ struct LoopChoices {
     std::string reason;
 };
 
-LoopChoices chooseLoops(const ChannelList& list, const LoopChoiceLimits& limits);
+LoopChoices chooseLoops(const ChannelList& list, const LoopChoiceLimits& given);
 
 } // namespace corvell

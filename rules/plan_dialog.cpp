@@ -247,7 +247,7 @@ std::vector<std::string> sharedProblems(const plan::CheckedPlan& check) {
         const std::string line = plan::sharedNLine(shared, check.channels);
         for (const std::uint32_t channel : shared.channels) {
             std::string& problem = problems[channel];
-            problem = problem.empty() ? inWords(kSharedMark) + " " + line
+            problem = problem.empty() ? inWords(kSharedMark).append(" ").append(line)
                                       : said(kJoined, {problem, line});
         }
     }

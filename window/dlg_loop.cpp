@@ -124,7 +124,7 @@ void DlgLoop::showChange(const std::function<void()>& change) {
     showResult(view);
 }
 
-void DlgLoop::showResult(const rules::LoopDialogView& view) {
+void DlgLoop::showResult(const rules::LoopDialogView& view) const {
     const QString result = fromStd(view.result);
     if (ui.lblResult->text() != result) {
         ui.lblResult->setText(result);

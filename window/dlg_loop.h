@@ -49,7 +49,7 @@ public:
 private:
     // `change`, a call of the loop rules, then the view it leaves.
     void showChange(const std::function<void()>& change);
-    void showResult(const rules::LoopDialogView& view);
+    void showResult(const rules::LoopDialogView& view) const;
     void take(int row);
 
     struct Controls {
