@@ -2,8 +2,11 @@
 
 #include "rules/layout.h"
 
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <cstddef>
 
 namespace corvell {
 
@@ -38,6 +41,16 @@ template <class W = QWidget> W* control(const QWidget* form, const QString& name
 // The same, by the layout table's name.
 template <class W = QWidget> W* control(const QWidget* form, const char* name) {
     return control<W>(form, QLatin1String(name));
+}
+
+// A dialog's text fields, the first of its Tab order, in the order its rules number them.
+template <std::size_t Size>
+std::array<QLineEdit*, Size> fieldsInTabOrder(const QWidget* form, const layout::Form& table) {
+    std::array<QLineEdit*, Size> fields{};
+    for (std::size_t i = 0; i < Size; ++i) {
+        fields[i] = control<QLineEdit>(form, table.tabOrder[i]);
+    }
+    return fields;
 }
 
 } // namespace corvell

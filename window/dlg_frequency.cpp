@@ -19,14 +19,11 @@ DlgFrequency::DlgFrequency(rules::FrequencyDialog& rules, QWidget* parent)
     connectControls();
 }
 
-// The Tab key visits the fields first, in the order the rules number them.
 DlgFrequency::Controls DlgFrequency::build(QDialog* dialog) {
     const layout::Form& table = layout::frequencyDialog();
     buildForm(dialog, table);
     Controls c;
-    for (std::size_t i = 0; i < c.fields.size(); ++i) {
-        c.fields[i] = control<QLineEdit>(dialog, table.tabOrder[i]);
-    }
+    c.fields = fieldsInTabOrder<rules::kFrequencyFields>(dialog, table);
     c.lblVco = control<QLabel>(dialog, "lblVco");
     c.lblN = control<QLabel>(dialog, "lblN");
     c.lblAchieved = control<QLabel>(dialog, "lblAchieved");

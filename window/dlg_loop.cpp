@@ -56,14 +56,11 @@ DlgLoop::DlgLoop(rules::LoopDialog& rules, QWidget* parent)
     connectControls();
 }
 
-// The Tab key visits the fields first, in the order the rules number them.
 DlgLoop::Controls DlgLoop::build(QDialog* dialog) {
     const layout::Form& table = layout::loopDialog();
     buildForm(dialog, table);
     Controls c;
-    for (std::size_t i = 0; i < c.fields.size(); ++i) {
-        c.fields[i] = control<QLineEdit>(dialog, table.tabOrder[i]);
-    }
+    c.fields = fieldsInTabOrder<rules::kLoopFields>(dialog, table);
     c.grdLoops = control<QTableView>(dialog, "grdLoops");
     c.lblResult = control<QLabel>(dialog, "lblResult");
     c.cmdUse = control<QPushButton>(dialog, "cmdUse");
