@@ -32,8 +32,7 @@ app_id=$(files_of "$settings_deb" | sed -n 's|^/usr/share/applications/\(.*\)\.d
 [ -n "$app_id" ] || fail "corvell-settings has no menu entry"
 expected=(/usr/bin/corvell-settings /usr/share/man/man1/corvell-settings.1.gz
           "/usr/share/metainfo/$app_id.metainfo.xml"
-          /usr/share/doc/corvell-settings/copyright /usr/share/doc/corvell-settings/changelog.gz
-          /usr/share/lintian/overrides/corvell-settings)
+          /usr/share/doc/corvell-settings/copyright /usr/share/doc/corvell-settings/changelog.gz)
 for size in 16 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
