@@ -65,9 +65,9 @@ public:
     // The user's language changed: the view's sentences said again, in it.
     const LoopDialogView& languageChanged();
 
-    // A row chosen (by two clicks on it, Return or Use): the row's reference, prescaler and offset as the
-    // table writes them, in the window's mode when it takes the loop, else in the first mode that
-    // does; nothing for a row that is not there.
+    // A row chosen (by two clicks on it, Return or Use): the row's reference, prescaler and offset
+    // as the table writes them, in the window's mode when it takes the loop, else in the first mode
+    // that does; nothing for a row that is not there.
     [[nodiscard]] std::optional<LoopUse> use(std::size_t row) const;
 
     [[nodiscard]] const LoopDialogView& view() const { return view_; }
