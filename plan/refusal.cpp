@@ -153,7 +153,7 @@ std::string transmitReason(const Refusal& refusal, const Request& request, Setti
             said(QT_TRANSLATE_NOOP("Wording", "the plan transmits, and an image holds the transmit "
                                               "words only with %1, the address line that puts "
                                               "them above the receive words"),
-                 {named(names, Setting::TxLine, "K")}),
+                 {named(names, Setting::TxLine, settingRow(Setting::TxLine).value)}),
             lowestLine(refusal, names));
     }
     return joined(

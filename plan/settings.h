@@ -235,7 +235,7 @@ inline constexpr std::array<SettingRow, 29> kSettings{{
      "each transmit word at its receive word's address with address line\n"
      "AK high (A0 the lowest bit of the byte address); a plan that\n"
      "transmits needs it",
-     "txtTxLine", QT_TRANSLATE_NOOP("Layout", "Transmit line")},
+     "txtTxLine", QT_TRANSLATE_NOOP("Layout", "Transmit address line")},
 }};
 // clang-format on
 

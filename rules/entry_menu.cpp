@@ -1,6 +1,10 @@
 #include "rules/entry_menu.h"
 
 #include "core/translatable.h"
+#include "core/wording.h"
+#include "rules/form.h"
+
+#include <algorithm>
 
 namespace corvell::layout {
 namespace {
@@ -26,6 +30,17 @@ std::string shortcutText(const Shortcut& shortcut) {
 
 std::span<const MenuAction> entryMenu() {
     return kEntryMenu;
+}
+
+std::string entryHint() {
+    std::string actions;
+    for (const MenuAction& a : kEntryMenu) {
+        std::string caption = inUserLanguage(kLayoutContext, a.caption);
+        caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+        actions += (actions.empty() ? "" : ", ") + caption + " (" + shortcutText(a.shortcut) + ")";
+    }
+    return saidIn(kLayoutContext, QT_TRANSLATE_NOOP("Layout", "Right-click or Shift+F10 for %1"),
+                  {actions});
 }
 
 } // namespace corvell::layout

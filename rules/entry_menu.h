@@ -29,4 +29,8 @@ struct MenuAction {
 // In the order the menu lists them, after Paste.
 std::span<const MenuAction> entryMenu();
 
+// What the entry's tooltip says, in the user's language: where its menu is and each action with
+// its shortcut, as nothing else on the designed window shows them.
+std::string entryHint();
+
 } // namespace corvell::layout

@@ -144,7 +144,6 @@ std::string channelOfNText(std::optional<int> nOnScreen, const LoopReading& loop
 
 FrequencyDialog::FrequencyDialog(SharedLoopFields loopFields) : loopFields_(std::move(loopFields)) {
     readLoopFields();
-    atOpening_ = view_.fields;
 }
 
 void FrequencyDialog::readLoopFields() {
@@ -163,7 +162,7 @@ const FrequencyDialogView& FrequencyDialog::open(Mode mode, std::optional<int> n
     mode_ = mode;
     nOnScreen_ = nOnScreen;
     readLoopFields();
-    atOpening_ = view_.fields;
+    channelAtOpening_ = channelField();
     update();
     return view_;
 }
@@ -191,9 +190,10 @@ std::optional<NInMode> FrequencyDialog::useUpper() {
     return close(view_.upper.usable ? upper_ : std::nullopt, upperMode_);
 }
 
+// The loop's fields are the plan's too, and a reference typed and then left with Escape is still
+// the designer's loop: only the channel goes back to what it was.
 void FrequencyDialog::cancel() {
-    view_.fields = atOpening_;
-    writeLoopFields();
+    channelField() = channelAtOpening_;
     update();
 }
 
@@ -201,7 +201,7 @@ std::optional<NInMode> FrequencyDialog::close(std::optional<std::int64_t> n, Mod
     if (!n) {
         return std::nullopt;
     }
-    atOpening_ = view_.fields;
+    channelAtOpening_ = channelField();
     return NInMode{static_cast<int>(*n), mode};
 }
 
@@ -238,7 +238,7 @@ void FrequencyDialog::update() {
     lowerMode_ = upperMode_ = mode_;
     v.vco = v.n = v.achieved = v.error = {};
     v.lower = v.upper = {};
-    v.useN = false;
+    v.useN = v.nRefused = false;
     v.useNInMode.clear();
     whole_ = lower_ = upper_ = std::nullopt;
     otherMode_ = 0;
@@ -283,6 +283,7 @@ void FrequencyDialog::update() {
     v.error = errorText(t);
     whole_ = t.n;
     if (t.check != CalcOutcome::Settings) {
+        v.nRefused = true;
         v.result = said(QT_TRANSLATE_NOOP("Wording", "%1; %2"),
                         {rangeProblem(t.n, mode_), modesTakingN(t.n)});
         offerOtherMode(t.n);

@@ -43,6 +43,9 @@ struct FrequencyDialogView {
     NeighbourView lower;  // lblLower and cmdUseLower
     NeighbourView upper;  // lblUpper and cmdUseUpper
     bool useN = false;    // cmdUseN
+    // lblN, lblAchieved and lblError hold a whole N the window's mode cannot take: drawn marked,
+    // as the outputs of an N the window refused are, so that nothing reads as a usable result.
+    bool nRefused = false;
     // cmdUseNInMode's caption, "Use N in mode 8", while the window's mode cannot take the channel's
     // N and another mode can; empty (the button hidden) otherwise.
     std::string useNInMode;
@@ -70,7 +73,8 @@ public:
     std::optional<NInMode> useLower();
     std::optional<NInMode> useUpper();
 
-    // Escape or Cancel: the dialog closes and the fields go back to what they held when it opened.
+    // Escape or Cancel: the dialog closes and the channel goes back to what it held when it opened;
+    // the loop's fields keep what was typed.
     void cancel();
 
     [[nodiscard]] const FrequencyDialogView& view() const { return view_; }
@@ -82,9 +86,12 @@ private:
     std::optional<NInMode> close(std::optional<std::int64_t> n, Mode mode);
     void readLoopFields();
     void writeLoopFields() const;
+    std::string& channelField() {
+        return view_.fields[static_cast<std::size_t>(FrequencyField::Channel)];
+    }
 
     SharedLoopFields loopFields_;
-    std::array<std::string, kFrequencyFields> atOpening_;
+    std::string channelAtOpening_;
     Mode mode_ = 2;
     std::optional<int> nOnScreen_;
     std::optional<std::int64_t> whole_;

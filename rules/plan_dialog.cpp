@@ -95,8 +95,10 @@ std::string captionOf(plan::Setting setting) {
     return inUserLanguage(layout::kLayoutContext, plan::settingRow(setting).caption);
 }
 
-// The plan's advice names its fields by their captions: "Prescaler 4", "Transmit line 13"; a
-// setting the plan has no field for is not offered.
+// The plan's advice names its fields by their captions: "Prescaler 4", "Transmit address line
+// 13"; where the advice stands a letter in for any value (--help's "K"), the caption alone, as a
+// letter beside a field reads like one of the chip's inputs. A setting the plan has no field for
+// is not offered.
 std::optional<std::string> fieldNamed(plan::Setting setting, std::string_view value) {
     const plan::SettingRow& row = plan::settingRow(setting);
     const bool field = std::find(kPlanFieldSettings.begin(), kPlanFieldSettings.end(), setting) !=
@@ -107,7 +109,7 @@ std::optional<std::string> fieldNamed(plan::Setting setting, std::string_view va
         return std::nullopt;
     }
     const std::string caption = inUserLanguage(layout::kLayoutContext, row.caption);
-    return value.empty() ? caption : caption + " " + std::string(value);
+    return value.empty() || value == row.value ? caption : caption + " " + std::string(value);
 }
 
 // The request the fields ask for, without its list; why a field does not read, named by its

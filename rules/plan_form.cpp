@@ -30,7 +30,7 @@ constexpr Control kPlanControls[] = {
     {"cboByte",       Kind::Choice, nullptr, 6750, 660,  1950, 330},
     {"lblAddress",    Kind::Label,  nullptr, 4650, 1125, 2025, 255, QT_TRANSLATE_NOOP("Layout", "Address:"), {}, {}, {}, Align::Right},
     {"cboAddress",    Kind::Choice, nullptr, 6750, 1080, 1950, 330},
-    {"lblTxLine",     Kind::Label,  nullptr, 4650, 1545, 2025, 255, QT_TRANSLATE_NOOP("Layout", "Transmit line:"), {}, {}, {}, Align::Right},
+    {"lblTxLine",     Kind::Label,  nullptr, 4410, 1545, 2265, 255, QT_TRANSLATE_NOOP("Layout", "Transmit address line:"), {}, {}, {}, Align::Right},
     {"txtTxLine",     Kind::Entry,  nullptr, 6750, 1500, 1950, 330, "", {}, kRed, kOutputFont},
     {"lblFill",       Kind::Label,  nullptr, 4650, 1965, 2025, 255, QT_TRANSLATE_NOOP("Layout", "Fill:"), {}, {}, {}, Align::Right},
     {"txtFill",       Kind::Entry,  nullptr, 6750, 1920, 1950, 330, "", {}, kRed, kOutputFont},

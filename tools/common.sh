@@ -5,9 +5,11 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
-# What building and running the tool needs on Debian 12, Qt's translation tools included.
+# What building and running the tool needs on Debian 12, Qt's translation tools and Qt's own
+# translations (the standard menus in the reader's language) included.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev
-                libxcb1-dev fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core)
+                libxcb1-dev fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core
+                qt6-translations-l10n)
 # What the tests add: the test frameworks, a real X server driven from outside with its clipboard
 # filled by xclip, a window manager whose offers to the window are read back, a Wayland compositor
 # with Qt's Wayland platform, a JSON reader and srecord's Intel HEX reader for the console tool's

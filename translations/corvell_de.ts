@@ -239,8 +239,8 @@
         <translation>Adresse:</translation>
     </message>
     <message>
-        <source>Transmit line:</source>
-        <translation>TX-Leitung:</translation>
+        <source>Transmit address line:</source>
+        <translation>TX-Adressleitung:</translation>
     </message>
     <message>
         <source>Fill:</source>
@@ -312,7 +312,11 @@
     </message>
     <message>
         <source>Channel p&amp;lan…</source>
-        <translation>&amp;Kanalplan…</translation>
+        <translation>Kanal&amp;plan…</translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10 for %1</source>
+        <translation>Rechtsklick oder Shift+F10 für %1</translation>
     </message>
     <message>
         <source>Intel HEX</source>
@@ -451,8 +455,8 @@
         <translation>Größe</translation>
     </message>
     <message>
-        <source>Transmit line</source>
-        <translation>TX-Leitung</translation>
+        <source>Transmit address line</source>
+        <translation>TX-Adressleitung</translation>
     </message>
     <message>
         <source>EPROM images (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;All files (*)</source>

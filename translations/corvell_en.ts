@@ -239,8 +239,8 @@
         <translation>Address:</translation>
     </message>
     <message>
-        <source>Transmit line:</source>
-        <translation>Transmit line:</translation>
+        <source>Transmit address line:</source>
+        <translation>Transmit address line:</translation>
     </message>
     <message>
         <source>Fill:</source>
@@ -313,6 +313,10 @@
     <message>
         <source>Channel p&amp;lan…</source>
         <translation>Channel p&amp;lan…</translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10 for %1</source>
+        <translation>Right-click or Shift+F10 for %1</translation>
     </message>
     <message>
         <source>Intel HEX</source>
@@ -451,8 +455,8 @@
         <translation>Size</translation>
     </message>
     <message>
-        <source>Transmit line</source>
-        <translation>Transmit line</translation>
+        <source>Transmit address line</source>
+        <translation>Transmit address line</translation>
     </message>
     <message>
         <source>EPROM images (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;All files (*)</source>

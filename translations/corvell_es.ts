@@ -239,8 +239,8 @@
         <translation>Dirección:</translation>
     </message>
     <message>
-        <source>Transmit line:</source>
-        <translation>Línea TX:</translation>
+        <source>Transmit address line:</source>
+        <translation>Línea de dirección TX:</translation>
     </message>
     <message>
         <source>Fill:</source>
@@ -313,6 +313,10 @@
     <message>
         <source>Channel p&amp;lan…</source>
         <translation>P&amp;lan de canales…</translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10 for %1</source>
+        <translation>Clic derecho o Shift+F10 para %1</translation>
     </message>
     <message>
         <source>Intel HEX</source>
@@ -451,8 +455,8 @@
         <translation>Tamaño</translation>
     </message>
     <message>
-        <source>Transmit line</source>
-        <translation>Línea TX</translation>
+        <source>Transmit address line</source>
+        <translation>Línea de dirección TX</translation>
     </message>
     <message>
         <source>EPROM images (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;All files (*)</source>

@@ -239,8 +239,8 @@
         <translation>Adresse&#xa0;:</translation>
     </message>
     <message>
-        <source>Transmit line:</source>
-        <translation>Ligne TX&#xa0;:</translation>
+        <source>Transmit address line:</source>
+        <translation>Ligne d&apos;adresse TX&#xa0;:</translation>
     </message>
     <message>
         <source>Fill:</source>
@@ -312,7 +312,11 @@
     </message>
     <message>
         <source>Channel p&amp;lan…</source>
-        <translation>P&amp;lan de canaux…</translation>
+        <translation>&amp;Plan de canaux…</translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10 for %1</source>
+        <translation>Clic droit ou Shift+F10 pour %1</translation>
     </message>
     <message>
         <source>Intel HEX</source>
@@ -451,8 +455,8 @@
         <translation>Taille</translation>
     </message>
     <message>
-        <source>Transmit line</source>
-        <translation>Ligne TX</translation>
+        <source>Transmit address line</source>
+        <translation>Ligne d&apos;adresse TX</translation>
     </message>
     <message>
         <source>EPROM images (*.hex *.ihx *.srec *.s19 *.s28 *.s37 *.mot *.bin);;All files (*)</source>

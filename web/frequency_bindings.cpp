@@ -42,6 +42,7 @@ std::string frequencyView(const rules::FrequencyDialogView& v) {
         .add("lower", neighbour(v.lower))
         .add("upper", neighbour(v.upper))
         .add("useN", boolean(v.useN))
+        .add("nRefused", boolean(v.nRefused))
         .add("useNInMode", quoted(v.useNInMode))
         .add("result", quoted(v.result))
         .add("channelOfN", quoted(v.channelOfN))

@@ -318,8 +318,9 @@ void buildForm(QWidget* form, const layout::Form& table) {
     chainTabOrder(form, table.tabOrder);
 }
 
-void markOutput(QWidget* output, bool marked) {
-    const Control& c = layout::control(output->objectName().toStdString());
+namespace {
+
+void markOutputAs(QWidget* output, const Control& c, bool marked) {
     QFont font = output->font();
     font.setItalic(marked);
     output->setFont(font);
@@ -327,6 +328,22 @@ void markOutput(QWidget* output, bool marked) {
     // Every output has its own colour; the layout's tests see to it.
     colourText(palette, layout::textColour(c, lookAsked(), marked));
     output->setPalette(palette);
+}
+
+} // namespace
+
+void markOutput(QWidget* output, bool marked) {
+    markOutputAs(output, layout::control(output->objectName().toStdString()), marked);
+}
+
+void markOutput(QWidget* output, const layout::Form& table, bool marked) {
+    const auto found =
+        std::find_if(table.controls.begin(), table.controls.end(),
+                     [output](const Control& c) { return output->objectName() == c.name; });
+    if (found == table.controls.end()) {
+        missingControl(output->parentWidget(), output->objectName());
+    }
+    markOutputAs(output, *found, marked);
 }
 
 void buildWindow(QWidget* window) {

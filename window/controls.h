@@ -22,6 +22,9 @@ void buildWindow(QWidget* window);
 // or, unmarked, as the layout draws it.
 void markOutput(QWidget* output, bool marked);
 
+// The same for an output of a dialog built from `table`.
+void markOutput(QWidget* output, const layout::Form& table, bool marked);
+
 // Asks the font database for Debian fonts that keep the proportions of the fonts the layout names.
 void registerFontStandIns();
 

@@ -90,6 +90,9 @@ void DlgFrequency::showView(const rules::FrequencyDialogView& view) {
     ui.lblN->setText(fromStd(view.n));
     ui.lblAchieved->setText(fromStd(view.achieved));
     ui.lblError->setText(fromStd(view.error));
+    for (QLabel* output : {ui.lblN, ui.lblAchieved, ui.lblError}) {
+        markOutput(output, layout::frequencyDialog(), view.nRefused);
+    }
     ui.lblLower->setText(fromStd(view.lower.text));
     ui.lblUpper->setText(fromStd(view.upper.text));
     // A neighbour offered in another mode says which on its button.

@@ -172,6 +172,7 @@ DlgPlan::Controls DlgPlan::build(QDialog* dialog) {
 
 void DlgPlan::connectControls() {
     ui.txtChannels->viewport()->installEventFilter(this);
+    ui.grdPlan->installEventFilter(this);
     for (std::size_t i = 0; i < ui.fields.size(); ++i) {
         if (ui.fields[i] == nullptr) {
             continue;
@@ -398,6 +399,16 @@ DlgPlan::chooseImages(const std::vector<std::string>& titles) {
     return files;
 }
 
+// A table with no current row takes any key that moves as a move to its first cell, so that
+// Ctrl+End or PageDown, the first key a long list's reader presses, would only reach row 0: the
+// move starts from the first row instead.
+void DlgPlan::startMovingAtTheFirstRow() {
+    if (!ui.grdPlan->currentIndex().isValid() && model.rowCount() > 0) {
+        ui.grdPlan->selectionModel()->setCurrentIndex(model.index(0, 0),
+                                                      QItemSelectionModel::NoUpdate);
+    }
+}
+
 bool DlgPlan::ask(const rules::PlanEffect& question) {
     const auto text = [&](std::size_t i) { return QString::fromStdString(question.texts.at(i)); };
     QuestionBox box(windowTitle(), text(0), text(1), text(2), this);
@@ -407,6 +418,10 @@ bool DlgPlan::ask(const rules::PlanEffect& question) {
 }
 
 bool DlgPlan::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui.grdPlan && event->type() == QEvent::KeyPress) {
+        startMovingAtTheFirstRow();
+        return false;
+    }
     if (watched != ui.txtChannels->viewport()) {
         return QDialog::eventFilter(watched, event);
     }

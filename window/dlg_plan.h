@@ -58,6 +58,7 @@ private:
     [[nodiscard]] std::optional<std::vector<rules::PlanImageFile>>
     chooseImages(const std::vector<std::string>& titles);
     [[nodiscard]] bool ask(const rules::PlanEffect& question);
+    void startMovingAtTheFirstRow();
 
     struct Controls {
         std::array<QLineEdit*, rules::kPlanFields> fields{}; // none for the list

@@ -126,6 +126,7 @@ void FrmSettings::connectHandlers() {
     connect(Opt, &QButtonGroup::idClicked, this,
             [this](int mode) { apply(rules.optionClicked(static_cast<Mode>(mode))); });
     addMenuActions();
+    txtDivideByN->setToolTip(fromStd(layout::entryHint()));
 }
 
 // The entry's own actions, with their shortcuts, from the layout; each is carried out here.

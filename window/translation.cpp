@@ -4,6 +4,7 @@
 #include "rules/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
@@ -33,6 +34,17 @@ void sayInTranslation() {
     });
 }
 
+// The entry's standard menu (Undo, Cut, Copy, Paste, Select All) and the file dialogs are Qt's
+// own: in the same language as the rest, from the translations Qt ships.
+void installQtsOwn(QCoreApplication& app, const QString& language) {
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral("qtbase_%1").arg(language),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        translator->setParent(&app);
+        QCoreApplication::installTranslator(translator.release());
+    }
+}
+
 } // namespace
 
 void installTranslation(QCoreApplication& app) {
@@ -41,6 +53,7 @@ void installTranslation(QCoreApplication& app) {
         if (translator->load(QStringLiteral(":/i18n/corvell_%1.qm").arg(fromStd(language)))) {
             translator->setParent(&app);
             QCoreApplication::installTranslator(translator.release());
+            installQtsOwn(app, fromStd(language));
             sayInTranslation();
             return;
         }

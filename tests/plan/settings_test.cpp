@@ -62,7 +62,7 @@ TEST(Settings, AValueThatDoesNotReadIsWordedForEitherName) {
          "Fill takes a byte, 0x00 to 0xFF or 0 to 255, not \"0x100\""},
         {Setting::TxLine, "32",
          "--tx-line takes an address line from 0 to 31, such as 13 for A13, not \"32\"",
-         "Transmit line takes an address line from 0 to 31, such as 13 for A13, not \"32\""},
+         "Transmit address line takes an address line from 0 to 31, such as 13 for A13, not \"32\""},
         {Setting::Reference, "0", "--ref: \"0\" is no frequency here: it must be above zero",
          "Reference: \"0\" is no frequency here: it must be above zero"},
         {Setting::Prescaler, "0",

@@ -54,7 +54,8 @@ std::optional<NInMode> act(FrequencyDialog& dialog, const std::string& action) {
 struct Sequence {
     const char* name;
     std::vector<std::string> actions;
-    // What the dialog shows afterwards: "VCO|N|achieved|error", the neighbours as
+    // What the dialog shows afterwards: "VCO|N|achieved|error" ("|marked" after an N the window's
+    // mode cannot take), the neighbours as
     // "lower text (usable: +)|upper text", the result line, and the channel of the N on screen.
     const char* results;
     const char* neighbours;
@@ -135,7 +136,7 @@ const Sequence kSequences[] = {
      0},
     {"an N out of the mode's range is shown and refused",
      {"open 10 8479", "channel 600M", "reference 50k", "use n"},
-     "600 MHz|12000|600 MHz|0 Hz (0 ppm)",
+     "600 MHz|12000|600 MHz|0 Hz (0 ppm)|marked",
      "|",
      "N 12000: mode 10 takes N up to 9999; modes 2, 4 and 8 take N 12000",
      "N 8479 on screen gives 423.95 MHz (VCO 423.95 MHz)",
@@ -143,7 +144,7 @@ const Sequence kSequences[] = {
      "Use N in mode 8"},
     {"an N the mode cannot take is taken in the largest mode that can",
      {"open 5 8479", "channel 539.2M", "reference 50k", "use n in mode"},
-     "539.2 MHz|10784|539.2 MHz|0 Hz (0 ppm)",
+     "539.2 MHz|10784|539.2 MHz|0 Hz (0 ppm)|marked",
      "|",
      "N 10784: mode 5 takes N up to 9999; modes 2, 4 and 8 take N 10784",
      "N 8479 on screen gives 423.95 MHz (VCO 423.95 MHz)",
@@ -152,7 +153,7 @@ const Sequence kSequences[] = {
      8},
     {"an N no mode takes offers no other mode",
      {"open 8 -", "channel 800M", "reference 50k", "use n in mode"},
-     "800 MHz|16000|800 MHz|0 Hz (0 ppm)",
+     "800 MHz|16000|800 MHz|0 Hz (0 ppm)|marked",
      "|",
      "N 16000: mode 8 takes N up to 15999; no mode takes N 16000",
      "No N on screen",
@@ -219,7 +220,7 @@ const Sequence kSequences[] = {
      "Type the channel frequency",
      "N 100 on screen gives the VCO 5 MHz, no channel with this offset",
      0},
-    {"Cancel puts the fields back as they were at the opening",
+    {"Cancel puts the channel back as it was at the opening",
      with(kRadio, {"use n", kOpen, "channel 145M", "cancel", kOpen}),
      "110.7 MHz|2214|100 MHz|0 Hz (0 ppm)", "|", "N 2214 gives 100 MHz exactly",
      "N 1000 on screen gives 39.3 MHz (VCO 50 MHz)", 0},
@@ -233,8 +234,9 @@ void PrintTo(const Sequence& s, std::ostream* out) {
     *out << s.name;
 }
 
+// An N the window's mode cannot take is drawn marked: "|marked" after its figures.
 std::string shown(const FrequencyDialogView& v) {
-    return v.vco + '|' + v.n + '|' + v.achieved + '|' + v.error;
+    return v.vco + '|' + v.n + '|' + v.achieved + '|' + v.error + (v.nRefused ? "|marked" : "");
 }
 
 std::string offered(const FrequencyDialogView& v) {

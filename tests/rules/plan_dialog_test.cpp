@@ -163,8 +163,8 @@ const std::vector<SequenceCase> kSequenceCases{
      2,
      with(kRigLoop, {{PlanField::Channels, kRigCsv}}),
      "5 channels. Save image… is off: the plan transmits, and an image holds the transmit "
-     "words only with Transmit line K, the address line that puts them above the receive "
-     "words; Transmit line 4 is the lowest that fits",
+     "words only with Transmit address line, the address line that puts them above the receive "
+     "words; Transmit address line 4 is the lowest that fits",
      false,
      true,
      {"0 GB3WE", "1 Calling, S20", "2 RV58 rev", "3 ISS voice", "4 Beacon"}},
@@ -178,8 +178,8 @@ const std::vector<SequenceCase> kSequenceCases{
     {"a transmit line inside the receive words",
      2,
      with(kRigLoop, {{PlanField::Channels, kRigCsv}, {PlanField::TxLine, "2"}}),
-     "5 channels. Save image… is off: Transmit line 2 is not above every receive address: "
-     "channel 4's is 0x0008; Transmit line 4 is the lowest that fits",
+     "5 channels. Save image… is off: Transmit address line 2 is not above every receive address: "
+     "channel 4's is 0x0008; Transmit address line 4 is the lowest that fits",
      false,
      true,
      {"0 GB3WE", "1 Calling, S20", "2 RV58 rev", "3 ISS voice", "4 Beacon"}},
@@ -358,12 +358,17 @@ TEST(PlanDialog, SharesTheLoopWithNFromFrequency) {
     EXPECT_EQ(shown.fields[static_cast<std::size_t>(FrequencyField::Prescaler)], "10");
     EXPECT_EQ(shown.fields[static_cast<std::size_t>(FrequencyField::Reference)], "12.5k");
 
-    // Cancel puts the dialog's fields back as they were when it opened, for the plan too.
+    // Cancel leaves the channel as it was when the dialog opened, and the loop as typed, for the
+    // plan too.
     frequency.edited(FrequencyField::Reference, "25k");
+    frequency.edited(FrequencyField::Channel, "145M");
     EXPECT_EQ(plan.open(2).fields[static_cast<std::size_t>(PlanField::Reference)], "25k");
     frequency.cancel();
-    EXPECT_EQ(plan.open(2).fields[static_cast<std::size_t>(PlanField::Reference)], "12.5k");
+    EXPECT_EQ(plan.open(2).fields[static_cast<std::size_t>(PlanField::Reference)], "25k");
     EXPECT_EQ(plan.view().fields[static_cast<std::size_t>(PlanField::Shift)], "-600k");
+    const FrequencyDialogView& again = frequency.open(2, std::nullopt);
+    EXPECT_EQ(again.fields[static_cast<std::size_t>(FrequencyField::Channel)], "");
+    EXPECT_EQ(again.fields[static_cast<std::size_t>(FrequencyField::Reference)], "25k");
 }
 
 // The bytes a save writes against what the real corvell-jam writes for the plan's arguments, the
@@ -555,8 +560,8 @@ TEST(PlanDialog, TheTableSavesWithoutTheImagesFields) {
     EXPECT_FALSE(plan.view().saveImage);
     EXPECT_EQ(plan.view().imageOff,
               "Save image… is off: the plan transmits, and an image holds the transmit words only "
-              "with Transmit line K, the address line that puts them above the receive words; "
-              "Transmit line 4 is the lowest that fits");
+              "with Transmit address line, the address line that puts them above the receive words; "
+              "Transmit address line 4 is the lowest that fits");
     EXPECT_TRUE(plan.view().tableOff.empty());
     const std::string listFile = test::scratchPath("plan_table_list");
     std::ofstream(listFile, std::ios::binary) << kRigCsv;

@@ -37,7 +37,7 @@ public:
 };
 
 // A word a part may hold as it is in any language: a number or a frequency as typed, with its
-// unit, an address, an input's name, a value's one-letter stand-in ("Transmit line K"), the console
+// unit, an address, an input's name, a value's one-letter stand-in ("--tx-line K"), the console
 // tool's option, or one of `names`, which the user's world gives (a file's name, a column its
 // header names).
 inline bool figureOrName(const std::string& word, std::initializer_list<std::string_view> names) {

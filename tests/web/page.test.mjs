@@ -1204,11 +1204,11 @@ test('N from frequency keeps its fields for the next opening, by Tab order, with
     assert.deepEqual([shown.fields, shown.focus, shown.lblChannelOfN],
       [['100.01M', '50k', '1', '10.7M'], 'txtChannel', 'N 2214 on screen gives 100 MHz (VCO 110.7 MHz)']);
   });
-  await t.test('Escape takes back what was typed since the opening', async () => {
+  await t.test('Escape takes back the channel typed since the opening and keeps the loop', async () => {
     await typeFields(page, ['145M', '12.5k']);
     await page.keyboard.press('Escape');
     await openFrequencyDialog(page, 'shortcut');
-    assert.deepEqual((await dialogShown(page)).fields, ['100.01M', '50k', '1', '10.7M']);
+    assert.deepEqual((await dialogShown(page)).fields, ['100.01M', '12.5k', '1', '10.7M']);
     await page.keyboard.press('Escape');
     const shown = await outputs(page);
     assert.deepEqual([shown.entry, shown.focus, await messagesShown(page)], ['2214', 'txtDivideByN', 0]);

@@ -448,6 +448,14 @@ private slots:
         QTest::keyClick(entry(), Qt::Key_Backspace);
         QCOMPARE(entry()->text(), "");
         QCOMPARE(boxes->shown, QStringList{kNoDivisor});
+
+        // The box closed by a click on OK gives the focus back to the entry, and the next key
+        // types there, wherever the keyboard's focus takes it, with no second box.
+        expectFocusInEntry();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        settle();
+        QCOMPARE(entry()->text(), "7");
+        QCOMPARE(boxes->shown, QStringList{kNoDivisor});
     }
 
     void refusalsAreModalWarningsWithOneOkButton() {
@@ -962,6 +970,18 @@ private slots:
         }
         menu->close();
         QCOMPARE(offered, expected);
+    }
+
+    // Nothing else on the window says the entry has a menu: its tooltip names each action with the
+    // shortcut the menu gives it.
+    void theEntrysTooltipNamesItsMenu() {
+        const QString tip = entry()->toolTip();
+        QVERIFY2(tip.startsWith("Right-click or Shift+F10 for "), qPrintable(tip));
+        for (const layout::MenuAction& a : layout::entryMenu()) {
+            const QString named = QString::fromUtf8(a.caption).remove('&') + " (" +
+                                  QString::fromStdString(layout::shortcutText(a.shortcut)) + ")";
+            QVERIFY2(tip.contains(named), qPrintable(tip + " lacks " + named));
+        }
     }
 
     void copyWiringIsOfferedOnlyForTheWiringOnScreen() {

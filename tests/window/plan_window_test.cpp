@@ -210,8 +210,9 @@ private slots:
         const QStringList rows = rowsShown(inPlan<QTableView>("grdPlan"));
         QCOMPARE(rows.size(), 5);
         QCOMPARE(rows[1], "1|<b>Calling</b>|145.5 MHz|10784|0 Hz|145.5 MHz|11640|0 Hz|");
-        QVERIFY2(inPlan<QLabel>("lblResult")->text().contains("Transmit line 4 is the lowest"),
-                 qPrintable(inPlan<QLabel>("lblResult")->text()));
+        QVERIFY2(
+            inPlan<QLabel>("lblResult")->text().contains("Transmit address line 4 is the lowest"),
+            qPrintable(inPlan<QLabel>("lblResult")->text()));
 
         const QString plain = file("plain.txt");
         writeFile(plain, "145.5M S20\nnot a channel\n");
@@ -250,6 +251,32 @@ private slots:
                            grid->visualRect(transmit).center());
         QTRY_COMPARE(entry()->text(), "11658");
         QCOMPARE(window->findChild<QLineEdit*>("txtPreset")->text(), "5829");
+    }
+
+    // The table's keys as a long list needs them: Ctrl+End to the last row from wherever the
+    // focus came in, Ctrl+Home back to the first, PageDown and PageUp a page of rows at a time.
+    void theTablesKeysReachEveryRow() {
+        openPlan();
+        typeInto("txtReference", "12.5k");
+        QStringList channels;
+        for (int i = 0; i < 600; ++i) {
+            channels << QString("%1").arg(144'000'000 + 12'500 * i);
+        }
+        inPlan<QPlainTextEdit>("txtChannels")->setPlainText(channels.join('\n'));
+        auto* grid = inPlan<QTableView>("grdPlan");
+        QTRY_COMPARE(grid->model()->rowCount(), 600);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(grid->currentIndex().row(), 599);
+        QTest::keyClick(grid, Qt::Key_PageUp);
+        const int pageUp = grid->currentIndex().row();
+        QVERIFY2(pageUp > 0 && pageUp < 590, qPrintable(QString::number(pageUp)));
+        QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QTest::keyClick(grid, Qt::Key_PageDown);
+        const int pageDown = grid->currentIndex().row();
+        QVERIFY2(pageDown > 5 && pageDown < 599, qPrintable(QString::number(pageDown)));
+        QVERIFY(grid->visualRect(grid->currentIndex()).intersects(grid->viewport()->rect()));
     }
 
     void savesWhatCorvellJamWrites_data() {

@@ -327,6 +327,23 @@ private slots:
         menu->close();
     }
 
+    // The entry's standard items are Qt's own, in the reader's language too.
+    void theEntrysStandardItemsSpeakTheUsersLanguage() {
+        auto* entry = find<QLineEdit>("txtDivideByN");
+        const QPoint at(5, entry->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, entry->mapToGlobal(at));
+        QApplication::sendEvent(entry, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QStringList items;
+        for (const QAction* action : menu->actions()) {
+            items << action->text().section('\t', 0, 0); // without its shortcut
+        }
+        menu->close();
+        const QString paste = asRead({"&Paste", "&Paste", "Einf&ügen", "Co&ller", "&Pegar"});
+        QVERIFY2(items.contains(paste), qPrintable(items.join(", ")));
+    }
+
     // Only the results are written over by the window as it starts, with numbers.
     void everyTextOfTheLayoutIsLookedUp() {
         window.reset();

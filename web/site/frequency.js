@@ -53,6 +53,10 @@ export async function frequencyDialog(page) {
       setText(name, text, named);
     }
     useN.disabled = !view.useN;
+    // An N the window's mode cannot take is no result to use: drawn as the window's refused outputs.
+    for (const name of ['lblN', 'lblAchieved', 'lblError']) {
+      named(name).classList.toggle('marked', view.nRefused);
+    }
     // Shown only while another mode takes the N the window's mode cannot.
     useNInMode.textContent = view.useNInMode;
     useNInMode.style.visibility = view.useNInMode === '' ? 'hidden' : '';
