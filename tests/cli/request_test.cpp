@@ -92,7 +92,7 @@ TEST(CommandLine, RefusalsAndUsageErrorsSayWhyOnOneLine) {
         {{"--mode", "2", "--k", "111", "1"}, 2, "--mode or --k, not both"},
         {{"--k", "11", "1"}, 2, "--k takes"},
         {{"--k", "112", "1"}, 2, "--k takes"},
-        {{"--format", "xml", "1"}, 2, "--format takes text, csv, json, hex, ihex, srec or bin"},
+        {{"--format", "xml", "1"}, 2, "--format takes text, csv, json, hex, ihex, srec, bin or svg"},
         {{"--byte", "low", "1"}, 2, "--byte goes with --format ihex"},
         {{"--format", "ihex", "--byte", "middle", "1"}, 2, "--byte takes low or high"},
         {{"1", "--mode"}, 2, "option --mode needs a value"},
