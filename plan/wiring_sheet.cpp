@@ -168,7 +168,9 @@ int addTitleBlock(OutputBuffer& out, const std::vector<TitleLine>& lines) {
         y += kLineHeight;
         const std::string style = line.bold ? sizeStyle(40) + std::string(kBold) : "";
         addText(out, {kMargin + 30, y}, line.left, style);
-        addText(out, {kPageWidth - kMargin - 30, y}, line.right, style + std::string(kAtEnd));
+        if (!line.right.empty()) {
+            addText(out, {kPageWidth - kMargin - 30, y}, line.right, style + std::string(kAtEnd));
+        }
     }
     return kMargin + height;
 }
