@@ -8,9 +8,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace corvell::plan {
@@ -93,24 +95,26 @@ void addText(OutputBuffer& out, Point at, std::string_view text, std::string_vie
     out.add("</text>\n");
 }
 
-void addLine(OutputBuffer& out, Point from, Point to, std::string_view style) {
-    out.add("<line");
-    addAttribute(out, "x1", from.x);
-    addAttribute(out, "y1", from.y);
-    addAttribute(out, "x2", to.x);
-    addAttribute(out, "y2", to.y);
+// An element without content: its whole-number attributes, then the others in style.
+void addShape(OutputBuffer& out, std::string_view tag,
+              std::initializer_list<std::pair<std::string_view, int>> attributes,
+              std::string_view style) {
+    out.add('<');
+    out.add(tag);
+    for (const auto& [name, value] : attributes) {
+        addAttribute(out, name, value);
+    }
     out.add(style);
     out.add("/>\n");
 }
 
+void addLine(OutputBuffer& out, Point from, Point to, std::string_view style) {
+    addShape(out, "line", {{"x1", from.x}, {"y1", from.y}, {"x2", to.x}, {"y2", to.y}}, style);
+}
+
 void addRect(OutputBuffer& out, Point corner, Point size, std::string_view style) {
-    out.add("<rect");
-    addAttribute(out, "x", corner.x);
-    addAttribute(out, "y", corner.y);
-    addAttribute(out, "width", size.x);
-    addAttribute(out, "height", size.y);
-    out.add(style);
-    out.add("/>\n");
+    addShape(out, "rect", {{"x", corner.x}, {"y", corner.y}, {"width", size.x}, {"height", size.y}},
+             style);
 }
 
 std::string sizeStyle(int size) {
