@@ -433,9 +433,9 @@ struct ChartColumn {
     bool atEnd; // right-aligned
 };
 constexpr std::array<ChartColumn, 5> kChartColumns{{
-    {"Channel", kMargin, 130, true},
-    {"Name", kMargin + 150, 370, false},
-    {"Frequency", kMargin + 520, 320, true},
+    {"Channel", kMargin, 160, true},
+    {"Name", kMargin + 170, 350, false},
+    {"Frequency", kMargin + 530, 310, true},
     {"Dir", kMargin + 850, 70, false},
     {"N", kMargin + 910, 110, true},
 }};
@@ -460,6 +460,15 @@ Point cellText(const ChartColumn& column, int baseline) {
     return {column.atEnd ? column.left + column.width : column.left + 10, baseline};
 }
 
+// The lines between the groups of four jam inputs and before the mode inputs, down a row of
+// levels; a refused row's reason runs across them.
+void addGroupLines(OutputBuffer& out, int top) {
+    for (int i = 0; i <= kJamInputs; i += 4) {
+        const int x = kInputsLeft + i * kInputWidth;
+        addLine(out, {x, top}, {x, top + kRowHeight}, R"( stroke="black" stroke-width="3")");
+    }
+}
+
 void addChartHeader(OutputBuffer& out, const std::array<std::string, kJamInputs + 3>& inputs,
                     int top) {
     out.add(R"(<g class="header">)"
@@ -474,6 +483,7 @@ void addChartHeader(OutputBuffer& out, const std::array<std::string, kJamInputs 
                 inputs[i], sizeStyle(kSmallSize - 2) + std::string(kBold) + std::string(kCentred));
     }
     addLine(out, {kMargin, top + kRowHeight}, {kPageWidth - kMargin, top + kRowHeight}, kThin);
+    addGroupLines(out, top);
     out.add("</g>\n");
 }
 
@@ -508,6 +518,7 @@ void addChartRow(OutputBuffer& out, const ChartEntry& entry, const Request& requ
         out.add("</g>\n");
         return;
     }
+    addGroupLines(out, top);
     const JamSettings settings = settingsOf(row.n, request);
     std::array<int, kJamInputs + 3> levels{};
     std::copy(settings.jams.begin(), settings.jams.end(), levels.begin());
@@ -521,14 +532,6 @@ void addChartRow(OutputBuffer& out, const ChartEntry& entry, const Request& requ
                     std::string(kCentred) + (levels[i] != 0 ? std::string(kBold) : ""));
     }
     out.add("</g>\n");
-}
-
-// The lines between the groups of four jam inputs and before the mode inputs, down a page's rows.
-void addGroupLines(OutputBuffer& out, int top, int bottom) {
-    for (int i = 0; i <= kJamInputs; i += 4) {
-        const int x = kInputsLeft + i * kInputWidth;
-        addLine(out, {x, top}, {x, bottom}, R"( stroke="black" stroke-width="3")");
-    }
 }
 
 std::vector<TitleLine> chartTitle(const Request& request, std::size_t rows, int page, int pages) {
@@ -582,7 +585,6 @@ void writeChartPages(const CheckedPlan& plan, OutputBuffer& out) {
             addChartRow(out, entries[i], plan.request, inputs,
                         rowsTop + static_cast<int>(i - first) * kRowHeight, (i - first) % 2 == 1);
         }
-        addGroupLines(out, titleBottom + 40, rowsTop + static_cast<int>(last - first) * kRowHeight);
         out.add("</g>\n");
         out.flushIfFull();
     }
