@@ -102,7 +102,7 @@ int writePlan(const Command& command) {
     return kExitSkipped;
 }
 
-int run(Parsed parsed) {
+int run(Parsed& parsed) {
     if (const auto* failure = std::get_if<Failure>(&parsed)) {
         complain(failure->message, failure->located);
         return failure->status;
@@ -112,9 +112,9 @@ int run(Parsed parsed) {
         out.add(*info == Info::Help ? helpText() : std::string(kProgram) + '\n');
         return finish(out);
     }
-    Command& command = std::get<Command>(parsed);
-    command.plan.request.origin = {std::string(kProgram), today()};
-    return writePlan(command);
+    auto* command = std::get_if<Command>(&parsed);
+    command->plan.request.origin = {std::string(kProgram), today()};
+    return writePlan(*command);
 }
 
 } // namespace
@@ -126,5 +126,6 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     const std::span<char*> all(argv, static_cast<std::size_t>(argc));
     const std::vector<const char*> args(all.begin() + 1, all.end());
-    return run(parseCommandLine(args));
+    Parsed parsed = parseCommandLine(args);
+    return run(parsed);
 }

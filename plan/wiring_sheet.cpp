@@ -127,7 +127,7 @@ std::string classStyle(std::string_view classes) {
 
 // The texts of a name or a list's file: as a person is shown them, cut to what the space holds.
 std::string shownCut(std::string_view text, std::size_t characters) {
-    const std::string shown = shownText(text);
+    std::string shown = shownText(text);
     std::size_t count = 0;
     for (std::size_t at = 0; at < shown.size(); ++at) {
         const bool starts = (static_cast<unsigned char>(shown[at]) & 0xc0U) != 0x80U;
