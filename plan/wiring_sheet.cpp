@@ -51,25 +51,29 @@ struct Point {
     int y = 0;
 };
 
+// The five characters XML gives a meaning, as entities; the rest as they are.
+std::string_view entityOf(char c) {
+    switch (c) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '"':
+        return "&quot;";
+    case '\'':
+        return "&apos;";
+    default:
+        return {};
+    }
+}
+
 void addEscaped(OutputBuffer& out, std::string_view text) {
     for (const char c : text) {
-        switch (c) {
-        case '&':
-            out.add("&amp;");
-            break;
-        case '<':
-            out.add("&lt;");
-            break;
-        case '>':
-            out.add("&gt;");
-            break;
-        case '"':
-            out.add("&quot;");
-            break;
-        case '\'':
-            out.add("&apos;");
-            break;
-        default:
+        if (const std::string_view entity = entityOf(c); !entity.empty()) {
+            out.add(entity);
+        } else {
             out.add(c);
         }
     }
