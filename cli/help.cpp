@@ -50,9 +50,9 @@ and with --ref each N its channel frequency, exactly. Give the mode and the imag
 options the image was written with. A cell that holds only the fill byte holds no
 channel; a channel whose transmit cell does holds none only receives. Out comes a
 memory CSV that --channels reads back into the same image (without --ref, each
-channel's N each way), or with --format text, csv, json or hex the plan's table.
-A cell that holds no setting of the mode is named as IMAGE: 0xADDRESS: reason,
-a record that does not read as IMAGE:LINE: reason, and the exit status is 2;
+channel's N each way), or with --format text, csv, json, hex or svg the plan's
+table. A cell that holds no setting of the mode is named as IMAGE: 0xADDRESS:
+reason, a record that does not read as IMAGE:LINE: reason, and the exit status is 2;
 --skip-unfit names such cells and leaves their channels out.
 
 )";
@@ -82,6 +82,10 @@ constexpr std::string_view kFormats =
   srec  the same image as Motorola S-records: S1, S2 or S3 records as the last
         address needs, then the count (S5 or S6) and start (S9, S8 or S7) records
   bin   the same image as raw bytes; refused when standard output is a terminal
+  svg   a wiring sheet to print, pages A4 and Letter both hold, dated today (UTC) or
+        by SOURCE_DATE_EPOCH: for one row the chip with each input wired to the
+        HIGH or LOW rail and a box to tick; for several, a chart of every row's
+        levels, the channels --skip-unfit leaves out listed with their reason
 
 Exit status: 0 done, also when the reader stops early (as with | head);
 1 an N, a channel or a Ka Kb Kc combination the chip cannot take; 2 a wrong command

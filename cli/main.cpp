@@ -5,9 +5,12 @@
 #include "cli/output_file.h"
 #include "plan/plan.h"
 
+#include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +21,28 @@
 namespace {
 
 using namespace corvell::cli;
+
+constexpr std::string_view kProgram = "corvell-jam " CORVELL_VERSION;
+
+// The day a wiring sheet is made, in UTC: today, or the day SOURCE_DATE_EPOCH names, so that a
+// build or a test that sets it gets the same sheet every time.
+std::string today() {
+    std::time_t now = std::time(nullptr);
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
+        char* end = nullptr;
+        const long long seconds = std::strtoll(epoch, &end, 10);
+        if (*end == '\0' && seconds >= 0) {
+            now = static_cast<std::time_t>(seconds);
+        }
+    }
+    std::tm utc{};
+    std::array<char, 16> day{};
+    if (::gmtime_r(&now, &utc) == nullptr ||
+        std::strftime(day.data(), day.size(), "%Y-%m-%d", &utc) == 0) {
+        return {};
+    }
+    return day.data();
+}
 
 // Nothing more can be done when even standard error cannot be written.
 void toStandardError(std::string_view text) {
@@ -77,17 +102,19 @@ int writePlan(const Command& command) {
     return kExitSkipped;
 }
 
-int run(const Parsed& parsed) {
+int run(Parsed& parsed) {
     if (const auto* failure = std::get_if<Failure>(&parsed)) {
         complain(failure->message, failure->located);
         return failure->status;
     }
     if (const auto* info = std::get_if<Info>(&parsed)) {
         corvell::plan::OutputBuffer out(STDOUT_FILENO);
-        out.add(*info == Info::Help ? helpText() : "corvell-jam " CORVELL_VERSION "\n");
+        out.add(*info == Info::Help ? helpText() : std::string(kProgram) + '\n');
         return finish(out);
     }
-    return writePlan(std::get<Command>(parsed));
+    auto* command = std::get_if<Command>(&parsed);
+    command->plan.request.origin = {std::string(kProgram), today()};
+    return writePlan(*command);
 }
 
 } // namespace
@@ -99,5 +126,6 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     const std::span<char*> all(argv, static_cast<std::size_t>(argc));
     const std::vector<const char*> args(all.begin() + 1, all.end());
-    return run(parseCommandLine(args));
+    Parsed parsed = parseCommandLine(args);
+    return run(parsed);
 }

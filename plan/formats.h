@@ -2,8 +2,8 @@
 // into the output buffer, in the plan's order, and stops at the first failed write.
 #pragma once
 
-#include "plan/output_buffer.h"
 #include "plan/check.h"
+#include "plan/output_buffer.h"
 
 namespace corvell::plan {
 
@@ -21,6 +21,11 @@ void writeText(const CheckedPlan& plan, OutputBuffer& out);
 
 // The channel chart: a line per channel with its name and each way's frequency, N and wiring.
 void writeChart(const CheckedPlan& plan, OutputBuffer& out);
+
+// The wiring sheet to print and keep, as SVG: for one row the chip drawn with every input tied to
+// its level, for several a chart of every channel's levels, on pages of a size both A4 and Letter
+// hold.
+void writeSvg(const CheckedPlan& plan, OutputBuffer& out);
 
 // The EPROM image in the request's format: Intel HEX, S-records or raw bytes.
 void writeImage(const CheckedPlan& plan, OutputBuffer& out);

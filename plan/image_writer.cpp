@@ -80,6 +80,7 @@ void writeImage(const CheckedPlan& plan, OutputBuffer& out) {
     case Format::Csv:
     case Format::Json:
     case Format::Hex:
+    case Format::Svg:
         break; // no image
     }
 }

@@ -10,11 +10,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace corvell::plan {
 
-enum class Format { Text, Csv, Json, Hex, Ihex, Srec, Bin };
+enum class Format { Text, Csv, Json, Hex, Ihex, Srec, Bin, Svg };
 
 constexpr bool isImage(Format format) {
     return format == Format::Ihex || format == Format::Srec || format == Format::Bin;
@@ -65,6 +66,13 @@ struct LoopFigures {
     Frequency offset; // VCO minus the receive frequency
 };
 
+// What a printed wiring sheet says of where it came from: the program with its version, and the
+// day it was made. The face that prints gives both, so that the same request prints the same sheet.
+struct SheetOrigin {
+    std::string program;
+    std::string date;
+};
+
 struct Request {
     Mode mode = 2;
     KLevels k;
@@ -82,6 +90,7 @@ struct Request {
     // Else the channels: given one by one, or a whole list. In an image they stand in the order of
     // their numbers, elsewhere in the order given.
     ChannelList channels;
+    SheetOrigin origin; // for --format svg
 };
 
 // The loop the request's channels go through, in its mode; only for a request with a loop.

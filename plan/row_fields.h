@@ -4,8 +4,8 @@
 
 #include "core/jam_settings.h"
 #include "core/wiring_text.h"
-#include "plan/output_buffer.h"
 #include "plan/check.h"
+#include "plan/output_buffer.h"
 
 #include <array>
 #include <string>
@@ -25,9 +25,8 @@ template <class Write> void writeRows(const CheckedPlan& plan, OutputBuffer& out
 
 // Every row written as one line by add(out, row, settings, plan).
 template <class Add> void writeLines(const CheckedPlan& plan, OutputBuffer& out, Add add) {
-    writeRows(plan, out, [&](const Row& row, const JamSettings& settings) {
-        add(out, row, settings, plan);
-    });
+    writeRows(plan, out,
+              [&](const Row& row, const JamSettings& settings) { add(out, row, settings, plan); });
 }
 
 // The columns a row has with --ref, before those of its N: the key in CSV and JSON, the title in
@@ -50,6 +49,10 @@ inline constexpr std::array<FrequencyField, 6> kFrequencyFields{{
 
 // A channel chart's rows say which way they tune; their names are quoted as each format needs.
 std::string_view directionName(const Row& row);
+
+// Whether the plan writes exactly one row, which the text table writes as the window's block and
+// the wiring sheet draws as the chip.
+bool writesOneRow(const CheckedPlan& plan);
 
 // The sixteen levels as digits, J1 first, with the separator between them.
 void addLevels(OutputBuffer& out, const JamSettings& settings, char separator);

@@ -72,7 +72,8 @@ enum class SettingNeeds {
 // their enums (a byte lane after the whole word, which is the option left out).
 inline constexpr const char* kModeWords[] = {"2", "4", "5", "8", "10"};
 inline constexpr const char* kKWords[] = {"111", "011", "101", "001", "110"};
-inline constexpr const char* kFormatWords[] = {"text", "csv", "json", "hex", "ihex", "srec", "bin"};
+inline constexpr const char* kFormatWords[] = {"text", "csv",  "json", "hex",
+                                               "ihex", "srec", "bin",  "svg"};
 inline constexpr const char* kByteWords[] = {"low", "high"};
 inline constexpr const char* kAddressWords[] = {"binary", "bcd"};
 

@@ -129,12 +129,6 @@ FrequencyWidths frequencyWidths(const CheckedPlan& plan) {
     return widths;
 }
 
-bool writesOneRow(const CheckedPlan& plan) {
-    int rows = 0;
-    forEachRow(plan, [&](const Row&) { return ++rows < 2; });
-    return rows == 1;
-}
-
 // One row: the block the window's "Copy wiring" copies, with --ref below the frequency chain.
 void addTextBlock(OutputBuffer& out, const Row& row, const JamSettings& settings,
                   const CheckedPlan& plan) {

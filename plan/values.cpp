@@ -33,7 +33,7 @@ constexpr bool modeWordsNameTheModes() {
     return true;
 }
 static_assert(modeWordsNameTheModes());
-static_assert(std::size(kFormatWords) == static_cast<std::size_t>(Format::Bin) + 1);
+static_assert(std::size(kFormatWords) == static_cast<std::size_t>(Format::Svg) + 1);
 static_assert(std::size(kByteWords) == static_cast<std::size_t>(ByteLane::High));
 static_assert(std::size(kAddressWords) == static_cast<std::size_t>(Addressing::Bcd) + 1);
 

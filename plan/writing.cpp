@@ -21,6 +21,9 @@ void writePlan(const CheckedPlan& plan, OutputBuffer& out) {
     case Format::Hex:
         writeHex(plan, out);
         break;
+    case Format::Svg:
+        writeSvg(plan, out);
+        break;
     case Format::Ihex:
     case Format::Srec:
     case Format::Bin:

@@ -206,8 +206,8 @@ TEST(ImageReading, DamagedImagesAreRefusedWithEveryFaultNamed) {
          "--from-image HIGH; try 'corvell-jam --help'"},
         {bytes({0x2A, 0x39}),
          {"--format", "srec"},
-         "--from-image writes a channel list or the plan's table: --format text, csv, json or "
-         "hex; try 'corvell-jam --help'"},
+         "--from-image writes a channel list or the plan's table: --format text, csv, json, "
+         "hex or svg; try 'corvell-jam --help'"},
         {bytes({0x2A, 0x39}),
          {"--nearest"},
          "--nearest does not go with --from-image; try 'corvell-jam --help'"},

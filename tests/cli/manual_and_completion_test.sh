@@ -91,7 +91,7 @@ offers '--' --mode --k --format --ref --prescaler --offset --shift --tx-offset -
 offers '--mode ' 2 4 5 8 10
 offers '--mode 1' 10
 offers '--k 1' 111 101 110
-offers '--format ' text csv json hex ihex srec bin
+offers '--format ' text csv json hex ihex srec bin svg
 offers '--format ihex --byte h' high
 offers '--format srec --address ' binary bcd
 offers '--f' --format --from-image --from-n --first-channel --fill

@@ -25,8 +25,8 @@ namespace {
 // What the user's world gives, shown as it is: the files named, and the console's own options and
 // the words they take, listed in a sentence each language joins.
 const std::initializer_list<std::string_view> kFileWords{
-    "a.bin", "low.bin", "high.bin", "text", "csv",  "json",   "hex",
-    "ihex",  "srec",    "bin",      "low",  "high", "binary", "bcd"};
+    "a.bin", "low.bin", "high.bin", "text", "csv",  "json",   "hex", "ihex",
+    "srec",  "bin",     "svg",      "low",  "high", "binary", "bcd"};
 
 // The console's names for the settings the advice offers.
 std::optional<std::string> optionNamed(Setting setting, std::string_view value) {
@@ -56,7 +56,7 @@ std::string firstRefusal(const Settings& settings, std::string_view channels) {
         return refusalLine(checked.refusals.front(), request, optionNamed);
     }
     return checked.planRefusal ? refusalLine(*checked.planRefusal, request, optionNamed)
-                             : std::string("(nothing refused)");
+                               : std::string("(nothing refused)");
 }
 
 std::string valueProblem(Setting setting, const char* text) {
@@ -117,7 +117,7 @@ TEST(PlanWording, EverySentenceIsSaidWhole) {
         // A value that does not read, after the setting's name.
         {"mode", [] { return valueProblem(S::Mode, "3"); }, " or ⟨10⟩"},
         {"levels", [] { return valueProblem(S::K, "12"); }, "three digits 0 or 1"},
-        {"format", [] { return valueProblem(S::Format, "pdf"); }, "⟨srec⟩⟧⟩ or ⟨bin⟩"},
+        {"format", [] { return valueProblem(S::Format, "pdf"); }, "⟨bin⟩⟧⟩ or ⟨svg⟩"},
         {"byte", [] { return valueProblem(S::Byte, "mid"); }, "⟨low⟩ or ⟨high⟩"},
         {"address", [] { return valueProblem(S::Address, "gray"); }, "⟨binary⟩ or ⟨bcd⟩"},
         {"fill", [] { return valueProblem(S::Fill, "0x100"); }, "takes a byte"},
