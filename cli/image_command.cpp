@@ -107,24 +107,6 @@ std::optional<Failure> checkHalves(const Words& words, std::span<const std::stri
     return std::nullopt;
 }
 
-// Each image's whole content, or why a file cannot be read.
-std::optional<Failure> readImageFiles(std::span<const std::string_view> paths,
-                                      std::optional<ListText> standardInput,
-                                      std::vector<plan::ImageFile>& files) {
-    for (const std::string_view path : paths) {
-        plan::ImageFile& file = files.emplace_back(plan::ImageFile{std::string(path), {}});
-        if (file.name == "-" && standardInput) {
-            file.content = standardInput->text;
-        } else if (const int error = readFileText(file.name, file.content); error != 0) {
-            return Failure{
-                kExitUsage,
-                problemLine(file.name, {0, std::string("cannot be read: ") + std::strerror(error)}),
-                true};
-        }
-    }
-    return std::nullopt;
-}
-
 // A report as a message: the line end is the program's to add.
 Failure reported(std::string report) {
     report.pop_back();
@@ -150,6 +132,23 @@ void takeChannels(const plan::ImageCells& cells, const std::string& source, Requ
 }
 
 } // namespace
+
+std::optional<Failure> readImageFiles(std::span<const std::string_view> paths,
+                                      std::optional<ListText> standardInput,
+                                      std::vector<plan::ImageFile>& files) {
+    for (const std::string_view path : paths) {
+        plan::ImageFile& file = files.emplace_back(plan::ImageFile{std::string(path), {}});
+        if (file.name == "-" && standardInput) {
+            file.content = standardInput->text;
+        } else if (const int error = readFileText(file.name, file.content); error != 0) {
+            return Failure{
+                kExitUsage,
+                problemLine(file.name, {0, std::string("cannot be read: ") + std::strerror(error)}),
+                true};
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<Failure> readImageCommand(const Words& words, Command& command,
                                         std::optional<ListText> standardInput) {

@@ -5,14 +5,22 @@
 
 #include "cli/arguments.h"
 #include "cli/command_line.h"
-#include "plan/settings.h"
+#include "plan/plan.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace corvell::cli {
 
 inline constexpr std::string_view kFromImage = plan::settingRow(plan::Setting::FromImage).option;
+
+// Each file's whole content, under its path, or why one cannot be read; standardInput stands in
+// for "-" when given.
+std::optional<Failure> readImageFiles(std::span<const std::string_view> paths,
+                                      std::optional<ListText> standardInput,
+                                      std::vector<plan::ImageFile>& files);
 
 // The image's channels into command: as its list, and as the request's channels (with --ref)
 // or N; what keeps it from being read, when something does. standardInput stands in for the

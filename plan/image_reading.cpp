@@ -13,19 +13,6 @@
 namespace corvell::plan {
 namespace {
 
-// The byte at an address, or nothing where the image gives none.
-std::optional<std::uint8_t> byteAt(const ImageBytes& image, std::uint64_t address) {
-    const auto after = std::upper_bound(
-        image.blocks.begin(), image.blocks.end(), address,
-        [](std::uint64_t a, const ImageBlock& block) { return a < block.address; });
-    if (after == image.blocks.begin()) {
-        return std::nullopt;
-    }
-    const ImageBlock& block = *(after - 1);
-    return address < block.end() ? std::optional(block.bytes[address - block.address])
-                                 : std::nullopt;
-}
-
 // The cells with a byte other than the fill in any image, in address order.
 std::vector<std::uint64_t> cellsWithData(std::span<const ImageBytes> images, std::uint64_t width,
                                          std::uint8_t fill) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "plan/check.h"
+#include "plan/comparison.h"
 #include "plan/image_reading.h"
 #include "plan/output_buffer.h"
 #include "plan/settings.h"

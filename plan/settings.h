@@ -31,6 +31,7 @@ enum class Setting : std::size_t {
     TxOffset,
     Channels,
     FromImage,
+    Compare,
     Nearest,
     MaxError,
     FromN,
@@ -84,6 +85,10 @@ inline constexpr Setting kChooseLoopExcludes[] = {
     Setting::Reference, Setting::FromImage, Setting::FromN, Setting::Nearest, Setting::SkipUnfit};
 inline constexpr Setting kFromImageExcludes[] = {Setting::Channels, Setting::FromN, Setting::Shift,
                                                  Setting::Nearest, Setting::FirstChannel};
+// Each side is a file of its own, a list planned as a whole or an image of whole jam words.
+inline constexpr Setting kCompareExcludes[] = {Setting::Channels,  Setting::FromImage,
+                                               Setting::FromN,     Setting::ChooseLoop,
+                                               Setting::SkipUnfit, Setting::Byte};
 
 // An item of a drop-down list: its caption, the option's value it stands for (empty: the option
 // left out, its default), for an image format the file name's suffix, and the context its caption
@@ -131,7 +136,7 @@ struct SettingRow {
 
 // In the order --help lists them.
 // clang-format off
-inline constexpr std::array<SettingRow, 29> kSettings{{
+inline constexpr std::array<SettingRow, 30> kSettings{{
     {Setting::Mode, "--mode", SettingKind::Value, SettingNeeds::Nothing, "M",
      "the first section's mode: {values}", nullptr, nullptr, "2", {}, kModeWords, kModeExcludes},
     {Setting::K, "--k", SettingKind::Value, SettingNeeds::Nothing, "LLL",
@@ -171,6 +176,13 @@ inline constexpr std::array<SettingRow, 29> kSettings{{
      "options it was written with; with --ref as a memory CSV, else each\n"
      "channel's N. Given twice: the --byte low image, then the high one",
      nullptr, nullptr, "", {}, {}, kFromImageExcludes},
+    {Setting::Compare, "--compare", SettingKind::Flag, SettingNeeds::Nothing, "",
+     "the two operands A and B, each a channel list (planned into its\n"
+     "image, with --ref) or an image (read back), compared channel by\n"
+     "channel, in frequency with --ref, else in N; then the bytes that\n"
+     "differ outside the channels' cells, and whether B burns over A\n"
+     "without erasing. A loop option given twice: for A, then for B",
+     nullptr, nullptr, "", {}, {}, kCompareExcludes},
     {Setting::Nearest, "--nearest", SettingKind::Flag, SettingNeeds::Ref, "",
      "with --ref: a channel between two N takes the nearer (of two\n"
      "equally near, the lower), with its error; without it, refused",
