@@ -171,7 +171,7 @@ Comparison compare(const ComparedSide& a, const ComparedSide& b) {
     comparison.inFrequency = a.request.loop.has_value();
     std::vector<ReadBack> read;
     for (const ComparedSide* side : {&a, &b}) {
-        read.push_back(readBack(std::span(&side->file, 1), side->request));
+        read.push_back(readBack(std::span(&side->file, 1), side->request, StrayData::PassedOver));
         const ReadResult result = read.back().result;
         if (result == ReadResult::BadRecords || result == ReadResult::BadCells) {
             comparison.result = result;

@@ -67,7 +67,7 @@ struct Comparison {
 };
 
 // The sides read back and compared; a side that holds no channel (an erased memory) is compared
-// as one without channels.
+// as one without channels, and data where no channel's cell stands only as bytes.
 Comparison compare(const ComparedSide& a, const ComparedSide& b);
 
 } // namespace corvell::plan
