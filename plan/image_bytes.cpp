@@ -322,7 +322,10 @@ bool holdsChannelList(std::string_view content) {
         }
         rest.remove_prefix(c.size);
     }
-    return true;
+    // The bytes of a few jam words are often printable too, but seldom hold a line end: a single
+    // line is a list only when it reads as one.
+    return content.find('\n') != std::string_view::npos ||
+           readChannelList({}, content, {}).problems.empty();
 }
 
 ImageBytes readImageBytes(std::string_view content) {

@@ -270,11 +270,12 @@ INSTANTIATE_TEST_SUITE_P(Pairs, ComparisonTest, testing::ValuesIn(kCases),
                              return name;
                          });
 
-// A list's text is no image; every image format, and raw bytes that happen to be text of
-// another kind, are.
+// A list's text is no image; every image format is, and raw bytes, printable or not.
 TEST(HoldsChannelList, TellsAListFromAnImage) {
     EXPECT_TRUE(holdsChannelList("145.5M\n145.525M Rüttenscheid\tx\r\n"));
     EXPECT_TRUE(holdsChannelList("Location,Name,Frequency\n0,,145.5\n"));
+    EXPECT_TRUE(holdsChannelList("145.5M"));
+    EXPECT_FALSE(holdsChannelList("*9:9J9"));
     EXPECT_FALSE(holdsChannelList(":00000001FF\n"));
     EXPECT_FALSE(holdsChannelList("S9030000FC\n"));
     EXPECT_FALSE(holdsChannelList(std::string("\x80\x2a\x00\x01", 4)));
