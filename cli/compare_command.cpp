@@ -115,9 +115,6 @@ std::optional<Failure> readSides(const Words& words, const Request& shared,
             }
         }
     }
-    if (sides[0].loop.has_value() != sides[1].loop.has_value()) {
-        return usage("compare both sides through a loop or neither");
-    }
     return std::nullopt;
 }
 
