@@ -5,6 +5,7 @@
 #include "cli/image_command.h"
 #include "cli/loop_command.h"
 #include "cli/operands.h"
+#include "cli/option_checks.h"
 #include "cli/option_values.h"
 #include "plan/plan.h"
 
@@ -99,6 +100,8 @@ Failure usage(const std::string& what) {
 void writeCommand(const Command& command, plan::OutputBuffer& out) {
     if (command.comparison) {
         writeComparison(*command.comparison, command.request, out);
+    } else if (command.found) {
+        writeFoundSettings(*command.found, out);
     } else if (command.loops) {
         writeLoopChoices(*command.loops, command.request.format, out);
     } else if (command.image && command.writesImageList) {
@@ -121,6 +124,10 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
         return std::move(*failure);
     }
     const Words& words = std::get<Words>(sorted);
+    if (words.has(plan::Setting::FindSettings) && !words.has(kFromImage)) {
+        return usage(optionOf(plan::Setting::FindSettings) + " goes with " +
+                     std::string(kFromImage));
+    }
     Command command;
     std::optional<Failure> failure;
     // Both comparing and choosing a loop write something of their own, with no plan to check.
@@ -147,8 +154,9 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
     if (failure) {
         return std::move(*failure);
     }
-    // The list an image holds is written as it was read: no plan to check.
-    if (command.writesImageList) {
+    // The list an image holds is written as it was read, and the settings found as they are: no
+    // plan to check.
+    if (command.writesImageList || command.found) {
         command.output = outputOf(words);
         return command;
     }

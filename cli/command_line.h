@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace corvell::cli {
 
@@ -53,6 +54,8 @@ struct Command {
     // after it; both empty when nothing was left out.
     std::string skippedReport;
     std::string skippedSummary;
+    // --from-image with --find-settings: the settings the image reads under, written instead.
+    std::optional<std::vector<plan::FoundSettings>> found;
     // --compare: the two sides compared, written instead of a plan.
     std::optional<plan::Comparison> comparison;
     // --choose-loop: the loops written instead of a plan.

@@ -1,6 +1,7 @@
 // --from-image: a rig's EPROM read back. The options that go with it, the image (or its two
-// halves) read whole, every record that does not read and every cell that holds no setting of the
-// mode named, and the channels it holds made the command's request.
+// halves) read whole, or the settings it reads under found, every record that does not read and
+// every cell that holds no setting of the mode named, and the channels it holds made the command's
+// request.
 #pragma once
 
 #include "cli/arguments.h"
@@ -27,5 +28,8 @@ std::optional<Failure> readImageFiles(std::span<const std::string_view> paths,
 // image "-" names when given.
 std::optional<Failure> readImageCommand(const Words& words, Command& command,
                                         std::optional<ListText> standardInput);
+
+// --find-settings: the settings found, a row each, the likeliest first, under a header line.
+void writeFoundSettings(const std::vector<plan::FoundSettings>& found, plan::OutputBuffer& out);
 
 } // namespace corvell::cli

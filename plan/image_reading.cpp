@@ -256,6 +256,13 @@ std::string cellReport(const ImageCells& cells, const std::string& source) {
 
 } // namespace
 
+std::string recordReport(std::string name, std::vector<ListProblem> problems) {
+    ChannelList bad;
+    bad.source = std::move(name);
+    bad.problems = std::move(problems);
+    return problemReport(bad);
+}
+
 ReadBack readBack(std::span<const ImageFile> files, Request request, StrayData stray) {
     ReadBack read;
     if (files.size() == 2) {
@@ -264,10 +271,7 @@ ReadBack readBack(std::span<const ImageFile> files, Request request, StrayData s
     std::vector<ImageBytes> images;
     for (const ImageFile& file : files) {
         images.push_back(readImageBytes(file.content));
-        ChannelList bad;
-        bad.source = file.name;
-        bad.problems = std::move(images.back().problems);
-        read.report += problemReport(bad);
+        read.report += recordReport(file.name, std::move(images.back().problems));
     }
     if (!read.report.empty()) {
         read.result = ReadResult::BadRecords;

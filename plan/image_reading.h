@@ -56,6 +56,10 @@ struct ImageFile {
     std::string content;
 };
 
+// "NAME:LINE: reason" for each record of a file that does not read, the first twenty, each line
+// ended; empty when every record reads.
+std::string recordReport(std::string name, std::vector<ListProblem> problems);
+
 // What came of reading image files back.
 enum class ReadResult {
     Channels,   // the channels read; with skipUnfit, the cells refused are left out

@@ -9,6 +9,7 @@
 #include "plan/image_reading.h"
 #include "plan/output_buffer.h"
 #include "plan/settings.h"
+#include "plan/settings_search.h"
 #include "plan/values.h"
 
 namespace corvell::plan {

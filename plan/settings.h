@@ -32,6 +32,7 @@ enum class Setting : std::size_t {
     Channels,
     FromImage,
     Compare,
+    FindSettings,
     Nearest,
     MaxError,
     FromN,
@@ -86,6 +87,10 @@ inline constexpr Setting kChooseLoopExcludes[] = {
 inline constexpr Setting kFromImageExcludes[] = {Setting::Channels, Setting::FromN, Setting::Shift,
                                                  Setting::Nearest, Setting::FirstChannel};
 // Each side is a file of its own, a list planned as a whole or an image of whole jam words.
+// The settings it finds, and what only a plan or a table of channels would take.
+inline constexpr Setting kFindSettingsExcludes[] = {
+    Setting::Mode, Setting::K,      Setting::Invert,    Setting::Address,  Setting::TxLine,
+    Setting::Byte, Setting::Format, Setting::Reference, Setting::SkipUnfit};
 inline constexpr Setting kCompareExcludes[] = {Setting::Channels,  Setting::FromImage,
                                                Setting::FromN,     Setting::ChooseLoop,
                                                Setting::SkipUnfit, Setting::Byte};
@@ -136,7 +141,7 @@ struct SettingRow {
 
 // In the order --help lists them.
 // clang-format off
-inline constexpr std::array<SettingRow, 30> kSettings{{
+inline constexpr std::array<SettingRow, 31> kSettings{{
     {Setting::Mode, "--mode", SettingKind::Value, SettingNeeds::Nothing, "M",
      "the first section's mode: {values}", nullptr, nullptr, "2", {}, kModeWords, kModeExcludes},
     {Setting::K, "--k", SettingKind::Value, SettingNeeds::Nothing, "LLL",
@@ -183,6 +188,12 @@ inline constexpr std::array<SettingRow, 30> kSettings{{
      "differ outside the channels' cells, and whether B burns over A\n"
      "without erasing. A loop option given twice: for A, then for B",
      nullptr, nullptr, "", {}, {}, kCompareExcludes},
+    {Setting::FindSettings, "--find-settings", SettingKind::Flag, SettingNeeds::Nothing, "",
+     "with --from-image: every mode, inversion, addressing and transmit\n"
+     "line under which every cell of the image reads, the likeliest\n"
+     "channel table first, each with its channels, N range and whether\n"
+     "it has a transmit bank",
+     nullptr, nullptr, "", {}, {}, kFindSettingsExcludes},
     {Setting::Nearest, "--nearest", SettingKind::Flag, SettingNeeds::Ref, "",
      "with --ref: a channel between two N takes the nearer (of two\n"
      "equally near, the lower), with its error; without it, refused",

@@ -302,6 +302,7 @@ std::optional<ValueProblem> readSetting(Setting setting, std::string_view text, 
     case Setting::Channels:
     case Setting::FromImage:
     case Setting::Compare:
+    case Setting::FindSettings:
     case Setting::FromN:
     case Setting::Output:
     case Setting::Help:
