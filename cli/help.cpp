@@ -18,6 +18,7 @@ constexpr std::string_view kUsage =
        corvell-jam --ref F --channels FILE [OPTIONS]
        corvell-jam --ref F --from-n [OPTIONS] N|FROM-TO ...
        corvell-jam --from-image IMAGE [--ref F ...] [OPTIONS]
+       corvell-jam --from-image IMAGE --find-settings [--fill BYTE] [--size BYTES]
        corvell-jam --compare [--ref F ...] [OPTIONS] A B
 
 Prints how to wire a five-section divide-by-N counter chip so that it divides by N:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # corvell-jam --compare run for real on images it wrote itself, rewritten by srecord and by hand:
 # its exit status, the lines it prints and, for the pairs it finds the same, srec_cmp as a judge
-# of their bytes that owes nothing to this program.
+# of their bytes that owes nothing to this program; and --find-settings finding the options an
+# image was written with.
 # Usage: compare_test.sh CORVELL_JAM
 set -uo pipefail
 jam=$1
@@ -30,6 +31,8 @@ printf '\xff\xff\xff\xff\xff\xff' >blank.bin
 { grep -v '^:00000001FF' three.hex | tac; echo ':00000001FF'; } >reversed.hex
 srec_cat three.hex -Intel -o short.hex -Intel -Output_Block_Size 4
 sed '1s/..$/00/' three.hex >damaged.hex
+# Mode 8, inverted, both banks from address line A6.
+"$jam" "${low[@]}" --mode 8 --invert --tx-line 6 --shift -600k --format ihex 145.5M:145.7M:12.5k >found.hex
 
 same_bytes() { # two images and their srecord formats, which srec_cmp must find alike
     srec_cmp "$1" "$2" "$3" "$4" >/dev/null 2>&1 || echo "srec_cmp finds $1 and $3 unlike"
@@ -67,6 +70,9 @@ cases=(
     "not with --from-image|2||corvell-jam: --from-image does not go with --compare; try 'corvell-jam --help'|--compare three.hex three.hex --from-image three.hex"
     "no image format|2||corvell-jam: --compare writes --format text, csv or json; try 'corvell-jam --help'|--format ihex --compare three.hex three.hex"
     "a loop option three times|2||corvell-jam: --ref comes once for both sides, or twice: for A, then B; try 'corvell-jam --help'|--ref 1k --ref 2k --ref 3k --compare three.hex three.hex"
+    "--find-settings names a damaged record|2||damaged.hex:1: checksum|--from-image damaged.hex --find-settings"
+    "--find-settings finds the mode itself|2||corvell-jam: --mode does not go with --find-settings, which finds the settings an image reads under; try 'corvell-jam --help'|--from-image found.hex --find-settings --mode 8"
+    "--find-settings goes with --from-image|2||corvell-jam: --find-settings goes with --from-image; try 'corvell-jam --help'|--find-settings"
     "a side that cannot be read|2||missing.hex: cannot be read: No such file or directory|--compare three.hex missing.hex"
 )
 out=$dir/out err=$dir/err
@@ -100,5 +106,8 @@ differ,,,,,1,," "$(grep -v '^needs_erasing' <<<"$got")"
 got=$("$jam" "${low[@]}" --format json --compare three.hex changed.hex |
     python3 -c 'import json, sys; d = json.load(sys.stdin); print(d["channels"], d["same"], d["differ"])')
 check "the JSON's object" "[{'channel': 1, 'what': 'receive', 'a': '145525000', 'b': '145537500'}] 2 1" "$got"
+got=$("$jam" --from-image found.hex --find-settings | sed -n 2p)
+check "--find-settings finds mode 8, inverted, tx line 6 first" \
+    "8 yes binary 6 17 10784-11608 yes" "$(tr -s " " <<<"$got")"
 
 finish
