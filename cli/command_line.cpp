@@ -130,19 +130,10 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
     }
     Command command;
     std::optional<Failure> failure;
-    // Both comparing and choosing a loop write something of their own, with no plan to check.
     if (words.has(plan::Setting::Compare)) {
         failure = readCompareCommand(words, command, standardInput);
-        if (!failure) {
-            command.output = outputOf(words);
-            return command;
-        }
     } else if (words.has(plan::Setting::ChooseLoop)) {
         failure = readLoopCommand(words, command, standardInput);
-        if (!failure) {
-            command.output = outputOf(words);
-            return command;
-        }
     } else if (words.has(kFromImage)) {
         failure = readImageCommand(words, command, standardInput);
     } else {
@@ -154,9 +145,9 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
     if (failure) {
         return std::move(*failure);
     }
-    // The list an image holds is written as it was read, and the settings found as they are: no
-    // plan to check.
-    if (command.writesImageList || command.found) {
+    // A comparison, the loops chosen, the list an image holds and the settings it reads under are
+    // written as they were found: no plan to check.
+    if (command.comparison || command.loops || command.writesImageList || command.found) {
         command.output = outputOf(words);
         return command;
     }
