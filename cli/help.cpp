@@ -99,10 +99,10 @@ constexpr std::string_view kFormats =
   bin   the same image as raw bytes; refused when standard output is a terminal
 
 Exit status: 0 done, also when the reader stops early (as with | head);
-1 an N, a channel or a Ka Kb Kc combination the chip cannot take, or with --compare
-a channel that differs; 2 a wrong command
-line, a bad channel list or a bad image; 3 the output could not be written; 4 done with
---skip-unfit, which left channels out.
+1 an N, a channel or a Ka Kb Kc combination the chip cannot take, with --compare a
+channel that differs, with --find-settings no setting the image reads under; 2 a
+wrong command line, a bad channel list or a bad image; 3 the output could not be
+written; 4 done with --skip-unfit, which left channels out.
 )";
 
 // Where each option's description starts; a name and value that reach it put the description on
