@@ -1,9 +1,11 @@
 #include "cli/command_line.h"
 
 #include "cli/arguments.h"
+#include "cli/compare_command.h"
 #include "cli/image_command.h"
 #include "cli/loop_command.h"
 #include "cli/operands.h"
+#include "cli/option_checks.h"
 #include "cli/option_values.h"
 #include "plan/plan.h"
 
@@ -71,7 +73,13 @@ std::string skippedLine(const plan::CheckedPlan& check) {
            std::to_string(check.refused) + " skipped\n";
 }
 
-// The checked plan refused whole: its channels, then what keeps the plan as a whole from an image.
+std::optional<std::string> outputOf(const Words& words) {
+    const std::optional<std::string_view> output = words.value(plan::Setting::Output);
+    return output ? std::optional<std::string>(*output) : std::nullopt;
+}
+
+} // namespace
+
 Failure planFailure(const plan::CheckedPlan& check, const Request& request) {
     std::string message = refusalReport(check, request);
     int status = kExitRefused;
@@ -85,25 +93,26 @@ Failure planFailure(const plan::CheckedPlan& check, const Request& request) {
     return {status, std::move(message), true};
 }
 
-std::optional<std::string> outputOf(const Words& words) {
-    const std::optional<std::string_view> output = words.value(plan::Setting::Output);
-    return output ? std::optional<std::string>(*output) : std::nullopt;
-}
-
-} // namespace
-
 Failure usage(const std::string& what) {
     return {kExitUsage, what + std::string(kUsageHint)};
 }
 
 void writeCommand(const Command& command, plan::OutputBuffer& out) {
-    if (command.loops) {
+    if (command.comparison) {
+        writeComparison(*command.comparison, command.request, out);
+    } else if (command.found) {
+        writeFoundSettings(*command.found, out);
+    } else if (command.loops) {
         writeLoopChoices(*command.loops, command.request.format, out);
     } else if (command.image && command.writesImageList) {
         plan::writeImageList(*command.image, command.request.loop.has_value(), out);
     } else {
         plan::writePlan(command.plan, out);
     }
+}
+
+int writtenStatus(const Command& command) {
+    return command.comparison && !command.comparison->differences.empty() ? kExitDiffer : 0;
 }
 
 Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListText> standardInput) {
@@ -115,14 +124,16 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
         return std::move(*failure);
     }
     const Words& words = std::get<Words>(sorted);
+    if (words.has(plan::Setting::FindSettings) && !words.has(kFromImage)) {
+        return usage(optionOf(plan::Setting::FindSettings) + " goes with " +
+                     std::string(kFromImage));
+    }
     Command command;
     std::optional<Failure> failure;
-    if (words.has(plan::Setting::ChooseLoop)) {
+    if (words.has(plan::Setting::Compare)) {
+        failure = readCompareCommand(words, command, standardInput);
+    } else if (words.has(plan::Setting::ChooseLoop)) {
         failure = readLoopCommand(words, command, standardInput);
-        if (!failure) {
-            command.output = outputOf(words);
-            return command;
-        }
     } else if (words.has(kFromImage)) {
         failure = readImageCommand(words, command, standardInput);
     } else {
@@ -134,8 +145,9 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
     if (failure) {
         return std::move(*failure);
     }
-    // The list an image holds is written as it was read: no plan to check.
-    if (command.writesImageList) {
+    // A comparison, the loops chosen, the list an image holds and the settings it reads under are
+    // written as they were found: no plan to check.
+    if (command.comparison || command.loops || command.writesImageList || command.found) {
         command.output = outputOf(words);
         return command;
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace corvell::cli {
 
@@ -21,6 +22,7 @@ inline constexpr int kExitRefused = 1; // an N, a channel or a Ka Kb Kc combinat
 inline constexpr int kExitUsage = 2;   // the command line itself is wrong, or a bad list
 inline constexpr int kExitWriteError = 3;
 inline constexpr int kExitSkipped = 4; // --skip-unfit left channels out; the rest was written
+inline constexpr int kExitDiffer = 1;  // --compare: a channel differs; the differences written
 
 enum class Info { Help, Version };
 
@@ -52,6 +54,10 @@ struct Command {
     // after it; both empty when nothing was left out.
     std::string skippedReport;
     std::string skippedSummary;
+    // --from-image with --find-settings: the settings the image reads under, written instead.
+    std::optional<std::vector<plan::FoundSettings>> found;
+    // --compare: the two sides compared, written instead of a plan.
+    std::optional<plan::Comparison> comparison;
     // --choose-loop: the loops written instead of a plan.
     std::optional<LoopCommand> loops;
     // The N the nearer N gives channels of different frequencies alike, a line each for standard
@@ -79,7 +85,14 @@ Failure usage(const std::string& what);
 Parsed parseCommandLine(std::span<const char* const> args,
                         std::optional<ListText> standardInput = std::nullopt);
 
+// A checked plan refused whole: its refused channels named, then what keeps the plan as a whole
+// from an image.
+Failure planFailure(const plan::CheckedPlan& check, const Request& request);
+
 // The command's output: the plan's table or image, or the list an image holds.
 void writeCommand(const Command& command, plan::OutputBuffer& out);
+
+// The exit status of a command written whole: a comparison whose sides differ has its own.
+int writtenStatus(const Command& command);
 
 } // namespace corvell::cli

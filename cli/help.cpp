@@ -18,6 +18,8 @@ constexpr std::string_view kUsage =
        corvell-jam --ref F --channels FILE [OPTIONS]
        corvell-jam --ref F --from-n [OPTIONS] N|FROM-TO ...
        corvell-jam --from-image IMAGE [--ref F ...] [OPTIONS]
+       corvell-jam --from-image IMAGE --find-settings [--fill BYTE] [--size BYTES]
+       corvell-jam --compare [--ref F ...] [OPTIONS] A B
 
 Prints how to wire a five-section divide-by-N counter chip so that it divides by N:
 the levels of Ka, Kb and Kc, the preset, the remainder, the digit each section holds,
@@ -55,6 +57,19 @@ table. A cell that holds no setting of the mode is named as IMAGE: 0xADDRESS:
 reason, a record that does not read as IMAGE:LINE: reason, and the exit status is 2;
 --skip-unfit names such cells and leaves their channels out.
 
+--compare tells whether two files hold the same channels: each is a channel list,
+planned into its image with the options given, or an image of whole jam words,
+read back with them (told apart by their content, as --from-image tells image
+formats apart; record order, record length and format never matter). Each
+channel that differs is named, with --ref in frequency (what the radio tunes to,
+so images written for different loops can hold the same channels; a loop option
+given twice is A's, then B's), else in N; then how many are the same, the bytes
+that differ outside the channels' cells, and whether B can be burnt over A
+without erasing (every changed bit goes from 1 to 0), else where to erase. A
+byte an image does not give counts as the fill. --format csv writes a row a
+finding, json one object. The exit status is 0 when every channel is the same, 1
+when one differs, 2 when a side cannot be read.
+
 )";
 
 constexpr std::string_view kFormats =
@@ -88,9 +103,10 @@ constexpr std::string_view kFormats =
         levels, the channels --skip-unfit leaves out listed with their reason
 
 Exit status: 0 done, also when the reader stops early (as with | head);
-1 an N, a channel or a Ka Kb Kc combination the chip cannot take; 2 a wrong command
-line, a bad channel list or a bad image; 3 the output could not be written; 4 done with
---skip-unfit, which left channels out.
+1 an N, a channel or a Ka Kb Kc combination the chip cannot take, with --compare a
+channel that differs, with --find-settings no setting the image reads under; 2 a
+wrong command line, a bad channel list or a bad image; 3 the output could not be
+written; 4 done with --skip-unfit, which left channels out.
 )";
 
 // Where each option's description starts; a name and value that reach it put the description on

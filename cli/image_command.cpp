@@ -5,6 +5,7 @@
 #include "cli/option_values.h"
 #include "plan/plan.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -107,24 +108,6 @@ std::optional<Failure> checkHalves(const Words& words, std::span<const std::stri
     return std::nullopt;
 }
 
-// Each image's whole content, or why a file cannot be read.
-std::optional<Failure> readImageFiles(std::span<const std::string_view> paths,
-                                      std::optional<ListText> standardInput,
-                                      std::vector<plan::ImageFile>& files) {
-    for (const std::string_view path : paths) {
-        plan::ImageFile& file = files.emplace_back(plan::ImageFile{std::string(path), {}});
-        if (file.name == "-" && standardInput) {
-            file.content = standardInput->text;
-        } else if (const int error = readFileText(file.name, file.content); error != 0) {
-            return Failure{
-                kExitUsage,
-                problemLine(file.name, {0, std::string("cannot be read: ") + std::strerror(error)}),
-                true};
-        }
-    }
-    return std::nullopt;
-}
-
 // A report as a message: the line end is the program's to add.
 Failure reported(std::string report) {
     report.pop_back();
@@ -151,8 +134,68 @@ void takeChannels(const plan::ImageCells& cells, const std::string& source, Requ
 
 } // namespace
 
+std::optional<Failure> readImageFiles(std::span<const std::string_view> paths,
+                                      std::optional<ListText> standardInput,
+                                      std::vector<plan::ImageFile>& files) {
+    for (const std::string_view path : paths) {
+        plan::ImageFile& file = files.emplace_back(plan::ImageFile{std::string(path), {}});
+        if (file.name == "-" && standardInput) {
+            file.content = standardInput->text;
+        } else if (const int error = readFileText(file.name, file.content); error != 0) {
+            return Failure{
+                kExitUsage,
+                problemLine(file.name, {0, std::string("cannot be read: ") + std::strerror(error)}),
+                true};
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// --find-settings: one image of whole jam words, read under every setting it could have been
+// written with.
+std::optional<Failure> findImageSettings(const Words& words, Command& command,
+                                         std::optional<ListText> standardInput) {
+    if (const std::optional<Setting> other = excludedBeside(words, Setting::FindSettings)) {
+        return usage(optionOf(*other) + " does not go with " + optionOf(Setting::FindSettings) +
+                     ", which finds the settings an image reads under");
+    }
+    if (std::optional<Failure> failure = refuseChannelsGiven(words)) {
+        return failure;
+    }
+    const std::vector<std::string_view>& paths = words.every.at(kFromImage);
+    if (paths.size() != 1) {
+        return usage(optionOf(Setting::FindSettings) + " reads one image of whole jam words");
+    }
+    if (std::optional<Failure> failure = readImageOptions(words, command.request)) {
+        return failure;
+    }
+    std::vector<plan::ImageFile> files;
+    if (std::optional<Failure> failure = readImageFiles(paths, standardInput, files)) {
+        return failure;
+    }
+    plan::ImageBytes image = plan::readImageBytes(files[0].content);
+    if (!image.problems.empty()) {
+        return reported(plan::recordReport(files[0].name, std::move(image.problems)));
+    }
+    command.found = plan::findSettings(image, command.request.image);
+    if (command.found->empty()) {
+        return Failure{kExitRefused,
+                       files[0].name + ": no mode, inversion, addressing or transmit line "
+                                       "reads every cell with data",
+                       true};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<Failure> readImageCommand(const Words& words, Command& command,
                                         std::optional<ListText> standardInput) {
+    if (words.has(Setting::FindSettings)) {
+        return findImageSettings(words, command, standardInput);
+    }
     Request& request = command.request;
     if (std::optional<Failure> failure = readImageRequest(words, request)) {
         return failure;
@@ -182,6 +225,44 @@ std::optional<Failure> readImageCommand(const Words& words, Command& command,
     }
     command.image = std::move(read.cells);
     return std::nullopt;
+}
+
+namespace {
+
+// A cell of the found settings' table, a column each.
+std::vector<std::string> settingsRow(const plan::FoundSettings& found) {
+    return {std::to_string(found.mode),
+            found.invert ? "yes" : "no",
+            plan::kAddressWords[static_cast<std::size_t>(found.addressing)],
+            found.txLine ? std::to_string(*found.txLine) : "-",
+            std::to_string(found.channels),
+            std::to_string(found.lowestN) + '-' + std::to_string(found.highestN),
+            found.transmits ? "yes" : "no"};
+}
+
+} // namespace
+
+void writeFoundSettings(const std::vector<plan::FoundSettings>& found, plan::OutputBuffer& out) {
+    std::vector<std::vector<std::string>> rows{
+        {"mode", "invert", "address", "tx line", "channels", "N", "transmit bank"}};
+    for (const plan::FoundSettings& settings : found) {
+        rows.push_back(settingsRow(settings));
+    }
+    std::vector<std::size_t> widths(rows.front().size());
+    for (const std::vector<std::string>& row : rows) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            widths[c] = std::max(widths[c], row[c].size());
+        }
+    }
+    for (const std::vector<std::string>& row : rows) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            out.add(row[c]);
+            if (c + 1 < row.size()) {
+                out.addRepeated(' ', widths[c] - row[c].size() + 2);
+            }
+        }
+        out.add('\n');
+    }
 }
 
 } // namespace corvell::cli

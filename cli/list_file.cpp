@@ -7,26 +7,30 @@
 
 namespace corvell::cli {
 
-std::optional<Failure> readListFile(std::string_view path, Request& request,
-                                    std::optional<ListText> standardInput) {
-    const std::string name(path);
-    std::string text;
-    if (name == "-" && standardInput) {
-        request.channels = readChannelList(standardInput->source, standardInput->text,
-                                           {request.firstChannel, request.shift});
-    } else if (const int error = readFileText(name, text); error != 0) {
-        return Failure{
-            kExitUsage,
-            problemLine(name, {0, std::string("cannot be read: ") + std::strerror(error)}), true};
-    } else {
-        request.channels = readChannelList(name, text, {request.firstChannel, request.shift});
-    }
+std::optional<Failure> readListText(std::string_view source, std::string_view text,
+                                    Request& request) {
+    request.channels = readChannelList(source, text, {request.firstChannel, request.shift});
     if (request.channels.problems.empty()) {
         return std::nullopt;
     }
     std::string report = problemReport(request.channels);
     report.pop_back(); // the line end the program adds to every message
     return Failure{kExitUsage, std::move(report), true};
+}
+
+std::optional<Failure> readListFile(std::string_view path, Request& request,
+                                    std::optional<ListText> standardInput) {
+    if (path == "-" && standardInput) {
+        return readListText(standardInput->source, standardInput->text, request);
+    }
+    std::string text;
+    if (const int error = readFileText(std::string(path), text); error != 0) {
+        return Failure{kExitUsage,
+                       problemLine(std::string(path),
+                                   {0, std::string("cannot be read: ") + std::strerror(error)}),
+                       true};
+    }
+    return readListText(path, text, request);
 }
 
 } // namespace corvell::cli

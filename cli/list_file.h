@@ -16,4 +16,8 @@ namespace corvell::cli {
 std::optional<Failure> readListFile(std::string_view path, Request& request,
                                     std::optional<ListText> standardInput);
 
+// The same for a list's text already read, its problems named under source.
+std::optional<Failure> readListText(std::string_view source, std::string_view text,
+                                    Request& request);
+
 } // namespace corvell::cli

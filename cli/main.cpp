@@ -92,7 +92,8 @@ int write(const Command& command) {
 int writePlan(const Command& command) {
     toStandardError(command.sharedReport);
     if (command.skippedReport.empty()) {
-        return write(command);
+        const int status = write(command);
+        return status != 0 ? status : writtenStatus(command);
     }
     toStandardError(command.skippedReport);
     if (const int status = write(command); status != 0) {

@@ -49,7 +49,9 @@ std::optional<Failure> readFormat(const Words& words, Request& request) {
     return checkImageOptions(words, request.format);
 }
 
-std::optional<Failure> readLoop(const Words& words, Request& request) {
+} // namespace
+
+std::optional<Failure> readLoopOptions(const Words& words, Request& request) {
     if (std::optional<Failure> failure = checkLoopOptions(words)) {
         return failure;
     }
@@ -72,6 +74,8 @@ std::optional<Failure> readLoop(const Words& words, Request& request) {
     return std::nullopt;
 }
 
+namespace {
+
 std::optional<Failure> readFirstChannel(const Words& words, Request& request) {
     if (!words.has(Setting::FirstChannel)) {
         return std::nullopt;
@@ -85,7 +89,8 @@ std::optional<Failure> readFirstChannel(const Words& words, Request& request) {
 } // namespace
 
 std::optional<Failure> readOptions(const Words& words, Request& request) {
-    for (const auto read : {readMode, readFormat, readImageOptions, readLoop, readFirstChannel}) {
+    for (const auto read :
+         {readMode, readFormat, readImageOptions, readLoopOptions, readFirstChannel}) {
         if (std::optional<Failure> failure = read(words, request)) {
             return failure;
         }

@@ -19,6 +19,10 @@ std::optional<Failure> readMode(const Words& words, Request& request);
 // The EPROM image's options given, into the request's image.
 std::optional<Failure> readImageOptions(const Words& words, Request& request);
 
+// The loop's options, when --ref is given, and those of channel frequencies, into the request,
+// after the checks of which go together.
+std::optional<Failure> readLoopOptions(const Words& words, Request& request);
+
 // Every option's value into the request, in the order each needs the one before: the mode, the
 // format, the image, the loop, the first channel.
 std::optional<Failure> readOptions(const Words& words, Request& request);

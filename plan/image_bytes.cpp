@@ -1,5 +1,6 @@
 #include "plan/image_bytes.h"
 
+#include "core/utf8_text.h"
 #include "core/wording.h"
 #include "plan/image_placement.h"
 
@@ -294,6 +295,37 @@ void sortBlocks(ImageBytes& image) {
 std::string hexByte(unsigned value) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     return std::string("0x") + kDigits[(value >> 4U) & 0xfU] + kDigits[value & 0xfU];
+}
+
+std::optional<std::uint8_t> byteAt(const ImageBytes& image, std::uint64_t address) {
+    const auto after = std::upper_bound(
+        image.blocks.begin(), image.blocks.end(), address,
+        [](std::uint64_t a, const ImageBlock& block) { return a < block.address; });
+    if (after == image.blocks.begin()) {
+        return std::nullopt;
+    }
+    const ImageBlock& block = *(after - 1);
+    return address < block.end() ? std::optional(block.bytes[address - block.address])
+                                 : std::nullopt;
+}
+
+bool holdsChannelList(std::string_view content) {
+    if (content.empty() || kindOf(content) != ImageKind::Binary) {
+        return false;
+    }
+    // A list's text breaks lines and may hold tabs; a jam word's bytes are any of the others.
+    for (std::string_view rest = content; !rest.empty();) {
+        const Utf8Char c = firstUtf8Char(rest);
+        if (!c.valid || (isControlCharacter(c.codePoint) && c.codePoint != U'\n' &&
+                         c.codePoint != U'\r' && c.codePoint != U'\t')) {
+            return false;
+        }
+        rest.remove_prefix(c.size);
+    }
+    // The bytes of a few jam words are often printable too, but seldom hold a line end: a single
+    // line is a list only when it reads as one.
+    return content.find('\n') != std::string_view::npos ||
+           readChannelList({}, content, {}).problems.empty();
 }
 
 ImageBytes readImageBytes(std::string_view content) {

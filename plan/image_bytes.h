@@ -7,6 +7,7 @@
 #include "core/channel_list.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,14 @@ struct ImageBytes {
 
 // A byte as the messages write it: "0xFF".
 std::string hexByte(unsigned value);
+
+// The byte at an address, or nothing where the image gives none.
+std::optional<std::uint8_t> byteAt(const ImageBytes& image, std::uint64_t address);
+
+// Whether a file holds a channel list's text rather than an image: no Intel HEX or S-records, but
+// UTF-8 text with no control character but line ends and tabs, of several lines or a line that
+// reads as a list; raw jam words would hardly be that.
+bool holdsChannelList(std::string_view content);
 
 // A text of ":" records is Intel HEX, of "S" records S-records; anything else is raw bytes from
 // address 0.

@@ -13,19 +13,6 @@
 namespace corvell::plan {
 namespace {
 
-// The byte at an address, or nothing where the image gives none.
-std::optional<std::uint8_t> byteAt(const ImageBytes& image, std::uint64_t address) {
-    const auto after = std::upper_bound(
-        image.blocks.begin(), image.blocks.end(), address,
-        [](std::uint64_t a, const ImageBlock& block) { return a < block.address; });
-    if (after == image.blocks.begin()) {
-        return std::nullopt;
-    }
-    const ImageBlock& block = *(after - 1);
-    return address < block.end() ? std::optional(block.bytes[address - block.address])
-                                 : std::nullopt;
-}
-
 // The cells with a byte other than the fill in any image, in address order.
 std::vector<std::uint64_t> cellsWithData(std::span<const ImageBytes> images, std::uint64_t width,
                                          std::uint8_t fill) {
@@ -95,8 +82,8 @@ Tuned frequencyOfN(int n, const Loop& loop) {
 
 class CellReader {
 public:
-    CellReader(std::span<const ImageBytes> images, const Request& request)
-        : images_(images), request_(request), image_(request.image),
+    CellReader(std::span<const ImageBytes> images, const Request& request, StrayData stray)
+        : images_(images), request_(request), image_(request.image), stray_(stray),
           width_(images.size() == 2 ? 1 : bytesPerRow(image_.lane)) {}
 
     ImageCells read() {
@@ -121,6 +108,13 @@ private:
         return static_cast<std::uint16_t>((high << 8U | low) ^ (image_.invert ? 0xffffU : 0U));
     }
 
+    // Data where no channel's cell stands: refused, or passed over for the bytes' comparison.
+    void refuseStray(std::uint64_t address, std::string reason) {
+        if (stray_ == StrayData::Refused) {
+            refuse(address, std::move(reason));
+        }
+    }
+
     void refuse(std::uint64_t address, std::string reason) {
         if (cells_.refusals.size() < kRefusalsKept) {
             cells_.refusals.push_back({address, std::move(reason)});
@@ -130,10 +124,10 @@ private:
 
     void readCell(std::uint64_t address) {
         if (image_.size && address + width_ > *image_.size) {
-            refuse(address,
-                   said(QT_TRANSLATE_NOOP("Wording",
+            refuseStray(address, said(QT_TRANSLATE_NOOP(
+                                          "Wording",
                                           "data past the end of the memory, which holds %1 bytes"),
-                        {std::to_string(*image_.size)}));
+                                      {std::to_string(*image_.size)}));
             return;
         }
         std::uint64_t receiveAddress = address;
@@ -141,10 +135,10 @@ private:
         if (image_.txLine) {
             const std::uint64_t bank = transmitBank(image_);
             if (address >= 2 * bank) {
-                refuse(address,
-                       said(QT_TRANSLATE_NOOP("Wording",
-                                              "data past the transmit bank, which ends at %1"),
-                            {hexAddress(2 * bank - 1)}));
+                refuseStray(address,
+                            said(QT_TRANSLATE_NOOP("Wording",
+                                                   "data past the transmit bank, which ends at %1"),
+                                 {hexAddress(2 * bank - 1)}));
                 return;
             }
             transmit = address >= bank;
@@ -153,10 +147,10 @@ private:
         const std::optional<std::int64_t> channel =
             channelAt(receiveAddress / width_, image_.addressing);
         if (!channel) {
-            refuse(address, said(QT_TRANSLATE_NOOP("Wording",
-                                                   "data where no channel's cell stands: with BCD "
-                                                   "addressing each hexadecimal digit of a "
-                                                   "channel's address is 0 to 9")));
+            refuseStray(address, said(QT_TRANSLATE_NOOP(
+                                     "Wording", "data where no channel's cell stands: with BCD "
+                                                "addressing each hexadecimal digit of a "
+                                                "channel's address is 0 to 9")));
             return;
         }
         const std::uint16_t word = wordAt(address);
@@ -225,6 +219,7 @@ private:
     std::span<const ImageBytes> images_;
     const Request& request_;
     const Image& image_;
+    StrayData stray_;
     std::uint64_t width_; // the bytes of one cell in each image
     ImageCells cells_;
     std::set<std::int64_t> dropped_;
@@ -233,8 +228,9 @@ private:
 
 } // namespace
 
-ImageCells readImageCells(std::span<const ImageBytes> images, const Request& request) {
-    return CellReader(images, request).read();
+ImageCells readImageCells(std::span<const ImageBytes> images, const Request& request,
+                          StrayData stray) {
+    return CellReader(images, request, stray).read();
 }
 
 namespace {
@@ -260,7 +256,14 @@ std::string cellReport(const ImageCells& cells, const std::string& source) {
 
 } // namespace
 
-ReadBack readBack(std::span<const ImageFile> files, Request request) {
+std::string recordReport(std::string name, std::vector<ListProblem> problems) {
+    ChannelList bad;
+    bad.source = std::move(name);
+    bad.problems = std::move(problems);
+    return problemReport(bad);
+}
+
+ReadBack readBack(std::span<const ImageFile> files, Request request, StrayData stray) {
     ReadBack read;
     if (files.size() == 2) {
         request.image.lane = ByteLane::Low;
@@ -268,10 +271,7 @@ ReadBack readBack(std::span<const ImageFile> files, Request request) {
     std::vector<ImageBytes> images;
     for (const ImageFile& file : files) {
         images.push_back(readImageBytes(file.content));
-        ChannelList bad;
-        bad.source = file.name;
-        bad.problems = std::move(images.back().problems);
-        read.report += problemReport(bad);
+        read.report += recordReport(file.name, std::move(images.back().problems));
     }
     if (!read.report.empty()) {
         read.result = ReadResult::BadRecords;
@@ -280,7 +280,7 @@ ReadBack readBack(std::span<const ImageFile> files, Request request) {
     read.source = files.size() == 2 ? said(QT_TRANSLATE_NOOP("Wording", "%1 with %2"),
                                            {files[0].name, files[1].name})
                                     : files[0].name;
-    read.cells = readImageCells(images, request);
+    read.cells = readImageCells(images, request, stray);
     read.report = cellReport(read.cells, read.source);
     if (read.cells.refused > 0 && !request.skipUnfit) {
         read.result = ReadResult::BadCells;

@@ -37,9 +37,15 @@ struct ImageCells {
     std::int64_t refused = 0;           // every cell refused; a channel with one is left out
 };
 
+// What becomes of data where no channel's cell stands (past the memory or the transmit bank, or in
+// the gaps of BCD addresses): a refused cell, or bytes passed over, as a comparison weighs them
+// byte by byte.
+enum class StrayData { Refused, PassedOver };
+
 // One image of whole jam words, or two of one byte a cell: the J1-J8 half, then the J9-J16 half.
 // The request gives the mode, the image's options and, for frequencies, the loop.
-ImageCells readImageCells(std::span<const ImageBytes> images, const Request& request);
+ImageCells readImageCells(std::span<const ImageBytes> images, const Request& request,
+                          StrayData stray = StrayData::Refused);
 
 // The channels as a list the plan reads, each at its own number, without names.
 ChannelList channelListOf(const ImageCells& cells, std::string source);
@@ -49,6 +55,10 @@ struct ImageFile {
     std::string name;
     std::string content;
 };
+
+// "NAME:LINE: reason" for each record of a file that does not read, the first twenty, each line
+// ended; empty when every record reads.
+std::string recordReport(std::string name, std::vector<ListProblem> problems);
 
 // What came of reading image files back.
 enum class ReadResult {
@@ -71,6 +81,7 @@ struct ReadBack {
 
 // One image of whole words, or the two halves, low first, with the request's options; with its
 // skipUnfit, cells that do not read leave out their channels rather than the whole image.
-ReadBack readBack(std::span<const ImageFile> files, Request request);
+ReadBack readBack(std::span<const ImageFile> files, Request request,
+                  StrayData stray = StrayData::Refused);
 
 } // namespace corvell::plan

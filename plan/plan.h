@@ -5,9 +5,11 @@
 #pragma once
 
 #include "plan/check.h"
+#include "plan/comparison.h"
 #include "plan/image_reading.h"
 #include "plan/output_buffer.h"
 #include "plan/settings.h"
+#include "plan/settings_search.h"
 #include "plan/values.h"
 
 namespace corvell::plan {

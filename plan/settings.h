@@ -31,6 +31,8 @@ enum class Setting : std::size_t {
     TxOffset,
     Channels,
     FromImage,
+    Compare,
+    FindSettings,
     Nearest,
     MaxError,
     FromN,
@@ -85,6 +87,14 @@ inline constexpr Setting kChooseLoopExcludes[] = {
     Setting::Reference, Setting::FromImage, Setting::FromN, Setting::Nearest, Setting::SkipUnfit};
 inline constexpr Setting kFromImageExcludes[] = {Setting::Channels, Setting::FromN, Setting::Shift,
                                                  Setting::Nearest, Setting::FirstChannel};
+// Each side is a file of its own, a list planned as a whole or an image of whole jam words.
+// The settings it finds, and what only a plan or a table of channels would take.
+inline constexpr Setting kFindSettingsExcludes[] = {
+    Setting::Mode, Setting::K,      Setting::Invert,    Setting::Address,  Setting::TxLine,
+    Setting::Byte, Setting::Format, Setting::Reference, Setting::SkipUnfit};
+inline constexpr Setting kCompareExcludes[] = {Setting::Channels,  Setting::FromImage,
+                                               Setting::FromN,     Setting::ChooseLoop,
+                                               Setting::SkipUnfit, Setting::Byte};
 
 // An item of a drop-down list: its caption, the option's value it stands for (empty: the option
 // left out, its default), for an image format the file name's suffix, and the context its caption
@@ -132,7 +142,7 @@ struct SettingRow {
 
 // In the order --help lists them.
 // clang-format off
-inline constexpr std::array<SettingRow, 29> kSettings{{
+inline constexpr std::array<SettingRow, 31> kSettings{{
     {Setting::Mode, "--mode", SettingKind::Value, SettingNeeds::Nothing, "M",
      "the first section's mode: {values}", nullptr, nullptr, "2", {}, kModeWords, kModeExcludes},
     {Setting::K, "--k", SettingKind::Value, SettingNeeds::Nothing, "LLL",
@@ -172,6 +182,19 @@ inline constexpr std::array<SettingRow, 29> kSettings{{
      "options it was written with; with --ref as a memory CSV, else each\n"
      "channel's N. Given twice: the --byte low image, then the high one",
      nullptr, nullptr, "", {}, {}, kFromImageExcludes},
+    {Setting::Compare, "--compare", SettingKind::Flag, SettingNeeds::Nothing, "",
+     "the two operands A and B, each a channel list (planned into its\n"
+     "image, with --ref) or an image (read back), compared channel by\n"
+     "channel, in frequency with --ref, else in N; then the bytes that\n"
+     "differ outside the channels' cells, and whether B burns over A\n"
+     "without erasing. A loop option given twice: for A, then for B",
+     nullptr, nullptr, "", {}, {}, kCompareExcludes},
+    {Setting::FindSettings, "--find-settings", SettingKind::Flag, SettingNeeds::Nothing, "",
+     "with --from-image: every mode, inversion, addressing and transmit\n"
+     "line under which every cell of the image reads, the likeliest\n"
+     "channel table first, each with its channels, N range and whether\n"
+     "it has a transmit bank",
+     nullptr, nullptr, "", {}, {}, kFindSettingsExcludes},
     {Setting::Nearest, "--nearest", SettingKind::Flag, SettingNeeds::Ref, "",
      "with --ref: a channel between two N takes the nearer (of two\n"
      "equally near, the lower), with its error; without it, refused",

@@ -301,6 +301,8 @@ std::optional<ValueProblem> readSetting(Setting setting, std::string_view text, 
     case Setting::All:
     case Setting::Channels:
     case Setting::FromImage:
+    case Setting::Compare:
+    case Setting::FindSettings:
     case Setting::FromN:
     case Setting::Output:
     case Setting::Help:

@@ -86,7 +86,7 @@ done < <(sed -n "s/^    \(--[a-z-]*\)) mapfile .*compgen -W '\([^']*\)'.*/\1 \2/
 
 # In the order --help lists them.
 offers '--' --mode --k --format --ref --prescaler --offset --shift --tx-offset --channels \
-    --from-image --nearest --max-error --from-n --first-channel --skip-unfit --choose-loop --max-input --crystal --ref-divider --all --output --help --version --byte \
+    --from-image --compare --find-settings --nearest --max-error --from-n --first-channel --skip-unfit --choose-loop --max-input --crystal --ref-divider --all --output --help --version --byte \
     --address --invert --fill --size --tx-line
 offers '--mode ' 2 4 5 8 10
 offers '--mode 1' 10
@@ -94,10 +94,11 @@ offers '--k 1' 111 101 110
 offers '--format ' text csv json hex ihex srec bin svg
 offers '--format ihex --byte h' high
 offers '--format srec --address ' binary bcd
-offers '--f' --format --from-image --from-n --first-channel --fill
+offers '--f' --format --from-image --find-settings --from-n --first-channel --fill
 offers '--ref ' ''
 offers '--ref 50k --offset -' ''
 offers '--ref 50k --n' --nearest
+offers '--co' --compare
 offers '--ref 50k --nearest --max-error ' ''
 offers '--ref 50k --s' --shift --skip-unfit --size
 offers '--ref 50k --shift -' ''
