@@ -286,8 +286,8 @@ const std::string kReceiveTransmitCsv =
 TEST(ReceiveTransmitCsv, AnExportedListGivesEveryChannelOnItsLine) {
     const ChannelList list = readChannelList("radio.csv", kReceiveTransmitCsv, {});
     EXPECT_EQ(list.format, ListFormat::ReceiveTransmitCsv);
-    EXPECT_EQ(list.problems,
-              (std::vector<ListProblem>{{4, "channel \"P1\" is not a whole number"}}));
+    EXPECT_EQ(list.problems, (std::vector<ListProblem>{
+                                 {4, "channel \"P1\" is a priority row, not a numbered channel"}}));
     const std::vector<ListedChannel> expected{
         {2, 1, "Calling", 146'520 * kkHz, 146'520 * kkHz},
         {3, 2, "Repeater, North", 146'940 * kkHz, 146'340 * kkHz},
@@ -338,15 +338,19 @@ TEST(ReceiveTransmitCsv, BadLinesAreNamedWithTheirReasons) {
     const BadList cases[] = {
         {"channels",
          header + "P1,146.52,,,,a,\nabc,146.52,,,,b,\n,146.52,,,,c,\n-1,146.52,,,,d,\n"
-                  "5,146.52,,,,e,\n5,146.52,,,,f,\n9223372036854775808,1,,,,g,\n",
+                  "5,146.52,,,,e,\n5,146.52,,,,f,\n9223372036854775808,1,,,,g,\n"
+                  "p12,146.52,,,,h,\nP,146.52,,,,i,\nP1a,146.52,,,,j,\n",
          {},
-         {{2, "channel \"P1\" is not a whole number"},
+         {{2, "channel \"P1\" is a priority row, not a numbered channel"},
           {3, "channel \"abc\" is not a whole number"},
           {4, "channel \"\" is not a whole number"},
           {5, "channel \"-1\" is negative: channel numbers start at 0"},
           {7, "channel 5 is already on line 6"},
           {8, "channel \"9223372036854775808\" is past the largest channel number, "
-              "9223372036854775807"}},
+              "9223372036854775807"},
+          {9, "channel \"p12\" is a priority row, not a numbered channel"},
+          {10, "channel \"P\" is not a whole number"},
+          {11, "channel \"P1a\" is not a whole number"}},
          {6}},
         {"frequencies",
          header + "1,146.52M,,,,a,\n2,,,,,b,\n3,146.52,0.00000,,,c,\n4,146.52,abc,,,d,\n"
@@ -399,6 +403,54 @@ TEST(ReceiveTransmitCsv, BadLinesAreNamedWithTheirReasons) {
     for (const BadList& c : cases) {
         expectProblems(c);
     }
+}
+
+// A spreadsheet saved where numbers take a decimal comma separates its cells with semicolons: the
+// header tells, and then a comma in a number is its decimal one.
+TEST(ChannelList, ASemicolonHeaderReadsDecimalCommasInEitherLayout) {
+    const struct {
+        GoodList list;
+        ListFormat format;
+    } cases[] = {
+        {{"a memory CSV",
+          "Location;Name;Frequency;Duplex;Offset;Tone\r\n"
+          "0;Calling;145,500000;;0,000000;\r\n"
+          "1;\"Repeater; North\";145,600000;-;0,600000;Tone\r\n"
+          "3;\"Hill, \"\"top\"\"\";433,5;+;1,6;\r\n"
+          ";;;;;\r\n",
+          0,
+          {{2, 0, "Calling", 145'500 * kkHz, 145'500 * kkHz},
+           {3, 1, "Repeater; North", 145'600 * kkHz, 145 * kMHz},
+           {4, 3, "Hill, \"top\"", 433'500 * kkHz, 435'100 * kkHz}}},
+         ListFormat::MemoryCsv},
+        {{"a receive/transmit CSV",
+          ";Receive Frequency;Transmit Frequency;Offset Frequency;Offset Direction;Name;\r\n"
+          "1;146,52000;146,52000;600 kHz;Simplex;Calling;\r\n"
+          "2;146,94000;;0,6 MHz;Minus;\"Repeater; North\";\r\n"
+          "3;147;;600 khz;Plus;Hill;\r\n",
+          0,
+          {{2, 1, "Calling", 146'520 * kkHz, 146'520 * kkHz},
+           {3, 2, "Repeater; North", 146'940 * kkHz, 146'340 * kkHz},
+           {4, 3, "Hill", 147 * kMHz, 147'600 * kkHz}}},
+         ListFormat::ReceiveTransmitCsv},
+        {{"numbered from the first channel, a point still read",
+          "\n Frequency ;Name\n146.52;a\n",
+          5,
+          {{3, 5, "a", 146'520 * kkHz, std::nullopt}}},
+         ListFormat::MemoryCsv},
+    };
+    for (const auto& c : cases) {
+        expectChannels(c.list, c.format);
+    }
+    const BadList bad{"cells that do not read are named as written",
+                      "Frequency;Duplex;Offset\n145,5,5;;\n145,5;x;0,6\n\"145,5\"x;;\n145,5;;\n"
+                      "10,7;-;0,6\n",
+                      {},
+                      {{2, "Frequency \"145,5,5\"" + kNotMegahertz},
+                       {3, "Duplex \"x\" is unknown: write +, -, split or off, or leave it empty"},
+                       {4, "a quoted field must end at a semicolon or at the end of the line"}},
+                      {5, 6}};
+    expectProblems(bad);
 }
 
 TEST(ChannelList, AHeaderOfNeitherLayoutNamesItsColumnsAndWhatIsNeeded) {
@@ -508,6 +560,50 @@ TEST(PlainList, BadLinesAreNamedWithTheirReasons) {
     for (const BadList& c : cases) {
         expectProblems(c);
     }
+}
+
+// A decimal comma before a unit is read as one, never as the comma before a name: "145,5M" is
+// 145.5 MHz, not 145 Hz named "5M". A comma not followed by digits and a unit still separates
+// the name, and a band's metres are no unit.
+TEST(PlainList, ADecimalCommaBeforeAUnitIsReadAsOne) {
+    const std::string text = "145,5M\n"
+                             "145,5MHz, Calling\n"
+                             "12,5khz North\n"
+                             "144M:144,025M:12,5k,Band\n"
+                             "1,2G\n"
+                             "145500000,2m calling\n"
+                             "145M,5M\n"
+                             "1,5,Name\n"
+                             "146,Simplex\n"
+                             "147,5 MHz Calling\n"
+                             "14200000,20 Meter band\n";
+    const std::vector<ListedChannel> expected{
+        {1, 0, "", 145'500 * kkHz, std::nullopt},
+        {2, 1, "Calling", 145'500 * kkHz, std::nullopt},
+        {3, 2, "North", 12'500'000'000, std::nullopt},
+        {4, 3, "Band", 144 * kMHz, std::nullopt},
+        {4, 4, "Band", 144'012'500'000'000, std::nullopt},
+        {4, 5, "Band", 144'025 * kkHz, std::nullopt},
+        {5, 6, "", 1'200 * kMHz, std::nullopt},
+        {6, 7, "2m calling", 145'500 * kkHz, std::nullopt},
+        {7, 8, "5M", 145 * kMHz, std::nullopt},
+        {8, 9, "5,Name", 1'000'000, std::nullopt},
+        {9, 10, "Simplex", 146'000'000, std::nullopt},
+        {10, 11, "Calling", 147'500 * kkHz, std::nullopt},
+        {11, 12, "20 Meter band", 14'200 * kkHz, std::nullopt},
+    };
+    const ChannelList list = readChannelList("plain.txt", text, {});
+    EXPECT_EQ(list.problems, std::vector<ListProblem>{});
+    EXPECT_EQ(channelsOf(list), expected);
+
+    expectProblems({"a decimal comma that does not read says what it was read as",
+                    "145,5mHz\n145,5m\n146M:145,5M:12,5k\n",
+                    {},
+                    {{1, "\"145,5mHz\" (read as \"145.5mHz\") is no frequency: m is milli to some "
+                         "tools and mega to others; write M for mega"},
+                     {3, "the plan \"146M:145,5M:12,5k\" runs backwards; write it as "
+                         "145,5M:146M:12,5k"}},
+                    {2}});
 }
 
 TEST(PlainList, ChannelNumbersReachTheLargestExactly) {
