@@ -21,7 +21,9 @@ std::optional<Failure> readListFile(std::string_view path, Request& request,
     } else {
         request.channels = readChannelList(name, text, {request.firstChannel, request.shift});
     }
-    if (request.channels.problems.empty()) {
+    // --skip-unfit leaves the lines that do not read out of the plan, which names them.
+    if (request.channels.problems.empty() ||
+        (request.skipUnfit && plan::linesLeftOut(request.channels))) {
         return std::nullopt;
     }
     std::string report = problemReport(request.channels);

@@ -282,8 +282,8 @@ void readNumber(const Cells& cells, Column column, Record& record) {
     const bool tooLong = error == std::errc::result_out_of_range;
     if (isPriorityRow(column, text)) {
         record.problem =
-            said(QT_TRANSLATE_NOOP("Wording", "%1 %2 is a priority row, not a numbered channel"),
-                 {name, quoted(text)});
+            said(QT_TRANSLATE_NOOP("Wording", "%1 is a priority row, not a numbered channel"),
+                 {quoted(text)});
     } else if (!whole || (error != std::errc() && !tooLong)) {
         record.problem =
             said(QT_TRANSLATE_NOOP("Wording", "%1 %2 is not a whole number"), {name, quoted(text)});

@@ -316,8 +316,7 @@ void addReceiveTransmitChannel(Random& random, Model& model, bool hasChannel,
     }
     if (hasChannel && chance(random, 5)) {
         row.cells["channel"] = "P1";
-        model.problems.push_back(
-            {model.line, "channel \"P1\" is a priority row, not a numbered channel"});
+        model.problems.push_back({model.line, "\"P1\" is a priority row, not a numbered channel"});
         return;
     }
     addNumbered(random, model, hasChannel ? "channel" : "", channels, row,

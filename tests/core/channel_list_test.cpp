@@ -286,8 +286,8 @@ const std::string kReceiveTransmitCsv =
 TEST(ReceiveTransmitCsv, AnExportedListGivesEveryChannelOnItsLine) {
     const ChannelList list = readChannelList("radio.csv", kReceiveTransmitCsv, {});
     EXPECT_EQ(list.format, ListFormat::ReceiveTransmitCsv);
-    EXPECT_EQ(list.problems, (std::vector<ListProblem>{
-                                 {4, "channel \"P1\" is a priority row, not a numbered channel"}}));
+    EXPECT_EQ(list.problems,
+              (std::vector<ListProblem>{{4, "\"P1\" is a priority row, not a numbered channel"}}));
     const std::vector<ListedChannel> expected{
         {2, 1, "Calling", 146'520 * kkHz, 146'520 * kkHz},
         {3, 2, "Repeater, North", 146'940 * kkHz, 146'340 * kkHz},
@@ -341,14 +341,14 @@ TEST(ReceiveTransmitCsv, BadLinesAreNamedWithTheirReasons) {
                   "5,146.52,,,,e,\n5,146.52,,,,f,\n9223372036854775808,1,,,,g,\n"
                   "p12,146.52,,,,h,\nP,146.52,,,,i,\nP1a,146.52,,,,j,\n",
          {},
-         {{2, "channel \"P1\" is a priority row, not a numbered channel"},
+         {{2, "\"P1\" is a priority row, not a numbered channel"},
           {3, "channel \"abc\" is not a whole number"},
           {4, "channel \"\" is not a whole number"},
           {5, "channel \"-1\" is negative: channel numbers start at 0"},
           {7, "channel 5 is already on line 6"},
           {8, "channel \"9223372036854775808\" is past the largest channel number, "
               "9223372036854775807"},
-          {9, "channel \"p12\" is a priority row, not a numbered channel"},
+          {9, "\"p12\" is a priority row, not a numbered channel"},
           {10, "channel \"P\" is not a whole number"},
           {11, "channel \"P1a\" is not a whole number"}},
          {6}},
@@ -487,7 +487,21 @@ TEST(PlainList, FrequenciesBandsNamesCommentsAndBlankLines) {
                              "   # indented comment\n"
                              "5000\t\tfive kHz\n"
                              "7M,\n"
-                             "1G , \"quoted\"";
+                             "1G , \"quoted\"\n"
+                             // A comma between digits and a unit is a decimal comma, never the
+                             // one before a name: not 145 Hz named "5M". Any other comma, and a
+                             // band's metres, still start the name.
+                             "145,5M\n"
+                             "145,5MHz, Calling\n"
+                             "12,5khz North\n"
+                             "144M:144,025M:12,5k,Band\n"
+                             "1,2G\n"
+                             "145500000,2m calling\n"
+                             "145M,5M\n"
+                             "1,5,Name\n"
+                             "146,Simplex\n"
+                             "147,5 MHz Calling\n"
+                             "14200000,20 Meter band";
     const std::vector<ListedChannel> receiveOnly{
         {3, 10, "Calling", 145'500 * kkHz, std::nullopt},
         {4, 11, "Band A", 144 * kMHz, std::nullopt},
@@ -498,6 +512,19 @@ TEST(PlainList, FrequenciesBandsNamesCommentsAndBlankLines) {
         {8, 16, "five kHz", 5 * kkHz, std::nullopt},
         {9, 17, "", 7 * kMHz, std::nullopt},
         {10, 18, "\"quoted\"", 1000 * kMHz, std::nullopt},
+        {11, 19, "", 145'500 * kkHz, std::nullopt},
+        {12, 20, "Calling", 145'500 * kkHz, std::nullopt},
+        {13, 21, "North", 12'500'000'000, std::nullopt},
+        {14, 22, "Band", 144 * kMHz, std::nullopt},
+        {14, 23, "Band", 144'012'500'000'000, std::nullopt},
+        {14, 24, "Band", 144'025 * kkHz, std::nullopt},
+        {15, 25, "", 1'200 * kMHz, std::nullopt},
+        {16, 26, "2m calling", 145'500 * kkHz, std::nullopt},
+        {17, 27, "5M", 145 * kMHz, std::nullopt},
+        {18, 28, "5,Name", 1'000'000, std::nullopt},
+        {19, 29, "Simplex", 146'000'000, std::nullopt},
+        {20, 30, "Calling", 147'500 * kkHz, std::nullopt},
+        {21, 31, "20 Meter band", 14'200 * kkHz, std::nullopt},
     };
     const ChannelList list = readChannelList("plain.txt", text, {10, std::nullopt});
     EXPECT_EQ(list.format, ListFormat::Plain);
@@ -549,6 +576,13 @@ TEST(PlainList, BadLinesAreNamedWithTheirReasons) {
          {},
          {{1, kNotUtf8}, {4, kNotUtf8}},
          {2, 3}},
+        {"a decimal comma that does not read says what it was read as",
+         "145,5mHz\n145,5m\n146M:145,5M:12,5k\n",
+         {},
+         {{1, "\"145,5mHz\" (read as \"145.5mHz\") is no frequency: m is milli to some tools and "
+              "mega to others; write M for mega"},
+          {3, "the plan \"146M:145,5M:12,5k\" runs backwards; write it as 145,5M:146M:12,5k"}},
+         {2}},
         {"nothing but comments",
          "\n  \n# only comments\r\n\t# and more\n",
          {},
@@ -560,50 +594,6 @@ TEST(PlainList, BadLinesAreNamedWithTheirReasons) {
     for (const BadList& c : cases) {
         expectProblems(c);
     }
-}
-
-// A decimal comma before a unit is read as one, never as the comma before a name: "145,5M" is
-// 145.5 MHz, not 145 Hz named "5M". A comma not followed by digits and a unit still separates
-// the name, and a band's metres are no unit.
-TEST(PlainList, ADecimalCommaBeforeAUnitIsReadAsOne) {
-    const std::string text = "145,5M\n"
-                             "145,5MHz, Calling\n"
-                             "12,5khz North\n"
-                             "144M:144,025M:12,5k,Band\n"
-                             "1,2G\n"
-                             "145500000,2m calling\n"
-                             "145M,5M\n"
-                             "1,5,Name\n"
-                             "146,Simplex\n"
-                             "147,5 MHz Calling\n"
-                             "14200000,20 Meter band\n";
-    const std::vector<ListedChannel> expected{
-        {1, 0, "", 145'500 * kkHz, std::nullopt},
-        {2, 1, "Calling", 145'500 * kkHz, std::nullopt},
-        {3, 2, "North", 12'500'000'000, std::nullopt},
-        {4, 3, "Band", 144 * kMHz, std::nullopt},
-        {4, 4, "Band", 144'012'500'000'000, std::nullopt},
-        {4, 5, "Band", 144'025 * kkHz, std::nullopt},
-        {5, 6, "", 1'200 * kMHz, std::nullopt},
-        {6, 7, "2m calling", 145'500 * kkHz, std::nullopt},
-        {7, 8, "5M", 145 * kMHz, std::nullopt},
-        {8, 9, "5,Name", 1'000'000, std::nullopt},
-        {9, 10, "Simplex", 146'000'000, std::nullopt},
-        {10, 11, "Calling", 147'500 * kkHz, std::nullopt},
-        {11, 12, "20 Meter band", 14'200 * kkHz, std::nullopt},
-    };
-    const ChannelList list = readChannelList("plain.txt", text, {});
-    EXPECT_EQ(list.problems, std::vector<ListProblem>{});
-    EXPECT_EQ(channelsOf(list), expected);
-
-    expectProblems({"a decimal comma that does not read says what it was read as",
-                    "145,5mHz\n145,5m\n146M:145,5M:12,5k\n",
-                    {},
-                    {{1, "\"145,5mHz\" (read as \"145.5mHz\") is no frequency: m is milli to some "
-                         "tools and mega to others; write M for mega"},
-                     {3, "the plan \"146M:145,5M:12,5k\" runs backwards; write it as "
-                         "145,5M:146M:12,5k"}},
-                    {2}});
 }
 
 TEST(PlainList, ChannelNumbersReachTheLargestExactly) {
