@@ -22,8 +22,7 @@ std::optional<Failure> readListFile(std::string_view path, Request& request,
         request.channels = readChannelList(name, text, {request.firstChannel, request.shift});
     }
     // --skip-unfit leaves the lines that do not read out of the plan, which names them.
-    if (request.channels.problems.empty() ||
-        (request.skipUnfit && plan::linesLeftOut(request.channels))) {
+    if (request.channels.problems.empty() || plan::leavesOutUnreadLines(request)) {
         return std::nullopt;
     }
     std::string report = problemReport(request.channels);

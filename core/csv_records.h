@@ -25,8 +25,7 @@ public:
     explicit CsvRecords(std::string_view text, char separator = ',')
         : text_(text), separator_(separator) {}
 
-    // What splits the fields: a comma, or a semicolon where a comma is a number's decimal one.
-    [[nodiscard]] char separator() const { return separator_; }
+    // The fields are split at semicolons, as where a comma is a number's decimal one.
     [[nodiscard]] bool decimalComma() const { return separator_ == kSemicolon; }
 
     static constexpr char kSemicolon = ';';

@@ -20,11 +20,13 @@
 
 namespace corvell::plan {
 
-// Whether skipUnfit leaves out the lines of the list that do not read, as it leaves out the
-// channels the chip cannot take: only when each problem is a line's own and some line gave
+// Whether the request leaves out the lines of its list that do not read, as skipUnfit leaves out
+// the channels the chip cannot take: only when each problem is a line's own and some line gave
 // channels. A list refused as a whole (a header naming no frequency column) is never cut down.
-inline bool linesLeftOut(const ChannelList& list) {
-    return !list.runs.empty() && !list.problems.empty() && list.problems.front().line > 0;
+inline bool leavesOutUnreadLines(const Request& request) {
+    const ChannelList& list = request.channels;
+    return request.skipUnfit && !list.runs.empty() && !list.problems.empty() &&
+           list.problems.front().line > 0;
 }
 
 // How many refused channels a report names, in the plan's order; the rest are counted.
@@ -89,9 +91,9 @@ struct CheckedPlan {
     // Whether the plan can be written: nothing refused and every line of its list read, or only
     // channels and lines that are left out.
     [[nodiscard]] bool writable() const {
-        const ChannelList& list = request.channels;
-        return !planRefusal && (request.skipUnfit ? list.problems.empty() || linesLeftOut(list)
-                                                  : refused == 0 && list.problems.empty());
+        return !planRefusal &&
+               (request.channels.problems.empty() || leavesOutUnreadLines(request)) &&
+               (refused == 0 || request.skipUnfit);
     }
     // Why the chip cannot take a way or a place of a channel; only for an index a channel holds.
     [[nodiscard]] const Refusal& reason(std::uint32_t index) const { return reasons[index]; }

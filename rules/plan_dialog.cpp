@@ -169,7 +169,7 @@ void readList(std::string_view text, plan::Request& request) {
 std::string refusalLine(const plan::CheckedPlan& check) {
     const plan::Request& request = check.request;
     const ChannelList& list = request.channels;
-    if (!list.problems.empty() && !(request.skipUnfit && plan::linesLeftOut(list))) {
+    if (!list.problems.empty() && !plan::leavesOutUnreadLines(request)) {
         return problemLine(list.source, list.problems.front());
     }
     if (check.refusals.empty() || request.skipUnfit) {
@@ -208,7 +208,7 @@ std::string counted(const plan::CheckedPlan& check) {
         line += inWords(kSharedCount, {std::to_string(shared)});
     }
     const std::size_t unread = request.channels.problems.size();
-    const bool leftOut = request.skipUnfit && plan::linesLeftOut(request.channels);
+    const bool leftOut = plan::leavesOutUnreadLines(request);
     if (unread == 1) {
         line += inWords(leftOut ? kOneUnreadSkipped : kOneUnread);
     } else if (unread > 1) {
