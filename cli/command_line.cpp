@@ -64,13 +64,22 @@ std::string sharedReport(const plan::CheckedPlan& check) {
     return report;
 }
 
-// The last line of a plan whose unfit channels were left out: "58 of 60 channels written; 2
-// skipped", ended.
+// The last line of a plan whose unfit channels and unread lines were left out: "58 of 60
+// channels written; 2 skipped, 1 line that does not read skipped", ended.
 std::string skippedLine(const plan::CheckedPlan& check) {
     const std::int64_t written = check.count() - check.refused;
-    return "corvell-jam: " + std::to_string(written) + " of " + std::to_string(check.count()) +
-           (check.count() == 1 ? " channel" : " channels") + " written; " +
-           std::to_string(check.refused) + " skipped\n";
+    const std::size_t unread = check.request.channels.problems.size();
+    std::string line = "corvell-jam: " + std::to_string(written) + " of " +
+                       std::to_string(check.count()) +
+                       (check.count() == 1 ? " channel" : " channels") + " written; ";
+    if (check.refused > 0) {
+        line += std::to_string(check.refused) + " skipped" + (unread > 0 ? ", " : "");
+    }
+    if (unread > 0) {
+        line += std::to_string(unread) +
+                (unread == 1 ? " line that does not read" : " lines that do not read") + " skipped";
+    }
+    return line + '\n';
 }
 
 std::optional<std::string> outputOf(const Words& words) {
@@ -156,8 +165,9 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
         return planFailure(command.plan, command.request);
     }
     command.sharedReport = sharedReport(command.plan);
-    if (command.plan.refused > 0) {
-        command.skippedReport = refusalReport(command.plan, command.request);
+    if (command.plan.refused > 0 || !command.request.channels.problems.empty()) {
+        command.skippedReport =
+            problemReport(command.request.channels) + refusalReport(command.plan, command.request);
         command.skippedSummary = skippedLine(command.plan);
     }
     command.output = outputOf(words);

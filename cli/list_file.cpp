@@ -10,7 +10,8 @@ namespace corvell::cli {
 std::optional<Failure> readListText(std::string_view source, std::string_view text,
                                     Request& request) {
     request.channels = readChannelList(source, text, {request.firstChannel, request.shift});
-    if (request.channels.problems.empty()) {
+    // --skip-unfit leaves the lines that do not read out of the plan, which names them.
+    if (request.channels.problems.empty() || plan::leavesOutUnreadLines(request)) {
         return std::nullopt;
     }
     std::string report = problemReport(request.channels);

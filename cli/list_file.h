@@ -11,8 +11,8 @@ namespace corvell::cli {
 
 // The list at path into request.channels, numbered from the request's first channel and shifted
 // by its --shift; the report of every problem ("FILE:LINE: reason", the first twenty named, the
-// rest counted) when the list cannot be read or holds a bad line. For "-", standardInput, when
-// given, is read instead of the program's standard input.
+// rest counted) when the list cannot be read or holds a bad line that --skip-unfit does not leave
+// out. For "-", standardInput, when given, is read instead of the program's standard input.
 std::optional<Failure> readListFile(std::string_view path, Request& request,
                                     std::optional<ListText> standardInput);
 

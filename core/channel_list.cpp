@@ -13,22 +13,32 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Reads the list in the format its first record that is not empty shows.
-void readInItsFormat(std::string_view text, ListReading& reading) {
-    CsvRecords records(text);
-    CsvRecord first;
+// The first record that is not blank into first; false when there is none.
+bool firstRecord(CsvRecords& records, CsvRecord& first) {
     while (records.next(first)) {
-        if (isBlank(first)) {
-            continue;
+        if (!isBlank(first)) {
+            return true;
         }
-        if (isCsvHeader(first)) {
+    }
+    return false;
+}
+
+// Reads the list in the format its first record that is not empty shows. A CSV's header tells
+// its separator: split at commas, else at semicolons, as a spreadsheet saved where numbers take a
+// decimal comma writes it.
+void readInItsFormat(std::string_view text, ListReading& reading) {
+    for (const char separator : {',', CsvRecords::kSemicolon}) {
+        CsvRecords records(text, separator);
+        CsvRecord first;
+        if (firstRecord(records, first) && isCsvHeader(first)) {
             readCsvList(first, records, reading);
             return;
         }
-        if (refuseWithoutHeader(first, reading)) {
-            return;
-        }
-        break;
+    }
+    CsvRecords records(text);
+    CsvRecord first;
+    if (firstRecord(records, first) && refuseWithoutHeader(first, reading)) {
+        return;
     }
     readPlainList(text, reading);
 }

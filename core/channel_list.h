@@ -5,11 +5,14 @@
 //
 // - A CSV, as radio programming tools export a radio's channels: that line is a header naming
 //   the columns, in any order and any case; it is taken for one when it does not start with a
-//   digit or # and names one of the columns read here. Other columns are left alone, and so is a
-//   record whose every field is empty, as spreadsheets pad lists with them. A shift does not
-//   apply: the columns already give each channel's transmit frequency, and a shift given with a
-//   CSV is refused. A header naming neither Frequency nor Receive Frequency is refused with the
-//   columns it names and those each layout needs. Two layouts:
+//   digit or # and names one of the columns read here. Its fields are split at commas, or at
+//   semicolons when split so the header names a column, as a spreadsheet saved where numbers take
+//   a decimal comma writes it: then a comma in a frequency is its decimal comma ("146,520000").
+//   Other columns are left alone, and so is a record whose every field is empty, as spreadsheets
+//   pad lists with them. A shift does not apply: the columns already give each channel's transmit
+//   frequency, and a shift given with a CSV is refused. A header naming neither Frequency nor
+//   Receive Frequency is refused with the columns it names and those each layout needs. Two
+//   layouts:
 //   - A memory CSV, whose header names Frequency: the receive frequency in MHz, such as
 //     146.520000. Location is the channel number; without it the channels are numbered in file
 //     order from the first channel. Name is the channel's name. Duplex says where the channel
@@ -17,7 +20,7 @@
 //     split at Offset itself, off nowhere. Without a Duplex column every channel is receive only.
 //   - A receive/transmit CSV, whose header names Receive Frequency (MHz, such as 146.52000). Its
 //     first column, when the header leaves it without a name, is the channel number (a priority
-//     channel such as P1 has none and is refused); otherwise the channels are numbered in file
+//     row such as P1 has none and is refused as one); otherwise the channels are numbered in file
 //     order from the first channel. Name is the channel's name. Transmit Frequency (MHz) is the
 //     channel's transmit frequency as written; where it is empty, Offset Direction says where
 //     the channel transmits: Simplex on its receive frequency, Plus or Minus at the Offset
@@ -25,7 +28,9 @@
 //     channel with neither Transmit Frequency nor Offset Direction is receive only, unless it
 //     gives an Offset Frequency, which says it transmits but not where: that record is refused.
 // - A plain list: one channel per line, a frequency or a band FROM:TO:STEP written as on the
-//   command line (band.h), then optionally a comma or white space and a name. # starts a comment
+//   command line (band.h), then optionally a comma or white space and a name. A comma between
+//   digits and a unit is a decimal comma, not the one before a name: "145,5M" and "145,5 MHz"
+//   are 145.5 MHz, "145500000,2m calling" a channel named "2m calling". # starts a comment
 //   and blank lines are skipped. The channels are numbered in order from the first channel, and
 //   transmit, when a shift is given, that far from their receive frequencies. A first line that
 //   looks like a memory CSV's record (a whole number, a name, a frequency in MHz with its

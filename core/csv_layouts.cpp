@@ -185,9 +185,13 @@ std::optional<Columns> readHeader(const CsvRecord& header, const Layout* layout,
 // not reach.
 class Cells {
 public:
-    Cells(const CsvRecord& record, const Columns& columns) : record_(&record), columns_(&columns) {}
+    Cells(const CsvRecord& record, const Columns& columns, bool decimalComma)
+        : record_(&record), columns_(&columns), decimalComma_(decimalComma) {}
 
     [[nodiscard]] bool has(Column column) const { return (*columns_)[column].has_value(); }
+
+    // The list's numbers are written with a decimal comma.
+    [[nodiscard]] bool decimalComma() const { return decimalComma_; }
 
     [[nodiscard]] std::string_view raw(Column column) const {
         const std::optional<std::size_t> i = (*columns_)[column];
@@ -200,6 +204,7 @@ public:
 private:
     const CsvRecord* record_;
     const Columns* columns_;
+    bool decimalComma_;
 };
 
 // The channel's figures, or why the record gives none.
@@ -211,8 +216,15 @@ struct Record {
 };
 
 // A frequency as these lists write it: digits and a point, in MHz without a unit ("146.520000"),
-// or then a unit, with or without a space, in an Offset Frequency ("600 kHz", "5.00000 MHz").
-FrequencyReading readCellFrequency(std::string_view text, Column column, FrequencyKind kind) {
+// or then a unit, with or without a space, in an Offset Frequency ("600 kHz", "5.00000 MHz"). A
+// list written with decimal commas has a comma for the point ("146,520000").
+FrequencyReading readCellFrequency(std::string_view cell, Column column, FrequencyKind kind,
+                                   bool decimalComma) {
+    std::string pointed(cell);
+    if (decimalComma) {
+        std::replace(pointed.begin(), pointed.end(), ',', '.');
+    }
+    const std::string_view text = pointed;
     const std::size_t end = std::min(text.find_first_not_of("0123456789."), text.size());
     const bool withUnit = column == OffsetFrequencyColumn;
     const std::string_view unit = withUnit ? trimmed(text.substr(end)) : "M";
@@ -245,12 +257,19 @@ std::string frequencyCellMessage(Column column, FrequencyStatus status, std::str
 
 std::optional<Frequency> readFrequencyCell(const Cells& cells, Column column, FrequencyKind kind,
                                            Record& record) {
-    const FrequencyReading reading = readCellFrequency(cells[column], column, kind);
+    const FrequencyReading reading =
+        readCellFrequency(cells[column], column, kind, cells.decimalComma());
     if (reading.status != FrequencyStatus::Ok) {
         record.problem = frequencyCellMessage(column, reading.status, cells[column]);
         return std::nullopt;
     }
     return reading.value;
+}
+
+// A receive/transmit export's priority channel, P1, P2…, which stands outside the numbered ones.
+bool isPriorityRow(Column column, std::string_view text) {
+    return column == ChannelColumn && text.size() > 1 && (text[0] == 'P' || text[0] == 'p') &&
+           text.find_first_not_of("0123456789", 1) == std::string_view::npos;
 }
 
 // A channel number: a whole number from 0 up.
@@ -261,7 +280,11 @@ void readNumber(const Cells& cells, Column column, Record& record) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     const bool whole = !text.empty() && end == text.data() + text.size();
     const bool tooLong = error == std::errc::result_out_of_range;
-    if (!whole || (error != std::errc() && !tooLong)) {
+    if (isPriorityRow(column, text)) {
+        record.problem =
+            said(QT_TRANSLATE_NOOP("Wording", "%1 is a priority row, not a numbered channel"),
+                 {quoted(text)});
+    } else if (!whole || (error != std::errc() && !tooLong)) {
         record.problem =
             said(QT_TRANSLATE_NOOP("Wording", "%1 %2 is not a whole number"), {name, quoted(text)});
     } else if (tooLong ? text[0] == '-' : value < 0) {
@@ -418,7 +441,7 @@ void readRecords(const Layout& layout, const Columns& columns, CsvRecords& recor
         if (isBlank(csv)) {
             continue;
         }
-        const Cells cells(csv, columns);
+        const Cells cells(csv, columns, records.decimalComma());
         Record record = readRecord(layout, cells);
         if (record.number) {
             const auto [first, isNew] = numbers.try_emplace(*record.number, csv.line);
@@ -471,7 +494,7 @@ bool refuseWithoutHeader(const CsvRecord& first, ListReading& reading) {
         trimmed(fields[positionOf(kMemoryCsv, kMemoryCsv.frequency)]);
     if (location.empty() || location.find_first_not_of("0123456789") != std::string_view::npos ||
         frequency.find('.') == std::string_view::npos ||
-        readCellFrequency(frequency, kMemoryCsv.frequency, FrequencyKind::Positive).status !=
+        readCellFrequency(frequency, kMemoryCsv.frequency, FrequencyKind::Positive, false).status !=
             FrequencyStatus::Ok) {
         return false;
     }

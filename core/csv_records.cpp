@@ -3,6 +3,7 @@
 #include "core/wording.h"
 
 #include <algorithm>
+#include <array>
 
 namespace corvell {
 
@@ -51,7 +52,9 @@ void CsvRecords::readQuoted(CsvRecord& record, std::string& field) {
 }
 
 void CsvRecords::readPlain(std::string& field) {
-    const std::size_t end = std::min(text_.find_first_of(",\n", pos_), text_.size());
+    const std::array<char, 2> ends{separator_, '\n'};
+    const std::size_t end = std::min(
+        text_.find_first_of(std::string_view(ends.data(), ends.size()), pos_), text_.size());
     field = text_.substr(pos_, end - pos_);
     pos_ = end;
     // The CR of a CRLF line end.
@@ -68,13 +71,17 @@ bool CsvRecords::endField(CsvRecord& record) {
         return false;
     }
     const char c = text_[pos_];
-    if (c == ',' || c == '\n') {
+    if (c == separator_ || c == '\n') {
         ++pos_;
         line_ += c == '\n' ? 1 : 0;
-        return c == ',';
+        return c == separator_;
     }
-    record.problem = said(QT_TRANSLATE_NOOP(
-        "Wording", "a quoted field must end at a comma or at the end of the line"));
+    record.problem = said(
+        decimalComma()
+            ? QT_TRANSLATE_NOOP("Wording",
+                                "a quoted field must end at a semicolon or at the end of the line")
+            : QT_TRANSLATE_NOOP("Wording",
+                                "a quoted field must end at a comma or at the end of the line"));
     skipLine();
     return false;
 }

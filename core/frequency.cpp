@@ -29,7 +29,9 @@ std::string_view digitRun(std::string_view text, std::size_t& pos) {
     return text.substr(start, pos - start);
 }
 
-// The power of ten a multiplier stands for; -1 for a character that is none.
+// The power of ten a multiplier stands for; -1 for a character that is none. Kilo and giga read
+// in either case, as neither letter means anything else before hertz; m does (milli to some
+// tools), so only M is mega.
 int multiplierExponent(char c) {
     switch (c) {
     case 'k':
@@ -37,11 +39,18 @@ int multiplierExponent(char c) {
         return 3;
     case 'M':
         return 6;
+    case 'g':
     case 'G':
         return 9;
     default:
         return -1;
     }
+}
+
+// The unit's name after its multiplier, in any case: "Hz", "hz", "HZ".
+bool isHertz(std::string_view text) {
+    return text.size() == 2 && (text[0] == 'H' || text[0] == 'h') &&
+           (text[1] == 'Z' || text[1] == 'z');
 }
 
 // The parts of a frequency's text, before its value is worked out.
@@ -85,7 +94,7 @@ Shape readShape(std::string_view text) {
             shape.exponent = exponent;
             rest.remove_prefix(1);
         }
-        if (!rest.empty() && rest != "Hz") {
+        if (!rest.empty() && !isHertz(rest)) {
             shape.status = FrequencyStatus::NotAFrequency;
         } else if (point && exponent < 0 && rest.empty()) {
             shape.status = FrequencyStatus::FractionWithoutUnit;

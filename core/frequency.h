@@ -52,9 +52,10 @@ struct FrequencyReading {
 };
 
 // A decimal number with an optional fraction, then optionally a multiplier k or K (10^3), M (10^6)
-// or G (10^9), then optionally "Hz": "145.5M", "145.5MHz", "12.5k", "5000Hz", "0.5Hz". No white
-// space. A whole number without a unit is in hertz, but a fraction needs its unit. A Signed
-// frequency may start with + or -.
+// or G or g (10^9), then optionally Hz in any case: "145.5M", "145.5MHz", "145.5MHZ", "12.5khz",
+// "5000Hz", "0.5Hz". A lower-case m is refused, as it is milli to some tools. No white space.
+// A whole number without a unit is in hertz, but a fraction needs its unit. A Signed frequency may
+// start with + or -.
 FrequencyReading readFrequency(std::string_view text, FrequencyKind kind);
 
 // A frequency as a person types it into a field, rewritten as readFrequency reads one: the spaces

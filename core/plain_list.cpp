@@ -1,4 +1,6 @@
 // The plain list reader: one frequency or band per line, optionally followed by a name.
+#include "core/band.h"
+#include "core/frequency.h"
 #include "core/list_reading.h"
 #include "core/transmit.h"
 #include "core/utf8_text.h"
@@ -23,9 +25,57 @@ std::string_view lineContent(std::string_view line) {
     return line.ends_with('\r') ? trimmed(line.substr(0, line.size() - 1)) : line;
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A number's unit: a multiplier, hertz or both, in any case a frequency takes, or the same with
+// the lower-case m a frequency refuses for a reason of its own ("mHz"). A bare m is a band's
+// metres ("2m"), which a name may start with.
+bool isUnit(std::string_view word) {
+    if (word.starts_with('m')) {
+        return word.size() > 1 && isUnit("M" + std::string(word.substr(1)));
+    }
+    return !word.empty() &&
+           readFrequency("1" + std::string(word), FrequencyKind::Positive).status ==
+               FrequencyStatus::Ok;
+}
+
+// Where the unit after the comma at text[comma] starts when that comma is a number's decimal one
+// rather than the one before a name: a digit before it, then digits and a unit after it, as
+// "145,5M", "12,5kHz" or "145,5 MHz" write one; npos when it is none. Read as the comma before a
+// name, it would make the channel a few hundred hertz.
+std::size_t unitAfterDecimalComma(std::string_view text, std::size_t comma) {
+    const std::size_t digitsEnd = text.find_first_not_of("0123456789", comma + 1);
+    if (comma == 0 || !isDigit(text[comma - 1]) || digitsEnd == std::string_view::npos ||
+        digitsEnd == comma + 1) {
+        return std::string_view::npos;
+    }
+    const std::size_t unit = text.find_first_not_of(" \t", digitsEnd);
+    const std::size_t unitEnd = std::min(text.find_first_of(", \t:", unit), text.size());
+    return unit != std::string_view::npos && isUnit(text.substr(unit, unitEnd - unit))
+               ? unit
+               : std::string_view::npos;
+}
+
+// Where the band ends: at the first space, tab or comma that is not inside a number written with
+// a decimal comma.
+std::size_t bandEnd(std::string_view text) {
+    for (std::size_t from = 0;;) {
+        const std::size_t end = text.find_first_of(", \t", from);
+        if (end == std::string_view::npos) {
+            return text.size();
+        }
+        from = text[end] == ',' ? unitAfterDecimalComma(text, end) : std::string_view::npos;
+        if (from == std::string_view::npos) {
+            return end;
+        }
+    }
+}
+
 // The band and the name after it.
 PlainLine splitContent(std::string_view text) {
-    const std::size_t end = std::min(text.find_first_of(", \t"), text.size());
+    const std::size_t end = bandEnd(text);
     std::string_view name = trimmed(text.substr(end));
     if (name.starts_with(',')) {
         name = trimmed(name.substr(1));
@@ -39,7 +89,10 @@ void readLine(std::int64_t line, std::string_view text, ListReading& reading) {
         return;
     }
     const PlainLine parts = splitContent(channel);
-    const BandReading band = readBand(parts.band);
+    // A decimal comma is read as typed, and a refusal says what the band was read as.
+    const BandReading band =
+        readBand(parts.band, parts.band.find(',') == std::string_view::npos ? BandText::AsWritten
+                                                                            : BandText::AsTyped);
     if (!band.problem.empty()) {
         reading.refuse(line, band.problem);
         return;

@@ -3,7 +3,7 @@
 // keeps the plan as a whole from an image (a transmit bank without its address line, or inside
 // the receive one). Every row is worked out here, once: the writers write the checked plan's rows
 // and the plan window shows them, and neither plans a channel again. With skipUnfit the channels
-// refused are left out and the rest is the plan.
+// refused, and the lines of its list that do not read, are left out and the rest is the plan.
 #pragma once
 
 #include "core/modes_taking.h"
@@ -19,6 +19,15 @@
 #include <vector>
 
 namespace corvell::plan {
+
+// Whether the request leaves out the lines of its list that do not read, as skipUnfit leaves out
+// the channels the chip cannot take: only when each problem is a line's own and some line gave
+// channels. A list refused as a whole (a header naming no frequency column) is never cut down.
+inline bool leavesOutUnreadLines(const Request& request) {
+    const ChannelList& list = request.channels;
+    return request.skipUnfit && !list.runs.empty() && !list.problems.empty() &&
+           list.problems.front().line > 0;
+}
 
 // How many refused channels a report names, in the plan's order; the rest are counted.
 inline constexpr std::size_t kRefusalsKept = 20;
@@ -79,9 +88,12 @@ struct CheckedPlan {
     [[nodiscard]] std::int64_t count() const {
         return nRows + static_cast<std::int64_t>(channels.size());
     }
-    // Whether the plan can be written: nothing refused, or only channels that are left out.
+    // Whether the plan can be written: nothing refused and every line of its list read, or only
+    // channels and lines that are left out.
     [[nodiscard]] bool writable() const {
-        return !planRefusal && (refused == 0 || request.skipUnfit);
+        return !planRefusal &&
+               (request.channels.problems.empty() || leavesOutUnreadLines(request)) &&
+               (refused == 0 || request.skipUnfit);
     }
     // Why the chip cannot take a way or a place of a channel; only for an index a channel holds.
     [[nodiscard]] const Refusal& reason(std::uint32_t index) const { return reasons[index]; }

@@ -213,8 +213,9 @@ inline constexpr std::array<SettingRow, 31> kSettings{{
      "its channels itself)",
      "txtFirstChannel", QT_TRANSLATE_NOOP("Layout", "First channel"), "0"},
     {Setting::SkipUnfit, "--skip-unfit", SettingKind::Flag, SettingNeeds::Ref, "",
-     "with --ref: the channels the chip cannot take are left out and\n"
-     "named on standard error, and the rest written (exit status 4)",
+     "with --ref: the channels the chip cannot take, and the lines of a\n"
+     "list that do not read, are left out and named on standard error,\n"
+     "and the rest written (exit status 4)",
      "chkSkipUnfit", QT_TRANSLATE_NOOP("Layout", "Skip the channels that do not fit")},
     {Setting::ChooseLoop, "--choose-loop", SettingKind::Flag, SettingNeeds::Nothing, "",
      "instead of a plan, every loop that takes every channel: reference,\n"

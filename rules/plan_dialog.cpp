@@ -53,6 +53,10 @@ constexpr const char* kSharedCount =
     QT_TRANSLATE_NOOP("Layout", ", %1 get an N that channels of other frequencies get too");
 constexpr const char* kOneUnread = QT_TRANSLATE_NOOP("Layout", ", 1 line does not read");
 constexpr const char* kUnreadCount = QT_TRANSLATE_NOOP("Layout", ", %1 lines do not read");
+constexpr const char* kOneUnreadSkipped =
+    QT_TRANSLATE_NOOP("Layout", ", 1 line does not read and is left out of the saves");
+constexpr const char* kUnreadSkippedCount =
+    QT_TRANSLATE_NOOP("Layout", ", %1 lines do not read and are left out of the saves");
 constexpr const char* kImageCovers = QT_TRANSLATE_NOOP("Layout", "; the image covers %1 bytes");
 constexpr const char* kNothingSaved = QT_TRANSLATE_NOOP("Layout", "Nothing can be saved: %1");
 constexpr const char* kImageOff = QT_TRANSLATE_NOOP("Layout", "Save image… is off: %1");
@@ -167,7 +171,7 @@ void readList(std::string_view text, plan::Request& request) {
 std::string refusalLine(const plan::CheckedPlan& check) {
     const plan::Request& request = check.request;
     const ChannelList& list = request.channels;
-    if (!list.problems.empty()) {
+    if (!list.problems.empty() && !plan::leavesOutUnreadLines(request)) {
         return problemLine(list.source, list.problems.front());
     }
     if (check.refusals.empty() || request.skipUnfit) {
@@ -206,10 +210,11 @@ std::string counted(const plan::CheckedPlan& check) {
         line += inWords(kSharedCount, {std::to_string(shared)});
     }
     const std::size_t unread = request.channels.problems.size();
+    const bool leftOut = plan::leavesOutUnreadLines(request);
     if (unread == 1) {
-        line += inWords(kOneUnread);
+        line += inWords(leftOut ? kOneUnreadSkipped : kOneUnread);
     } else if (unread > 1) {
-        line += inWords(kUnreadCount, {std::to_string(unread)});
+        line += inWords(leftOut ? kUnreadSkippedCount : kUnreadCount, {std::to_string(unread)});
     }
     return line;
 }
@@ -603,7 +608,7 @@ void PlanDialog::update() {
     const plan::CheckedPlan& tableCheck = checked(std::move(table), table_);
     fillRows(tableCheck, view_.rows);
     view_.result = counted(tableCheck);
-    view_.saveTable = tableCheck.request.channels.problems.empty() && tableCheck.writable();
+    view_.saveTable = tableCheck.writable();
     if (!view_.saveTable) {
         view_.tableOff = view_.imageOff = inWords(kNothingSaved, {refusalLine(tableCheck)});
     } else {

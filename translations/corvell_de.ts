@@ -503,6 +503,14 @@
         <translation>, %1 Zeilen nicht lesbar</translation>
     </message>
     <message>
+        <source>, 1 line does not read and is left out of the saves</source>
+        <translation>, 1 Zeile nicht lesbar und beim Speichern ausgelassen</translation>
+    </message>
+    <message>
+        <source>, %1 lines do not read and are left out of the saves</source>
+        <translation>, %1 Zeilen nicht lesbar und beim Speichern ausgelassen</translation>
+    </message>
+    <message>
         <source>; the image covers %1 bytes</source>
         <translation>; das Image umfasst %1 Bytes</translation>
     </message>
@@ -956,6 +964,10 @@ in Modus 5 oder 10</translation>
         <translation>ein Feld in Anführungszeichen muss an einem Komma oder am Zeilenende enden</translation>
     </message>
     <message>
+        <source>a quoted field must end at a semicolon or at the end of the line</source>
+        <translation>ein Feld in Anführungszeichen muss an einem Semikolon oder am Zeilenende enden</translation>
+    </message>
+    <message>
         <source>%1 (read as %2)</source>
         <translation>%1 (gelesen als %2)</translation>
     </message>
@@ -1114,6 +1126,10 @@ in Modus 5 oder 10</translation>
     <message>
         <source>%1 %2 is not a whole number</source>
         <translation>%1 %2 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is a priority row, not a numbered channel</source>
+        <translation>%1 ist eine Prioritätszeile, kein nummerierter Kanal</translation>
     </message>
     <message>
         <source>%1 %2 is negative: channel numbers start at 0</source>

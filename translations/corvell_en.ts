@@ -503,6 +503,14 @@
         <translation>, %1 lines do not read</translation>
     </message>
     <message>
+        <source>, 1 line does not read and is left out of the saves</source>
+        <translation>, 1 line does not read and is left out of the saves</translation>
+    </message>
+    <message>
+        <source>, %1 lines do not read and are left out of the saves</source>
+        <translation>, %1 lines do not read and are left out of the saves</translation>
+    </message>
+    <message>
         <source>; the image covers %1 bytes</source>
         <translation>; the image covers %1 bytes</translation>
     </message>
@@ -956,6 +964,10 @@ in mode 5 or 10</translation>
         <translation>a quoted field must end at a comma or at the end of the line</translation>
     </message>
     <message>
+        <source>a quoted field must end at a semicolon or at the end of the line</source>
+        <translation>a quoted field must end at a semicolon or at the end of the line</translation>
+    </message>
+    <message>
         <source>%1 (read as %2)</source>
         <translation>%1 (read as %2)</translation>
     </message>
@@ -1114,6 +1126,10 @@ in mode 5 or 10</translation>
     <message>
         <source>%1 %2 is not a whole number</source>
         <translation>%1 %2 is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 is a priority row, not a numbered channel</source>
+        <translation>%1 is a priority row, not a numbered channel</translation>
     </message>
     <message>
         <source>%1 %2 is negative: channel numbers start at 0</source>

@@ -503,6 +503,14 @@
         <translation>, %1 líneas ilegibles</translation>
     </message>
     <message>
+        <source>, 1 line does not read and is left out of the saves</source>
+        <translation>, 1 línea ilegible y queda fuera de lo guardado</translation>
+    </message>
+    <message>
+        <source>, %1 lines do not read and are left out of the saves</source>
+        <translation>, %1 líneas ilegibles y quedan fuera de lo guardado</translation>
+    </message>
+    <message>
         <source>; the image covers %1 bytes</source>
         <translation>; la imagen ocupa %1 bytes</translation>
     </message>
@@ -956,6 +964,10 @@ en modo 5 o 10</translation>
         <translation>un campo entre comillas debe terminar en una coma o al final de la línea</translation>
     </message>
     <message>
+        <source>a quoted field must end at a semicolon or at the end of the line</source>
+        <translation>un campo entre comillas debe terminar en un punto y coma o al final de la línea</translation>
+    </message>
+    <message>
         <source>%1 (read as %2)</source>
         <translation>%1 (leído como %2)</translation>
     </message>
@@ -1114,6 +1126,10 @@ en modo 5 o 10</translation>
     <message>
         <source>%1 %2 is not a whole number</source>
         <translation>%1 %2 no es un número entero</translation>
+    </message>
+    <message>
+        <source>%1 is a priority row, not a numbered channel</source>
+        <translation>%1 es una fila de prioridad, no un canal numerado</translation>
     </message>
     <message>
         <source>%1 %2 is negative: channel numbers start at 0</source>

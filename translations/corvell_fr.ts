@@ -503,6 +503,14 @@
         <translation>, %1 lignes illisibles</translation>
     </message>
     <message>
+        <source>, 1 line does not read and is left out of the saves</source>
+        <translation>, 1 ligne illisible et omise des enregistrements</translation>
+    </message>
+    <message>
+        <source>, %1 lines do not read and are left out of the saves</source>
+        <translation>, %1 lignes illisibles et omises des enregistrements</translation>
+    </message>
+    <message>
         <source>; the image covers %1 bytes</source>
         <translation>&#xa0;; l&apos;image couvre %1 octets</translation>
     </message>
@@ -956,6 +964,10 @@ en mode 5 ou 10</translation>
         <translation>un champ entre guillemets doit se terminer par une virgule ou en fin de ligne</translation>
     </message>
     <message>
+        <source>a quoted field must end at a semicolon or at the end of the line</source>
+        <translation>un champ entre guillemets doit se terminer par un point-virgule ou en fin de ligne</translation>
+    </message>
+    <message>
         <source>%1 (read as %2)</source>
         <translation>%1 (lu comme %2)</translation>
     </message>
@@ -1114,6 +1126,10 @@ en mode 5 ou 10</translation>
     <message>
         <source>%1 %2 is not a whole number</source>
         <translation>%1 %2 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 is a priority row, not a numbered channel</source>
+        <translation>%1 est une ligne de priorité, pas un canal numéroté</translation>
     </message>
     <message>
         <source>%1 %2 is negative: channel numbers start at 0</source>

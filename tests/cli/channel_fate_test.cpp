@@ -34,6 +34,10 @@ const std::string kMemories = "Location,Name,Frequency,Duplex,Offset\n"
                               "4,Far between,450.006300,off,0\n"
                               "5,Split,450.000000,split,450.012500\n"
                               "6,Fits too,146.000000,off,0\n";
+// The same with two lines that do not read.
+const std::string kWithUnread = kMemories + "x,Unread,145.500000,off,0\n6,Twice,146.000000,off,0\n";
+const std::string kUnread = "<list>:8: Location \"x\" is not a whole number\n"
+                            "<list>:9: Location 6 is already on line 7\n";
 // The same with the lines the chip cannot take removed.
 const std::string kFitting = "Location,Name,Frequency,Duplex,Offset\n"
                              "1,Fits,145.500000,off,0\n"
@@ -90,6 +94,14 @@ TEST(ChannelFates, EveryRefusedChannelIsNamedWhereTheListGivesIt) {
         {"--skip-unfit with nothing to skip", plan(written("fit.csv", kFitting), {"--skip-unfit"}),
          0, ""},
     });
+    const std::string unread = written("unread.csv", kWithUnread);
+    expectEndings({
+        {"lines that do not read stop the plan", plan(unread, {}), 2, kUnread},
+        {"left out with --skip-unfit, named and counted with the channels",
+         plan(unread, {"--skip-unfit"}), 4,
+         kUnread + kRefused +
+             "corvell-jam: 2 of 6 channels written; 4 skipped, 2 lines that do not read skipped\n"},
+    });
 }
 
 // Lists as programming tools export them, and what a list that numbers its channels refuses.
@@ -107,7 +119,14 @@ TEST(ChannelLists, AreReadAsTheyCome) {
          "<list>:1: this looks like a memory CSV without its header line "
          "(Location,Name,Frequency,Duplex,Offset,\u2026)\n"},
         {"the receive/transmit layout, its priority channel named", plan(otherLayout, {}), 2,
-         "<list>:4: channel \"P1\" is not a whole number\n"},
+         "<list>:4: \"P1\" is a priority row, not a numbered channel\n"},
+        {"its priority row left out with --skip-unfit", plan(otherLayout, {"--skip-unfit"}), 4,
+         "<list>:4: \"P1\" is a priority row, not a numbered channel\n"
+         "corvell-jam: 2 of 2 channels written; 1 line that does not read skipped\n"},
+        {"--skip-unfit leaves no line out of a list refused whole",
+         plan(headless, {"--skip-unfit"}), 2,
+         "<list>:1: this looks like a memory CSV without its header line "
+         "(Location,Name,Frequency,Duplex,Offset,\u2026)\n"},
         {"a first channel for a list that numbers its own",
          plan(memories, {"--first-channel", "5"}), 2,
          "corvell-jam: --first-channel numbers the channels of arguments and plain lists; <list> "
@@ -150,19 +169,22 @@ TEST(ChannelFates, TheFirstTwentyAreNamedThenCounted) {
     EXPECT_EQ(run.out, "");
 }
 
-// The image of a list with --skip-unfit is the image of the list without its unfit lines.
+// The image of a list with --skip-unfit is the image of the list without its unfit lines, and
+// without the lines that do not read.
 TEST(ChannelFates, SkippingWritesWhatTheFittingLinesAloneWrite) {
-    const std::string list = written("fates.csv", kMemories);
     const std::string fitting = written("fit.csv", kFitting);
-    for (const Args& format : {Args{"--format", "ihex"}, Args{"--format", "csv"},
-                               Args{"--format", "srec", "--address", "bcd"}, Args{}}) {
-        Args skip = plan(list, format);
-        skip.emplace_back("--skip-unfit");
-        const Finished skipped = jam(skip);
-        const Finished alone = jam(plan(fitting, format));
-        EXPECT_EQ(skipped.status, 4) << shown(skip);
-        ASSERT_EQ(alone.status, 0) << alone.err;
-        EXPECT_EQ(skipped.out, alone.out) << shown(skip);
+    for (const std::string& list :
+         {written("fates.csv", kMemories), written("unread.csv", kWithUnread)}) {
+        for (const Args& format : {Args{"--format", "ihex"}, Args{"--format", "csv"},
+                                   Args{"--format", "srec", "--address", "bcd"}, Args{}}) {
+            Args skip = plan(list, format);
+            skip.emplace_back("--skip-unfit");
+            const Finished skipped = jam(skip);
+            const Finished alone = jam(plan(fitting, format));
+            EXPECT_EQ(skipped.status, 4) << shown(skip);
+            ASSERT_EQ(alone.status, 0) << alone.err;
+            EXPECT_EQ(skipped.out, alone.out) << shown(skip);
+        }
     }
 }
 

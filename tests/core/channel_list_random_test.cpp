@@ -316,7 +316,7 @@ void addReceiveTransmitChannel(Random& random, Model& model, bool hasChannel,
     }
     if (hasChannel && chance(random, 5)) {
         row.cells["channel"] = "P1";
-        model.problems.push_back({model.line, "channel \"P1\" is not a whole number"});
+        model.problems.push_back({model.line, "\"P1\" is a priority row, not a numbered channel"});
         return;
     }
     addNumbered(random, model, hasChannel ? "channel" : "", channels, row,
@@ -353,7 +353,8 @@ TEST(RandomLists, ReceiveTransmitCsvReadsBackAsWritten) {
 // A frequency in one of the units the command line takes, exactly.
 std::string plainFrequency(Random& random, std::int64_t microhertz) {
     const std::vector<std::pair<int, std::string>> units{
-        {0, ""}, {0, "Hz"}, {3, "k"}, {3, "K"}, {3, "kHz"}, {6, "M"}, {6, "MHz"}, {9, "G"}};
+        {0, ""},    {0, "Hz"}, {0, "hz"},  {3, "k"},   {3, "K"}, {3, "kHz"},
+        {3, "KHZ"}, {6, "M"},  {6, "MHz"}, {6, "Mhz"}, {9, "G"}, {9, "gHz"}};
     const auto& [exponent, unit] = pick(random, units);
     const std::string number = decimal(random, microhertz, 6 + exponent, 0);
     // A whole number of hertz may go without its unit; a fraction needs one.

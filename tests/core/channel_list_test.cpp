@@ -287,7 +287,7 @@ TEST(ReceiveTransmitCsv, AnExportedListGivesEveryChannelOnItsLine) {
     const ChannelList list = readChannelList("radio.csv", kReceiveTransmitCsv, {});
     EXPECT_EQ(list.format, ListFormat::ReceiveTransmitCsv);
     EXPECT_EQ(list.problems,
-              (std::vector<ListProblem>{{4, "channel \"P1\" is not a whole number"}}));
+              (std::vector<ListProblem>{{4, "\"P1\" is a priority row, not a numbered channel"}}));
     const std::vector<ListedChannel> expected{
         {2, 1, "Calling", 146'520 * kkHz, 146'520 * kkHz},
         {3, 2, "Repeater, North", 146'940 * kkHz, 146'340 * kkHz},
@@ -338,15 +338,19 @@ TEST(ReceiveTransmitCsv, BadLinesAreNamedWithTheirReasons) {
     const BadList cases[] = {
         {"channels",
          header + "P1,146.52,,,,a,\nabc,146.52,,,,b,\n,146.52,,,,c,\n-1,146.52,,,,d,\n"
-                  "5,146.52,,,,e,\n5,146.52,,,,f,\n9223372036854775808,1,,,,g,\n",
+                  "5,146.52,,,,e,\n5,146.52,,,,f,\n9223372036854775808,1,,,,g,\n"
+                  "p12,146.52,,,,h,\nP,146.52,,,,i,\nP1a,146.52,,,,j,\n",
          {},
-         {{2, "channel \"P1\" is not a whole number"},
+         {{2, "\"P1\" is a priority row, not a numbered channel"},
           {3, "channel \"abc\" is not a whole number"},
           {4, "channel \"\" is not a whole number"},
           {5, "channel \"-1\" is negative: channel numbers start at 0"},
           {7, "channel 5 is already on line 6"},
           {8, "channel \"9223372036854775808\" is past the largest channel number, "
-              "9223372036854775807"}},
+              "9223372036854775807"},
+          {9, "\"p12\" is a priority row, not a numbered channel"},
+          {10, "channel \"P\" is not a whole number"},
+          {11, "channel \"P1a\" is not a whole number"}},
          {6}},
         {"frequencies",
          header + "1,146.52M,,,,a,\n2,,,,,b,\n3,146.52,0.00000,,,c,\n4,146.52,abc,,,d,\n"
@@ -401,6 +405,54 @@ TEST(ReceiveTransmitCsv, BadLinesAreNamedWithTheirReasons) {
     }
 }
 
+// A spreadsheet saved where numbers take a decimal comma separates its cells with semicolons: the
+// header tells, and then a comma in a number is its decimal one.
+TEST(ChannelList, ASemicolonHeaderReadsDecimalCommasInEitherLayout) {
+    const struct {
+        GoodList list;
+        ListFormat format;
+    } cases[] = {
+        {{"a memory CSV",
+          "Location;Name;Frequency;Duplex;Offset;Tone\r\n"
+          "0;Calling;145,500000;;0,000000;\r\n"
+          "1;\"Repeater; North\";145,600000;-;0,600000;Tone\r\n"
+          "3;\"Hill, \"\"top\"\"\";433,5;+;1,6;\r\n"
+          ";;;;;\r\n",
+          0,
+          {{2, 0, "Calling", 145'500 * kkHz, 145'500 * kkHz},
+           {3, 1, "Repeater; North", 145'600 * kkHz, 145 * kMHz},
+           {4, 3, "Hill, \"top\"", 433'500 * kkHz, 435'100 * kkHz}}},
+         ListFormat::MemoryCsv},
+        {{"a receive/transmit CSV",
+          ";Receive Frequency;Transmit Frequency;Offset Frequency;Offset Direction;Name;\r\n"
+          "1;146,52000;146,52000;600 kHz;Simplex;Calling;\r\n"
+          "2;146,94000;;0,6 MHz;Minus;\"Repeater; North\";\r\n"
+          "3;147;;600 khz;Plus;Hill;\r\n",
+          0,
+          {{2, 1, "Calling", 146'520 * kkHz, 146'520 * kkHz},
+           {3, 2, "Repeater; North", 146'940 * kkHz, 146'340 * kkHz},
+           {4, 3, "Hill", 147 * kMHz, 147'600 * kkHz}}},
+         ListFormat::ReceiveTransmitCsv},
+        {{"numbered from the first channel, a point still read",
+          "\n Frequency ;Name\n146.52;a\n",
+          5,
+          {{3, 5, "a", 146'520 * kkHz, std::nullopt}}},
+         ListFormat::MemoryCsv},
+    };
+    for (const auto& c : cases) {
+        expectChannels(c.list, c.format);
+    }
+    const BadList bad{"cells that do not read are named as written",
+                      "Frequency;Duplex;Offset\n145,5,5;;\n145,5;x;0,6\n\"145,5\"x;;\n145,5;;\n"
+                      "10,7;-;0,6\n",
+                      {},
+                      {{2, "Frequency \"145,5,5\"" + kNotMegahertz},
+                       {3, "Duplex \"x\" is unknown: write +, -, split or off, or leave it empty"},
+                       {4, "a quoted field must end at a semicolon or at the end of the line"}},
+                      {5, 6}};
+    expectProblems(bad);
+}
+
 TEST(ChannelList, AHeaderOfNeitherLayoutNamesItsColumnsAndWhatIsNeeded) {
     const struct {
         std::string text;
@@ -435,7 +487,21 @@ TEST(PlainList, FrequenciesBandsNamesCommentsAndBlankLines) {
                              "   # indented comment\n"
                              "5000\t\tfive kHz\n"
                              "7M,\n"
-                             "1G , \"quoted\"";
+                             "1G , \"quoted\"\n"
+                             // A comma between digits and a unit is a decimal comma, never the
+                             // one before a name: not 145 Hz named "5M". Any other comma, and a
+                             // band's metres, still start the name.
+                             "145,5M\n"
+                             "145,5MHz, Calling\n"
+                             "12,5khz North\n"
+                             "144M:144,025M:12,5k,Band\n"
+                             "1,2G\n"
+                             "145500000,2m calling\n"
+                             "145M,5M\n"
+                             "1,5,Name\n"
+                             "146,Simplex\n"
+                             "147,5 MHz Calling\n"
+                             "14200000,20 Meter band";
     const std::vector<ListedChannel> receiveOnly{
         {3, 10, "Calling", 145'500 * kkHz, std::nullopt},
         {4, 11, "Band A", 144 * kMHz, std::nullopt},
@@ -446,6 +512,19 @@ TEST(PlainList, FrequenciesBandsNamesCommentsAndBlankLines) {
         {8, 16, "five kHz", 5 * kkHz, std::nullopt},
         {9, 17, "", 7 * kMHz, std::nullopt},
         {10, 18, "\"quoted\"", 1000 * kMHz, std::nullopt},
+        {11, 19, "", 145'500 * kkHz, std::nullopt},
+        {12, 20, "Calling", 145'500 * kkHz, std::nullopt},
+        {13, 21, "North", 12'500'000'000, std::nullopt},
+        {14, 22, "Band", 144 * kMHz, std::nullopt},
+        {14, 23, "Band", 144'012'500'000'000, std::nullopt},
+        {14, 24, "Band", 144'025 * kkHz, std::nullopt},
+        {15, 25, "", 1'200 * kMHz, std::nullopt},
+        {16, 26, "2m calling", 145'500 * kkHz, std::nullopt},
+        {17, 27, "5M", 145 * kMHz, std::nullopt},
+        {18, 28, "5,Name", 1'000'000, std::nullopt},
+        {19, 29, "Simplex", 146'000'000, std::nullopt},
+        {20, 30, "Calling", 147'500 * kkHz, std::nullopt},
+        {21, 31, "20 Meter band", 14'200 * kkHz, std::nullopt},
     };
     const ChannelList list = readChannelList("plain.txt", text, {10, std::nullopt});
     EXPECT_EQ(list.format, ListFormat::Plain);
@@ -497,6 +576,13 @@ TEST(PlainList, BadLinesAreNamedWithTheirReasons) {
          {},
          {{1, kNotUtf8}, {4, kNotUtf8}},
          {2, 3}},
+        {"a decimal comma that does not read says what it was read as",
+         "145,5mHz\n145,5m\n146M:145,5M:12,5k\n",
+         {},
+         {{1, "\"145,5mHz\" (read as \"145.5mHz\") is no frequency: m is milli to some tools and "
+              "mega to others; write M for mega"},
+          {3, "the plan \"146M:145,5M:12,5k\" runs backwards; write it as 145,5M:146M:12,5k"}},
+         {2}},
         {"nothing but comments",
          "\n  \n# only comments\r\n\t# and more\n",
          {},

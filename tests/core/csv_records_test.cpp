@@ -13,9 +13,9 @@ struct Expected {
     std::string problem;
 };
 
-std::vector<CsvRecord> allRecords(std::string_view text) {
+std::vector<CsvRecord> allRecords(std::string_view text, char separator) {
     std::vector<CsvRecord> records;
-    CsvRecords reader(text);
+    CsvRecords reader(text, separator);
     for (CsvRecord record; reader.next(record);) {
         records.push_back(record);
     }
@@ -25,10 +25,13 @@ std::vector<CsvRecord> allRecords(std::string_view text) {
 TEST(CsvRecords, FieldsLinesAndProblemsOfEachRecord) {
     const std::string kNeverEnds = "a quoted field starts on this line and never ends";
     const std::string kAfterQuote = "a quoted field must end at a comma or at the end of the line";
+    const std::string kAfterSemicolonQuote =
+        "a quoted field must end at a semicolon or at the end of the line";
     const struct {
         const char* name;
         std::string text;
         std::vector<Expected> records;
+        char separator = ',';
     } cases[] = {
         {"nothing", "", {}},
         {"one field", "a", {{{"a"}, 1, ""}}},
@@ -56,10 +59,19 @@ TEST(CsvRecords, FieldsLinesAndProblemsOfEachRecord) {
         {"a quote that never closes takes the rest",
          "a\n\"b,c\nd\ne\n",
          {{{"a"}, 1, ""}, {{"b,c\nd\ne\n"}, 2, kNeverEnds}}},
+        // Saved where numbers take a decimal comma: a comma is a field's own character there.
+        {"semicolons",
+         "Name;Frequency\r\n\"a; b\";145,5\r\nc,d;\"1\"\"\";\n",
+         {{{"Name", "Frequency"}, 1, ""}, {{"a; b", "145,5"}, 2, ""}, {{"c,d", "1\"", ""}, 3, ""}},
+         CsvRecords::kSemicolon},
+        {"text after a closing quote, semicolons",
+         "\"a\",b\nc;d\n",
+         {{{"a"}, 1, kAfterSemicolonQuote}, {{"c", "d"}, 2, ""}},
+         CsvRecords::kSemicolon},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<CsvRecord> records = allRecords(c.text);
+        const std::vector<CsvRecord> records = allRecords(c.text, c.separator);
         ASSERT_EQ(records.size(), c.records.size());
         for (std::size_t i = 0; i < records.size(); ++i) {
             SCOPED_TRACE(i);

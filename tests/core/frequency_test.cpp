@@ -29,6 +29,16 @@ TEST(ReadFrequency, ExactValuesInMicrohertz) {
         {"5000", kPositive, 5'000'000'000},
         {"5000Hz", kPositive, 5'000'000'000},
         {"1G", kPositive, 1'000'000'000'000'000},
+        // The unit in any case where the letters cannot mean anything else.
+        {"145.5MHZ", kPositive, 145'500'000'000'000},
+        {"145.5Mhz", kPositive, 145'500'000'000'000},
+        {"12.5khz", kPositive, 12'500'000'000},
+        {"12.5KHZ", kPositive, 12'500'000'000},
+        {"5000hz", kPositive, 5'000'000'000},
+        {"5000hZ", kPositive, 5'000'000'000},
+        {"1.2GHZ", kPositive, 1'200'000'000'000'000},
+        {"1.2ghz", kPositive, 1'200'000'000'000'000},
+        {"1g", kPositive, 1'000'000'000'000'000},
         // Read in binary floating point this comes out a hertz short.
         {"14096.1k", kPositive, 14'096'100'000'000},
         {"0.000001Hz", kPositive, 1},
@@ -64,13 +74,16 @@ TEST(ReadFrequency, RefusalsEachWithTheirOwnMessageQuotingTheText) {
         {"-", kSigned, NotAFrequency, ""},
         {"Hz", kPositive, NotAFrequency, ""},
         {"145.5 MHz", kPositive, NotAFrequency, ""},
-        {"145.5MHZ", kPositive, NotAFrequency, ""},
-        {"145.5Mhz", kPositive, NotAFrequency, ""},
         {"145.5MM", kPositive, NotAFrequency, ""},
+        {"145.5Hzz", kPositive, NotAFrequency, ""},
+        {"145.5H", kPositive, NotAFrequency, ""},
+        {"145.5kH", kPositive, NotAFrequency, ""},
         {"1e6", kPositive, NotAFrequency, ""},
         {"1,5k", kPositive, NotAFrequency, ""},
         {"145m", kPositive, LowercaseM, "\"145m\" is no frequency: m is milli to some tools"},
         {"145.5mHz", kSigned, LowercaseM, ""},
+        {"145.5mhz", kPositive, LowercaseM, "m is milli to some tools and mega to others"},
+        {"145.5mHZ", kPositive, LowercaseM, ""},
         {"-5k", kPositive, SignNotAllowed, "\"-5k\" is no frequency here: this one takes no sign"},
         {"+5k", kPositive, SignNotAllowed, ""},
         {".5M", kPositive, NoWholeDigits, "write a digit before the point"},
@@ -126,6 +139,10 @@ TEST(ReadTypedFrequency, SpacesTheTypographicMinusAndADecimalCommaReadAsMeant) {
         {"-10.7M", kSigned, -10'700'000'000'000},
         {"5000", kPositive, 5'000'000'000},
         {"5000 Hz", kPositive, 5'000'000'000},
+        {"12.5 khz", kPositive, 12'500'000'000},
+        {"145.5 MHZ", kPositive, 145'500'000'000'000},
+        {"5000 hz", kPositive, 5'000'000'000},
+        {"1.2 GHZ", kPositive, 1'200'000'000'000'000},
     };
     for (const auto& c : read) {
         const FrequencyReading reading = readTypedFrequency(c.text, c.kind);
@@ -148,6 +165,9 @@ TEST(ReadTypedFrequency, SpacesTheTypographicMinusAndADecimalCommaReadAsMeant) {
         {" 145.5 mhz", kPositive,
          "\" 145.5 mhz\" (read as \"145.5mhz\") is no frequency: m is milli to some tools and mega "
          "to others; write M for mega"},
+        {"145,5 mHz", kPositive,
+         "\"145,5 mHz\" (read as \"145.5mHz\") is no frequency: m is milli to some tools and "
+         "mega to others; write M for mega"},
         // A space inside the number is no space before a unit.
         {"1 45M", kPositive,
          "\"1 45M\" is no frequency: write a decimal number, then k, M or G if wanted, then Hz if "

@@ -455,6 +455,48 @@ TEST(PlanDialog, EveryRowSaysItsFate) {
         << shown(plan.view());
 }
 
+// Both saves of the plan in mode 10 are what corvell-jam writes for the list at listFile with the
+// same settings, ending with status.
+void expectSavesAsJam(const PlanDialog& plan, const std::string& listFile, const char* what,
+                      int status) {
+    for (const PlanOutput output : {PlanOutput::Image, PlanOutput::Table}) {
+        const std::vector<std::string> args = jamArguments(plan, output, 10);
+        const test::Finished jam = test::jamReading(listFile, args);
+        EXPECT_EQ(jam.status, status) << what << test::shown(args) << "\n" << jam.err;
+        EXPECT_FALSE(jam.out.empty()) << what << test::shown(args);
+        EXPECT_EQ(plan.bytes(output), jam.out) << what << test::shown(args);
+    }
+}
+
+// Skip the channels that do not fit leaves out the lines that do not read too, as
+// --skip-unfit does, and says so; a list refused as a whole is still refused.
+TEST(PlanDialog, SkipLeavesOutTheLinesThatDoNotRead) {
+    PlanDialog plan = planAfter(with(kRigLoop, {{PlanField::Channels, kMixed}}), 10);
+    plan.flagged(PlanFlag::SkipUnfit, true);
+    EXPECT_TRUE(plan.view().saveImage && plan.view().saveTable) << shown(plan.view());
+    EXPECT_EQ(plan.view().result,
+              "4 channels, 2 cannot be planned and are left out of the saves, 2 lines do not read "
+              "and are left out of the saves; the image covers 6 bytes")
+        << shown(plan.view());
+    EXPECT_EQ(plan.view().rows[2].fate, PlanFate::Unread) << shown(plan.view());
+    const std::string listFile = test::scratchPath("plan_unread_list");
+    std::ofstream(listFile, std::ios::binary) << kMixed;
+    expectSavesAsJam(plan, listFile, "skip lines that do not read", 4);
+    plan.edited(PlanField::Channels, "130M low\nalso bad\n");
+    EXPECT_EQ(plan.view().result,
+              "1 channel, 1 line does not read and is left out of the saves; the image covers 2 "
+              "bytes")
+        << shown(plan.view());
+    plan.edited(PlanField::Channels, "Location,Name,Frequency\n1,a,130\n");
+    plan.edited(PlanField::Shift, "-600k");
+    EXPECT_FALSE(plan.view().saveImage || plan.view().saveTable) << shown(plan.view());
+    EXPECT_EQ(plan.view().result,
+              "1 channel, 1 line does not read. Nothing can be saved: a shift applies to plain "
+              "lists; a memory CSV gives each channel's transmit frequency in its Duplex and "
+              "Offset columns")
+        << shown(plan.view());
+}
+
 // Skip the channels that do not fit, and Nearest, save what corvell-jam writes with --skip-unfit
 // and --nearest, as the result line says.
 TEST(PlanDialog, SkipAndNearestSaveWhatCorvellJamWrites) {
@@ -464,13 +506,7 @@ TEST(PlanDialog, SkipAndNearestSaveWhatCorvellJamWrites) {
     const std::string listFile = test::scratchPath("plan_skip_list");
     std::ofstream(listFile, std::ios::binary) << list;
     const auto sameAsJam = [&](const char* what, int status) {
-        for (const PlanOutput output : {PlanOutput::Image, PlanOutput::Table}) {
-            const std::vector<std::string> args = jamArguments(plan, output, 10);
-            const test::Finished jam = test::jamReading(listFile, args);
-            EXPECT_EQ(jam.status, status) << what << test::shown(args) << "\n" << jam.err;
-            EXPECT_FALSE(jam.out.empty()) << what << test::shown(args);
-            EXPECT_EQ(plan.bytes(output), jam.out) << what << test::shown(args);
-        }
+        expectSavesAsJam(plan, listFile, what, status);
     };
     plan.flagged(PlanFlag::SkipUnfit, true);
     EXPECT_TRUE(plan.view().saveImage && plan.view().saveTable) << shown(plan.view());
