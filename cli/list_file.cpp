@@ -2,7 +2,6 @@
 
 #include "cli/file_text.h"
 
-#include <cstring>
 #include <string>
 
 namespace corvell::cli {
@@ -14,10 +13,9 @@ std::optional<Failure> readListFile(std::string_view path, Request& request,
     if (name == "-" && standardInput) {
         request.channels = readChannelList(standardInput->source, standardInput->text,
                                            {request.firstChannel, request.shift});
-    } else if (const int error = readFileText(name, text); error != 0) {
-        return Failure{
-            kExitUsage,
-            problemLine(name, {0, std::string("cannot be read: ") + std::strerror(error)}), true};
+    } else if (std::optional<Failure> failure =
+                   readFileText(name, plan::kLargestChannelList, plan::listTooLarge, text)) {
+        return failure;
     } else {
         request.channels = readChannelList(name, text, {request.firstChannel, request.shift});
     }

@@ -7,6 +7,7 @@
 #include "plan/check.h"
 #include "plan/image_reading.h"
 #include "plan/output_buffer.h"
+#include "plan/read_bounds.h"
 #include "plan/settings.h"
 #include "plan/values.h"
 
