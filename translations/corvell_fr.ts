@@ -1312,6 +1312,34 @@ en mode 5 ou 10</translation>
         <translation>%1&#xa0;: ne contient aucun canal&#xa0;: chaque octet vaut l&apos;octet de remplissage, %2</translation>
     </message>
     <message>
+        <source>more than %1</source>
+        <translation>plus de %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes; the largest image is %3 (about %4 bytes as Intel HEX)</source>
+        <translation>%1&#xa0;: %2 octets&#xa0;; la plus grande image fait %3 (environ %4 octets en Intel HEX)</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes; the largest channel list is %3</source>
+        <translation>%1&#xa0;: %2 octets&#xa0;; la plus grande liste de canaux fait %3</translation>
+    </message>
+    <message>
+        <source>text in which no line starts an Intel HEX or S-record record: neither an image of records nor of raw bytes</source>
+        <translation>texte dont aucune ligne ne commence un enregistrement Intel HEX ou S-record&#xa0;: ni une image d&apos;enregistrements, ni d&apos;octets bruts</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <source>%1: line 1 skipped before the first record</source>
+        <translation>%1&#xa0;: ligne 1 ignorée avant le premier enregistrement</translation>
+    </message>
+    <message>
+        <source>%1: lines 1 to %2 skipped before the first record</source>
+        <translation>%1&#xa0;: lignes 1 à %2 ignorées avant le premier enregistrement</translation>
+    </message>
+    <message>
         <source>the second section&apos;s digit is %1, over 9</source>
         <translation>le chiffre du deuxième étage vaut %1, au-delà de 9</translation>
     </message>
