@@ -14,8 +14,9 @@ std::string sizeSaid(std::optional<std::uint64_t> size, std::uint64_t bound) {
 // A bound of whole KiB or MiB, as the messages write it: "64 KiB".
 std::string binarySize(std::uint64_t bytes) {
     constexpr std::uint64_t kMiB = std::uint64_t{1024} * 1024;
-    return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MiB"
-                             : std::to_string(bytes / 1024) + " KiB";
+    return bytes % kMiB == 0
+               ? said(QT_TRANSLATE_NOOP("Wording", "%1 MiB"), {std::to_string(bytes / kMiB)})
+               : said(QT_TRANSLATE_NOOP("Wording", "%1 KiB"), {std::to_string(bytes / 1024)});
 }
 
 } // namespace

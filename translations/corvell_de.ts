@@ -1316,6 +1316,14 @@ in Modus 5 oder 10</translation>
         <translation>mehr als %1</translation>
     </message>
     <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
         <source>%1: %2 bytes; the largest image is %3 (about %4 bytes as Intel HEX)</source>
         <translation>%1: %2 Bytes; das größte Abbild hat %3 (etwa %4 Bytes als Intel HEX)</translation>
     </message>

@@ -1316,6 +1316,14 @@ in mode 5 or 10</translation>
         <translation>more than %1</translation>
     </message>
     <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
         <source>%1: %2 bytes; the largest image is %3 (about %4 bytes as Intel HEX)</source>
         <translation>%1: %2 bytes; the largest image is %3 (about %4 bytes as Intel HEX)</translation>
     </message>

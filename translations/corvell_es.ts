@@ -1316,6 +1316,14 @@ en modo 5 o 10</translation>
         <translation>más de %1</translation>
     </message>
     <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
         <source>%1: %2 bytes; the largest image is %3 (about %4 bytes as Intel HEX)</source>
         <translation>%1: %2 bytes; la imagen más grande es de %3 (unos %4 bytes en Intel HEX)</translation>
     </message>

@@ -1316,6 +1316,14 @@ en mode 5 ou 10</translation>
         <translation>plus de %1</translation>
     </message>
     <message>
+        <source>%1 KiB</source>
+        <translation>%1&#xa0;Kio</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1&#xa0;Mio</translation>
+    </message>
+    <message>
         <source>%1: %2 bytes; the largest image is %3 (about %4 bytes as Intel HEX)</source>
         <translation>%1&#xa0;: %2 octets&#xa0;; la plus grande image fait %3 (environ %4 octets en Intel HEX)</translation>
     </message>
