@@ -508,7 +508,14 @@ std::string PlanDialog::fileName(PlanOutput output) const {
     if (stem.empty()) {
         stem = kTypedListName;
     }
-    return std::string(stem) + (output == PlanOutput::Table ? "-plan." : ".") +
+    if (output == PlanOutput::Table) {
+        return std::string(stem) + "-plan." + std::string(suffix(output));
+    }
+    // Each half of the jam words goes to an EPROM of its own, so each gets a name of its own.
+    const std::string_view half =
+        planChoiceItems(PlanChoice::Byte)[view_.choices[static_cast<std::size_t>(PlanChoice::Byte)]]
+            .value;
+    return std::string(stem) + (half.empty() ? "" : "-" + std::string(half)) + "." +
            std::string(suffix(output));
 }
 
@@ -560,7 +567,7 @@ PlanEffects PlanDialog::imagesChosen(std::span<const PlanImageFile> files) const
     if (!blank(view_.fields[index(PlanField::Channels)])) {
         effects.push_back(effect(PlanEffectKind::Ask, {kReplaceList, kReplace, kCancel}));
     }
-    effects.push_back({PlanEffectKind::SetList, {}, std::move(list)});
+    effects.push_back({PlanEffectKind::SetList, {files.front().name}, std::move(list)});
     return effects;
 }
 

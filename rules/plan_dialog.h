@@ -141,7 +141,9 @@ enum class PlanEffectKind {
     ChooseImages,
     Message, // a warning box: `texts[0]`, then `detail` as it stands (the problems, one a line)
     Ask,     // a question, `texts[0]`, answered Replace (`texts[1]`) or Cancel (`texts[2]`)
-    SetList, // txtChannels holds `detail` from now on, as if typed
+    // txtChannels holds `detail` from now on, as if typed; the saves are named after the file
+    // `texts[0]` (listNamed), the image it came from (its low half's, of two)
+    SetList,
 };
 
 // The texts are in the user's language; `detail` is shown as it is.
@@ -191,7 +193,8 @@ public:
     // The file name's suffix for what a save writes: "hex", "srec", "bin" or "csv".
     [[nodiscard]] std::string_view suffix(PlanOutput output) const;
     // The name a save suggests, after the list's file: marine.csv gives marine.hex and
-    // marine-plan.csv; a typed list channels.hex and channels-plan.csv.
+    // marine-plan.csv, and with a Byte half marine-low.hex or marine-high.hex; a typed list
+    // channels.hex and channels-plan.csv.
     [[nodiscard]] std::string fileName(PlanOutput output) const;
 
     // cmdOpenImage clicked: the files to ask for, or why the image cannot be read with the fields

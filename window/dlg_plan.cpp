@@ -369,6 +369,7 @@ void DlgPlan::apply(const rules::PlanEffects& effects) {
             break;
         case rules::PlanEffectKind::SetList:
             ui.txtChannels->setPlainText(QString::fromStdString(effect.detail));
+            rules.listNamed(effect.texts.front());
             break;
         }
     }
