@@ -128,6 +128,9 @@ enum class PlanOutput { Image, Table };
 // The file error boxes: %1 the file, %2 why.
 inline constexpr const char* kCannotRead = QT_TRANSLATE_NOOP("Layout", "Cannot read %1: %2");
 inline constexpr const char* kCannotSave = QT_TRANSLATE_NOOP("Layout", "Cannot save %1: %2");
+// A save over the file the channels were read from would destroy it: %1 the file.
+inline constexpr const char* kSaveOverInput = QT_TRANSLATE_NOOP(
+    "Layout", "Cannot save over %1: the channels were read from it; choose another file");
 // What Import… offers.
 inline constexpr const char* kListFiles =
     QT_TRANSLATE_NOOP("Layout", "Channel lists (*.csv *.txt);;All files (*)");

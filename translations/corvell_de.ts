@@ -551,6 +551,10 @@
         <translation>%1 kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
+        <source>Cannot save over %1: the channels were read from it; choose another file</source>
+        <translation>%1 kann nicht überschrieben werden: die Kanäle wurden daraus gelesen; wählen Sie eine andere Datei</translation>
+    </message>
+    <message>
         <source>Channel lists (*.csv *.txt);;All files (*)</source>
         <translation>Kanallisten (*.csv *.txt);;Alle Dateien (*)</translation>
     </message>

@@ -551,6 +551,10 @@
         <translation>Cannot save %1: %2</translation>
     </message>
     <message>
+        <source>Cannot save over %1: the channels were read from it; choose another file</source>
+        <translation>Cannot save over %1: the channels were read from it; choose another file</translation>
+    </message>
+    <message>
         <source>Channel lists (*.csv *.txt);;All files (*)</source>
         <translation>Channel lists (*.csv *.txt);;All files (*)</translation>
     </message>

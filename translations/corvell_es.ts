@@ -551,6 +551,10 @@
         <translation>No se puede guardar %1: %2</translation>
     </message>
     <message>
+        <source>Cannot save over %1: the channels were read from it; choose another file</source>
+        <translation>No se puede guardar sobre %1: los canales se leyeron de él; elija otro archivo</translation>
+    </message>
+    <message>
         <source>Channel lists (*.csv *.txt);;All files (*)</source>
         <translation>Listas de canales (*.csv *.txt);;Todos los archivos (*)</translation>
     </message>

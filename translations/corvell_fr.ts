@@ -551,6 +551,10 @@
         <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
     </message>
     <message>
+        <source>Cannot save over %1: the channels were read from it; choose another file</source>
+        <translation>Impossible d&apos;enregistrer par-dessus %1&#xa0;: les canaux en ont été lus&#xa0;; choisissez un autre fichier</translation>
+    </message>
+    <message>
         <source>Channel lists (*.csv *.txt);;All files (*)</source>
         <translation>Listes de canaux (*.csv *.txt);;Tous les fichiers (*)</translation>
     </message>
