@@ -47,6 +47,7 @@ std::string inWords(const char* text, std::initializer_list<std::string_view> pa
 constexpr const char* kOneChannel = QT_TRANSLATE_NOOP("Layout", "1 channel");
 constexpr const char* kChannelCount = QT_TRANSLATE_NOOP("Layout", "%1 channels");
 constexpr const char* kRefusedCount = QT_TRANSLATE_NOOP("Layout", ", %1 cannot be planned");
+constexpr const char* kSaved = QT_TRANSLATE_NOOP("Layout", "Saved %1, %2 bytes");
 constexpr const char* kSkippedCount =
     QT_TRANSLATE_NOOP("Layout", ", %1 cannot be planned and are left out of the saves");
 constexpr const char* kSharedCount =
@@ -423,6 +424,11 @@ const PlanDialogView& PlanDialog::flagged(PlanFlag flag, bool on) {
 
 void PlanDialog::listNamed(std::string_view fileName) {
     listName_ = fileName;
+}
+
+const PlanDialogView& PlanDialog::saved(std::string_view fileName, std::size_t bytes) {
+    view_.result = inWords(kSaved, {fileName, std::to_string(bytes)});
+    return view_;
 }
 
 std::optional<NInMode> PlanDialog::rowChosen(std::size_t row, bool transmit) const {

@@ -178,6 +178,9 @@ public:
     const PlanDialogView& flagged(PlanFlag flag, bool on);
     // The list came from a file of this name (empty: typed or pasted), after which saves are named.
     void listNamed(std::string_view fileName);
+    // A save written whole: the result line says where, "Saved marine.hex, 704 bytes", until the
+    // next change.
+    const PlanDialogView& saved(std::string_view fileName, std::size_t bytes);
 
     // A row chosen (double click or Return): its receive N, or its transmit N when the transmit
     // side was chosen, in the window's mode; nothing for a row without that N.

@@ -555,6 +555,10 @@
         <translation>%1 kann nicht überschrieben werden: die Kanäle wurden daraus gelesen; wählen Sie eine andere Datei</translation>
     </message>
     <message>
+        <source>Saved %1, %2 bytes</source>
+        <translation>%1 gespeichert, %2 Bytes</translation>
+    </message>
+    <message>
         <source>Channel lists (*.csv *.txt);;All files (*)</source>
         <translation>Kanallisten (*.csv *.txt);;Alle Dateien (*)</translation>
     </message>

@@ -555,6 +555,10 @@
         <translation>Cannot save over %1: the channels were read from it; choose another file</translation>
     </message>
     <message>
+        <source>Saved %1, %2 bytes</source>
+        <translation>Saved %1, %2 bytes</translation>
+    </message>
+    <message>
         <source>Channel lists (*.csv *.txt);;All files (*)</source>
         <translation>Channel lists (*.csv *.txt);;All files (*)</translation>
     </message>

@@ -555,6 +555,10 @@
         <translation>No se puede guardar sobre %1: los canales se leyeron de él; elija otro archivo</translation>
     </message>
     <message>
+        <source>Saved %1, %2 bytes</source>
+        <translation>Guardado %1, %2 bytes</translation>
+    </message>
+    <message>
         <source>Channel lists (*.csv *.txt);;All files (*)</source>
         <translation>Listas de canales (*.csv *.txt);;Todos los archivos (*)</translation>
     </message>

@@ -555,6 +555,10 @@
         <translation>Impossible d&apos;enregistrer par-dessus %1&#xa0;: les canaux en ont été lus&#xa0;; choisissez un autre fichier</translation>
     </message>
     <message>
+        <source>Saved %1, %2 bytes</source>
+        <translation>%1 enregistré, %2&#xa0;octets</translation>
+    </message>
+    <message>
         <source>Channel lists (*.csv *.txt);;All files (*)</source>
         <translation>Listes de canaux (*.csv *.txt);;Tous les fichiers (*)</translation>
     </message>

@@ -367,7 +367,9 @@ void DlgPlan::save(rules::PlanOutput output) {
         QMessageBox::warning(
             this, windowTitle(),
             translated(layout::kLayoutContext, rules::kCannotSave).arg(path, file.errorString()));
+        return;
     }
+    showChange([&] { rules.saved(QFileInfo(path).fileName().toStdString(), bytes.size()); });
 }
 
 // The files come first: what the rules then answer depends on them.

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -584,6 +585,8 @@ private slots:
         answerFileDialog(saved);
         QTest::mouseClick(inPlan<QPushButton>("cmdSaveImage"), Qt::LeftButton);
         QTRY_VERIFY(QFile::exists(saved));
+        QCOMPARE(inPlan<QLabel>("lblResult")->text(),
+                 QString("Saved rig.hex, %1 bytes").arg(QFileInfo(saved).size()));
 
         QString asked;
         auto* poll = new QTimer(window.get());
