@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/compare_command.h"
+#include "cli/file_text.h"
 #include "cli/image_command.h"
 #include "cli/loop_command.h"
 #include "cli/operands.h"
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace corvell::cli {
 namespace {
@@ -102,6 +104,44 @@ Failure planFailure(const plan::CheckedPlan& check, const Request& request) {
     return {status, std::move(message), true};
 }
 
+// Writing over a file being read would destroy it: the output may be no input, under any name.
+std::optional<Failure> refuseOutputOverInput(const Words& words) {
+    const std::optional<std::string_view> output = words.value(plan::Setting::Output);
+    if (!output || *output == "-") {
+        return std::nullopt;
+    }
+    std::vector<std::string_view> inputs;
+    if (const std::optional<std::string_view> list = words.value(plan::Setting::Channels)) {
+        inputs.push_back(*list);
+    }
+    if (const auto images = words.every.find(kFromImage); images != words.every.end()) {
+        inputs.insert(inputs.end(), images->second.begin(), images->second.end());
+    }
+    for (const std::string_view input : inputs) {
+        if (input != "-" && sameRegularFile(std::string(*output), std::string(input))) {
+            return usage(optionOf(plan::Setting::Output) + ' ' + std::string(*output) +
+                         " is the input " + std::string(input) +
+                         ": write the output to another file");
+        }
+    }
+    return std::nullopt;
+}
+
+// --skip-unfit that leaves out every channel: an image of nothing but the fill, or a table of no
+// row, is no plan, so nothing is written.
+Failure nothingLeft(const plan::CheckedPlan& check) {
+    std::string message = refusalReport(check, check.request) + skippedLine(check);
+    message.pop_back(); // the line end the program adds to every message
+    return {kExitRefused, std::move(message), true};
+}
+
+std::optional<std::string> outputOf(const Words& words) {
+    const std::optional<std::string_view> output = words.value(plan::Setting::Output);
+    return output ? std::optional<std::string>(*output) : std::nullopt;
+}
+
+} // namespace
+
 Failure usage(const std::string& what) {
     return {kExitUsage, what + std::string(kUsageHint)};
 }
@@ -137,6 +177,9 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
         return usage(optionOf(plan::Setting::FindSettings) + " goes with " +
                      std::string(kFromImage));
     }
+    if (std::optional<Failure> failure = refuseOutputOverInput(words)) {
+        return std::move(*failure);
+    }
     Command command;
     std::optional<Failure> failure;
     if (words.has(plan::Setting::Compare)) {
@@ -164,7 +207,10 @@ Parsed parseCommandLine(std::span<const char* const> args, std::optional<ListTex
     if (!command.plan.writable()) {
         return planFailure(command.plan, command.request);
     }
-    command.sharedReport = sharedReport(command.plan);
+    if (command.plan.refused > 0 && command.plan.refused == command.plan.count()) {
+        return nothingLeft(command.plan);
+    }
+    command.sharedReport += sharedReport(command.plan);
     if (command.plan.refused > 0 || !command.request.channels.problems.empty()) {
         command.skippedReport =
             problemReport(command.request.channels) + refusalReport(command.plan, command.request);

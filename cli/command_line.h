@@ -60,8 +60,9 @@ struct Command {
     std::optional<plan::Comparison> comparison;
     // --choose-loop: the loops written instead of a plan.
     std::optional<LoopCommand> loops;
-    // The N the nearer N gives channels of different frequencies alike, a line each for standard
-    // error before the output, which is written all the same; empty when there are none.
+    // Lines for standard error before the output, which is written all the same: the lines an
+    // image's reader passed over before its first record, and the N the nearer N gives channels
+    // of different frequencies alike, a line each; empty when there are none.
     std::string sharedReport;
 };
 

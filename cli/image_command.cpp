@@ -6,7 +6,6 @@
 #include "plan/plan.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,11 +140,9 @@ std::optional<Failure> readImageFiles(std::span<const std::string_view> paths,
         plan::ImageFile& file = files.emplace_back(plan::ImageFile{std::string(path), {}});
         if (file.name == "-" && standardInput) {
             file.content = standardInput->text;
-        } else if (const int error = readFileText(file.name, file.content); error != 0) {
-            return Failure{
-                kExitUsage,
-                problemLine(file.name, {0, std::string("cannot be read: ") + std::strerror(error)}),
-                true};
+        } else if (std::optional<Failure> failure = readFileText(
+                       file.name, plan::kLargestImageFile, plan::imageTooLarge, file.content)) {
+            return failure;
         }
     }
     return std::nullopt;
@@ -210,8 +207,9 @@ std::optional<Failure> readImageCommand(const Words& words, Command& command,
     }
     plan::ReadBack read = plan::readBack(files, request);
     if (read.result != plan::ReadResult::Channels) {
-        return reported(std::move(read.report));
+        return reported(read.notes + read.report);
     }
+    command.sharedReport = std::move(read.notes);
     if (read.cells.refused > 0) {
         command.skippedReport = std::move(read.report);
         command.skippedSummary =

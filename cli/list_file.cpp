@@ -2,7 +2,6 @@
 
 #include "cli/file_text.h"
 
-#include <cstring>
 #include <string>
 
 namespace corvell::cli {
@@ -25,11 +24,9 @@ std::optional<Failure> readListFile(std::string_view path, Request& request,
         return readListText(standardInput->source, standardInput->text, request);
     }
     std::string text;
-    if (const int error = readFileText(std::string(path), text); error != 0) {
-        return Failure{kExitUsage,
-                       problemLine(std::string(path),
-                                   {0, std::string("cannot be read: ") + std::strerror(error)}),
-                       true};
+    if (std::optional<Failure> failure = readFileText(std::string(path), plan::kLargestChannelList,
+                                                      plan::listTooLarge, text)) {
+        return failure;
     }
     return readListText(path, text, request);
 }

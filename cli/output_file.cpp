@@ -1,12 +1,39 @@
 #include "cli/output_file.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace corvell::cli::detail {
+
+std::string followLinks(std::string path) {
+    // As many links as the system follows itself before it gives up on a loop.
+    constexpr int kMostLinks = 40;
+    const std::string given = path;
+    for (int followed = 0; followed < kMostLinks; ++followed) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return path;
+        }
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0) {
+            return path;
+        }
+        target.resize(static_cast<std::size_t>(length));
+        // A relative link names its target from the link's own directory.
+        if (!target.starts_with('/')) {
+            const std::size_t slash = path.rfind('/');
+            target.insert(0, slash == std::string::npos ? "" : path.substr(0, slash + 1));
+        }
+        path = std::move(target);
+    }
+    return given;
+}
 
 int openBeside(const std::string& path, std::string& temporary) {
     struct stat existing {};

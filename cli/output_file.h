@@ -1,7 +1,8 @@
 // The --output file: written whole to a new file beside it, then renamed over it, so that a reader
 // never sees it half written and a failed write leaves the file that was there as it was. What is
 // no regular file (a device such as /dev/null, a pipe) is written as it is: renaming over it would
-// put a file in its place.
+// put a file in its place. A symbolic link is followed to the file it names, which is replaced
+// there, so that the link stays a link.
 #pragma once
 
 #include "plan/output_buffer.h"
@@ -15,6 +16,9 @@ struct OutputFile {
 };
 
 namespace detail {
+// The file path names at the end of its symbolic links; path itself when it is none, or when the
+// links go round.
+std::string followLinks(std::string path);
 // Where path's bytes go: a new file beside it, with path's permissions when it exists (else those
 // a new file gets), or path itself when it is no regular file (temporary left empty); -1 and errno
 // when it cannot be opened.
@@ -26,15 +30,16 @@ int putInPlace(int fd, const std::string& temporary, const std::string& path, in
 
 // Calls write(out) with a buffer onto the new file, then puts the file in place.
 template <class Write> OutputFile writeOutputFile(const std::string& path, Write write) {
+    const std::string target = detail::followLinks(path);
     std::string temporary;
-    const int fd = detail::openBeside(path, temporary);
+    const int fd = detail::openBeside(target, temporary);
     if (fd < 0) {
         return {errno};
     }
     plan::OutputBuffer out(fd);
     write(out);
     out.flush();
-    return {detail::putInPlace(fd, temporary, path, out.error())};
+    return {detail::putInPlace(fd, temporary, target, out.error())};
 }
 
 } // namespace corvell::cli

@@ -3,7 +3,8 @@
 // fill, the loop): the reader must always answer, a bad image must name lines that are the
 // text's, and an image that reads must give channels in rising order whose every N the mode
 // takes. Through the loop their list, written as corvell-jam writes it, must read back as a
-// channel list without a bad line and with every channel.
+// channel list without a bad line and with every channel. Read as a face reads a file, an empty
+// one, and one repeated past the largest image file as an endless file is, are refused in a line.
 #include "core/channel_list.h"
 #include "core/jam_settings.h"
 #include "plan/plan.h"
@@ -15,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,15 +83,39 @@ void checkCells(const plan::ImageCells& cells, const plan::Request& request) {
     check(list.runs.size() == cells.channels.size());
 }
 
+// As the faces read a file: one that holds nothing, or more than any image file (as an endless one
+// does by the time it is refused), is refused in one line whatever it holds.
+void checkRefused(std::string text, const plan::Request& request) {
+    std::vector<plan::ImageFile> files;
+    files.push_back({"fuzz", std::move(text)});
+    const plan::ReadBack read = plan::readBack(files, request);
+    check(read.result == plan::ReadResult::BadRecords);
+    check(std::count(read.report.begin(), read.report.end(), '\n') == 1);
+}
+
+// The text doubled until it passes the largest image file: as far as a fuzzer comes to an endless
+// file.
+std::string pastTheBound(std::string_view text) {
+    std::string endless(text);
+    while (endless.size() <= plan::kLargestImageFile) {
+        endless += endless;
+    }
+    return endless;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 2) {
+    if (size == 0) {
         return 0;
     }
     const std::uint8_t choice = data[0];
-    const bool halves = (choice & 4U) != 0;
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    checkRefused(rest.empty() ? std::string() : pastTheBound(rest), requestOf(choice, false));
+    if (rest.empty()) {
+        return 0;
+    }
+    const bool halves = (choice & 4U) != 0;
     // Two halves split where the second byte says.
     const std::size_t split = halves ? std::min<std::size_t>(data[1], rest.size()) : rest.size();
     std::vector<plan::ImageBytes> images;

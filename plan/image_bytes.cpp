@@ -249,20 +249,38 @@ bool isText(std::string_view content) {
                        [](char c) { return c == '\n' || c == '\r' || (c >= ' ' && c <= '~'); });
 }
 
-ImageKind kindOf(std::string_view content) {
-    if (!content.empty() && isText(content)) {
-        if (content.front() == ':') {
-            return ImageKind::IntelHex;
-        }
-        if (content.size() >= 2 && content[0] == 'S' && content[1] >= '0' && content[1] <= '9') {
-            return ImageKind::Srecord;
-        }
+// The format whose record a line starts, if any.
+std::optional<ImageKind> recordKind(std::string_view line) {
+    if (line.starts_with(':')) {
+        return ImageKind::IntelHex;
     }
-    return ImageKind::Binary;
+    if (line.size() >= 2 && line[0] == 'S' && line[1] >= '0' && line[1] <= '9') {
+        return ImageKind::Srecord;
+    }
+    return std::nullopt;
 }
 
+// What a text's first record tells: its format, and the lines before it.
+struct FirstRecord {
+    std::optional<ImageKind> kind; // none: no line starts a record
+    std::int64_t line = 0;
+};
+
+FirstRecord firstRecord(std::string_view text) {
+    FirstRecord first;
+    forEachLine(text, [&](std::int64_t number, std::string_view line) {
+        if (!first.kind) {
+            first.kind = recordKind(line);
+            first.line = number;
+        }
+    });
+    return first;
+}
 template <class Reader> void readRecords(std::string_view content, Reader& reader) {
     forEachLine(content, [&](std::int64_t number, std::string_view line) {
+        if (number <= reader.image.skipped) {
+            return;
+        }
         if (std::string problem = reader.read(number, line); !problem.empty()) {
             reader.image.problems.push_back({number, std::move(problem)});
         }
@@ -330,7 +348,21 @@ bool holdsChannelList(std::string_view content) {
 
 ImageBytes readImageBytes(std::string_view content) {
     ImageBytes image;
-    image.kind = kindOf(content);
+    if (!content.empty() && isText(content)) {
+        const FirstRecord first = firstRecord(content);
+        if (first.kind) {
+            image.kind = *first.kind;
+            image.skipped = first.line - 1;
+        } else if (content.find('\n') != std::string_view::npos) {
+            // Raw bytes of jam words are not lines of printable text: such a file is no image.
+            image.problems.push_back(
+                {0, said(QT_TRANSLATE_NOOP("Wording",
+                                           "text in which no line starts an Intel HEX or S-record "
+                                           "record: neither an image of records nor of raw "
+                                           "bytes"))});
+            return image;
+        }
+    }
     switch (image.kind) {
     case ImageKind::Binary:
         addData(image, 0,

@@ -27,6 +27,9 @@ struct ImageBlock {
 
 struct ImageBytes {
     ImageKind kind = ImageKind::Binary;
+    // The lines of a text image before its first record, passed over: a programmer's header or
+    // comment. 0 when the records start the text.
+    std::int64_t skipped = 0;
     std::vector<ImageBlock> blocks; // in address order, none overlapping another
     // By line; line 0 for the image as a whole. With any, no block is meant to be used.
     std::vector<ListProblem> problems;
@@ -43,7 +46,8 @@ std::optional<std::uint8_t> byteAt(const ImageBytes& image, std::uint64_t addres
 // reads as a list; raw jam words would hardly be that.
 bool holdsChannelList(std::string_view content);
 
-// A text of ":" records is Intel HEX, of "S" records S-records; anything else is raw bytes from
+// A text of ":" records is Intel HEX, of "S" records S-records, each after any lines that start no
+// record; lines of text without any record are refused whole; anything else is raw bytes from
 // address 0.
 ImageBytes readImageBytes(std::string_view content);
 

@@ -6,6 +6,7 @@
 #include "plan/check.h"
 #include "plan/image_placement.h"
 #include "plan/jam_word.h"
+#include "plan/read_bounds.h"
 
 #include <algorithm>
 #include <set>
@@ -254,6 +255,31 @@ std::string cellReport(const ImageCells& cells, const std::string& source) {
     return report;
 }
 
+// Why a file is no image before any of it is read: it is empty, or larger than any image file.
+std::string fileRefusal(const ImageFile& file) {
+    if (file.content.empty()) {
+        return said(QT_TRANSLATE_NOOP("Wording", "%1 is empty"), {file.name});
+    }
+    if (file.content.size() > kLargestImageFile) {
+        return imageTooLarge(file.name, file.content.size());
+    }
+    return {};
+}
+
+// "IMAGE: lines 1 to 3 skipped before the first record", ended; empty when none was.
+std::string skippedNote(const std::string& name, std::int64_t skipped) {
+    if (skipped == 0) {
+        return {};
+    }
+    return (skipped == 1
+                ? said(QT_TRANSLATE_NOOP("Wording", "%1: line 1 skipped before the first record"),
+                       {name})
+                : said(QT_TRANSLATE_NOOP("Wording",
+                                         "%1: lines 1 to %2 skipped before the first record"),
+                       {name, std::to_string(skipped)})) +
+           '\n';
+}
+
 } // namespace
 
 std::string recordReport(std::string name, std::vector<ListProblem> problems) {
@@ -270,7 +296,17 @@ ReadBack readBack(std::span<const ImageFile> files, Request request, StrayData s
     }
     std::vector<ImageBytes> images;
     for (const ImageFile& file : files) {
+        if (std::string refusal = fileRefusal(file); !refusal.empty()) {
+            read.report += refusal + '\n';
+            continue;
+        }
         images.push_back(readImageBytes(file.content));
+        read.notes += skippedNote(file.name, images.back().skipped);
+        if (images.back().kind == ImageKind::Binary && file.content.size() > kLargestImageRead) {
+            read.report += imageTooLarge(file.name, file.content.size()) + '
+';
+            continue;
+        }
         read.report += recordReport(file.name, std::move(images.back().problems));
     }
     if (!read.report.empty()) {

@@ -63,7 +63,7 @@ std::string recordReport(std::string name, std::vector<ListProblem> problems);
 // What came of reading image files back.
 enum class ReadResult {
     Channels,   // the channels read; with skipUnfit, the cells refused are left out
-    BadRecords, // a record of a file does not read, so no cell was read
+    BadRecords, // a file is empty or too large, or a record of it does not read: no cell was read
     BadCells,   // a cell holds no setting of the mode or stands where no cell does
     NoChannel,  // no channel is left
 };
@@ -77,6 +77,9 @@ struct ReadBack {
     // file; for the others the cells refused, "SOURCE: 0x0012: reason", the first twenty, then
     // how many more, and for NoChannel why no channel is left. Empty when every cell read.
     std::string report;
+    // "NAME: lines 1 to 3 skipped before the first record", a line (ended) for each text image
+    // whose first lines start no record; they are passed over, and change nothing of the result.
+    std::string notes;
 };
 
 // One image of whole words, or the two halves, low first, with the request's options; with its

@@ -8,6 +8,7 @@
 #include "plan/comparison.h"
 #include "plan/image_reading.h"
 #include "plan/output_buffer.h"
+#include "plan/read_bounds.h"
 #include "plan/settings.h"
 #include "plan/settings_search.h"
 #include "plan/values.h"

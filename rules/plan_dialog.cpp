@@ -47,6 +47,7 @@ std::string inWords(const char* text, std::initializer_list<std::string_view> pa
 constexpr const char* kOneChannel = QT_TRANSLATE_NOOP("Layout", "1 channel");
 constexpr const char* kChannelCount = QT_TRANSLATE_NOOP("Layout", "%1 channels");
 constexpr const char* kRefusedCount = QT_TRANSLATE_NOOP("Layout", ", %1 cannot be planned");
+constexpr const char* kSaved = QT_TRANSLATE_NOOP("Layout", "Saved %1, %2 bytes");
 constexpr const char* kSkippedCount =
     QT_TRANSLATE_NOOP("Layout", ", %1 cannot be planned and are left out of the saves");
 constexpr const char* kSharedCount =
@@ -432,6 +433,11 @@ void PlanDialog::listNamed(std::string_view fileName) {
     listName_ = fileName;
 }
 
+const PlanDialogView& PlanDialog::saved(std::string_view fileName, std::size_t bytes) {
+    view_.result = inWords(kSaved, {fileName, std::to_string(bytes)});
+    return view_;
+}
+
 std::optional<NInMode> PlanDialog::rowChosen(std::size_t row, bool transmit) const {
     if (row >= view_.rows.size()) {
         return std::nullopt;
@@ -515,7 +521,14 @@ std::string PlanDialog::fileName(PlanOutput output) const {
     if (stem.empty()) {
         stem = kTypedListName;
     }
-    return std::string(stem) + (output == PlanOutput::Table ? "-plan." : ".") +
+    if (output == PlanOutput::Table) {
+        return std::string(stem) + "-plan." + std::string(suffix(output));
+    }
+    // Each half of the jam words goes to an EPROM of its own, so each gets a name of its own.
+    const std::string_view half =
+        planChoiceItems(PlanChoice::Byte)[view_.choices[static_cast<std::size_t>(PlanChoice::Byte)]]
+            .value;
+    return std::string(stem) + (half.empty() ? "" : "-" + std::string(half)) + "." +
            std::string(suffix(output));
 }
 
@@ -567,7 +580,7 @@ PlanEffects PlanDialog::imagesChosen(std::span<const PlanImageFile> files) const
     if (!blank(view_.fields[index(PlanField::Channels)])) {
         effects.push_back(effect(PlanEffectKind::Ask, {kReplaceList, kReplace, kCancel}));
     }
-    effects.push_back({PlanEffectKind::SetList, {}, std::move(list)});
+    effects.push_back({PlanEffectKind::SetList, {files.front().name}, std::move(list)});
     return effects;
 }
 

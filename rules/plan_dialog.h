@@ -128,6 +128,9 @@ enum class PlanOutput { Image, Table };
 // The file error boxes: %1 the file, %2 why.
 inline constexpr const char* kCannotRead = QT_TRANSLATE_NOOP("Layout", "Cannot read %1: %2");
 inline constexpr const char* kCannotSave = QT_TRANSLATE_NOOP("Layout", "Cannot save %1: %2");
+// A save over the file the channels were read from would destroy it: %1 the file.
+inline constexpr const char* kSaveOverInput = QT_TRANSLATE_NOOP(
+    "Layout", "Cannot save over %1: the channels were read from it; choose another file");
 // What Import… offers.
 inline constexpr const char* kListFiles =
     QT_TRANSLATE_NOOP("Layout", "Channel lists (*.csv *.txt);;All files (*)");
@@ -141,7 +144,9 @@ enum class PlanEffectKind {
     ChooseImages,
     Message, // a warning box: `texts[0]`, then `detail` as it stands (the problems, one a line)
     Ask,     // a question, `texts[0]`, answered Replace (`texts[1]`) or Cancel (`texts[2]`)
-    SetList, // txtChannels holds `detail` from now on, as if typed
+    // txtChannels holds `detail` from now on, as if typed; the saves are named after the file
+    // `texts[0]` (listNamed), the image it came from (its low half's, of two)
+    SetList,
 };
 
 // The texts are in the user's language; `detail` is shown as it is.
@@ -173,6 +178,9 @@ public:
     const PlanDialogView& flagged(PlanFlag flag, bool on);
     // The list came from a file of this name (empty: typed or pasted), after which saves are named.
     void listNamed(std::string_view fileName);
+    // A save written whole: the result line says where, "Saved marine.hex, 704 bytes", until the
+    // next change.
+    const PlanDialogView& saved(std::string_view fileName, std::size_t bytes);
 
     // A row chosen (double click or Return): its receive N, or its transmit N when the transmit
     // side was chosen, in the window's mode; nothing for a row without that N.
@@ -191,7 +199,8 @@ public:
     // The file name's suffix for what a save writes: "hex", "srec", "bin" or "csv".
     [[nodiscard]] std::string_view suffix(PlanOutput output) const;
     // The name a save suggests, after the list's file: marine.csv gives marine.hex and
-    // marine-plan.csv; a typed list channels.hex and channels-plan.csv.
+    // marine-plan.csv, and with a Byte half marine-low.hex or marine-high.hex; a typed list
+    // channels.hex and channels-plan.csv.
     [[nodiscard]] std::string fileName(PlanOutput output) const;
 
     // cmdOpenImage clicked: the files to ask for, or why the image cannot be read with the fields

@@ -563,6 +563,14 @@
         <translation>%1 kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
+        <source>Cannot save over %1: the channels were read from it; choose another file</source>
+        <translation>%1 kann nicht überschrieben werden: die Kanäle wurden daraus gelesen; wählen Sie eine andere Datei</translation>
+    </message>
+    <message>
+        <source>Saved %1, %2 bytes</source>
+        <translation>%1 gespeichert, %2 Bytes</translation>
+    </message>
+    <message>
         <source>Channel lists (*.csv *.txt);;All files (*)</source>
         <translation>Kanallisten (*.csv *.txt);;Alle Dateien (*)</translation>
     </message>
@@ -1330,6 +1338,42 @@ in Modus 5 oder 10</translation>
     <message>
         <source>%1: holds no channel: every byte is the fill, %2</source>
         <translation>%1: enthält keinen Kanal: jedes Byte ist das Füllbyte %2</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>mehr als %1</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes; the largest image is %3 (about %4 bytes as Intel HEX)</source>
+        <translation>%1: %2 Bytes; das größte Abbild hat %3 (etwa %4 Bytes als Intel HEX)</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes; the largest channel list is %3</source>
+        <translation>%1: %2 Bytes; die größte Kanalliste hat %3</translation>
+    </message>
+    <message>
+        <source>text in which no line starts an Intel HEX or S-record record: neither an image of records nor of raw bytes</source>
+        <translation>Text, in dem keine Zeile einen Intel-HEX- oder S-Record-Datensatz beginnt: weder ein Abbild aus Datensätzen noch aus rohen Bytes</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <source>%1: line 1 skipped before the first record</source>
+        <translation>%1: Zeile 1 vor dem ersten Datensatz übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: lines 1 to %2 skipped before the first record</source>
+        <translation>%1: Zeilen 1 bis %2 vor dem ersten Datensatz übersprungen</translation>
     </message>
     <message>
         <source>the second section&apos;s digit is %1, over 9</source>

@@ -563,6 +563,14 @@
         <translation>Cannot save %1: %2</translation>
     </message>
     <message>
+        <source>Cannot save over %1: the channels were read from it; choose another file</source>
+        <translation>Cannot save over %1: the channels were read from it; choose another file</translation>
+    </message>
+    <message>
+        <source>Saved %1, %2 bytes</source>
+        <translation>Saved %1, %2 bytes</translation>
+    </message>
+    <message>
         <source>Channel lists (*.csv *.txt);;All files (*)</source>
         <translation>Channel lists (*.csv *.txt);;All files (*)</translation>
     </message>
@@ -1330,6 +1338,42 @@ in mode 5 or 10</translation>
     <message>
         <source>%1: holds no channel: every byte is the fill, %2</source>
         <translation>%1: holds no channel: every byte is the fill, %2</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>more than %1</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes; the largest image is %3 (about %4 bytes as Intel HEX)</source>
+        <translation>%1: %2 bytes; the largest image is %3 (about %4 bytes as Intel HEX)</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes; the largest channel list is %3</source>
+        <translation>%1: %2 bytes; the largest channel list is %3</translation>
+    </message>
+    <message>
+        <source>text in which no line starts an Intel HEX or S-record record: neither an image of records nor of raw bytes</source>
+        <translation>text in which no line starts an Intel HEX or S-record record: neither an image of records nor of raw bytes</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 is empty</translation>
+    </message>
+    <message>
+        <source>%1: line 1 skipped before the first record</source>
+        <translation>%1: line 1 skipped before the first record</translation>
+    </message>
+    <message>
+        <source>%1: lines 1 to %2 skipped before the first record</source>
+        <translation>%1: lines 1 to %2 skipped before the first record</translation>
     </message>
     <message>
         <source>the second section&apos;s digit is %1, over 9</source>

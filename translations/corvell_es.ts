@@ -563,6 +563,14 @@
         <translation>No se puede guardar %1: %2</translation>
     </message>
     <message>
+        <source>Cannot save over %1: the channels were read from it; choose another file</source>
+        <translation>No se puede guardar sobre %1: los canales se leyeron de él; elija otro archivo</translation>
+    </message>
+    <message>
+        <source>Saved %1, %2 bytes</source>
+        <translation>Guardado %1, %2 bytes</translation>
+    </message>
+    <message>
         <source>Channel lists (*.csv *.txt);;All files (*)</source>
         <translation>Listas de canales (*.csv *.txt);;Todos los archivos (*)</translation>
     </message>
@@ -1330,6 +1338,42 @@ en modo 5 o 10</translation>
     <message>
         <source>%1: holds no channel: every byte is the fill, %2</source>
         <translation>%1: no contiene ningún canal: todos los bytes son el de relleno, %2</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>más de %1</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes; the largest image is %3 (about %4 bytes as Intel HEX)</source>
+        <translation>%1: %2 bytes; la imagen más grande es de %3 (unos %4 bytes en Intel HEX)</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes; the largest channel list is %3</source>
+        <translation>%1: %2 bytes; la lista de canales más grande es de %3</translation>
+    </message>
+    <message>
+        <source>text in which no line starts an Intel HEX or S-record record: neither an image of records nor of raw bytes</source>
+        <translation>texto en el que ninguna línea empieza un registro Intel HEX o S-record: no es una imagen de registros ni de bytes en bruto</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 está vacío</translation>
+    </message>
+    <message>
+        <source>%1: line 1 skipped before the first record</source>
+        <translation>%1: línea 1 omitida antes del primer registro</translation>
+    </message>
+    <message>
+        <source>%1: lines 1 to %2 skipped before the first record</source>
+        <translation>%1: líneas 1 a %2 omitidas antes del primer registro</translation>
     </message>
     <message>
         <source>the second section&apos;s digit is %1, over 9</source>

@@ -563,6 +563,14 @@
         <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
     </message>
     <message>
+        <source>Cannot save over %1: the channels were read from it; choose another file</source>
+        <translation>Impossible d&apos;enregistrer par-dessus %1&#xa0;: les canaux en ont été lus&#xa0;; choisissez un autre fichier</translation>
+    </message>
+    <message>
+        <source>Saved %1, %2 bytes</source>
+        <translation>%1 enregistré, %2&#xa0;octets</translation>
+    </message>
+    <message>
         <source>Channel lists (*.csv *.txt);;All files (*)</source>
         <translation>Listes de canaux (*.csv *.txt);;Tous les fichiers (*)</translation>
     </message>
@@ -1330,6 +1338,42 @@ en mode 5 ou 10</translation>
     <message>
         <source>%1: holds no channel: every byte is the fill, %2</source>
         <translation>%1&#xa0;: ne contient aucun canal&#xa0;: chaque octet vaut l&apos;octet de remplissage, %2</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>plus de %1</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1&#xa0;Kio</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1&#xa0;Mio</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes; the largest image is %3 (about %4 bytes as Intel HEX)</source>
+        <translation>%1&#xa0;: %2 octets&#xa0;; la plus grande image fait %3 (environ %4 octets en Intel HEX)</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes; the largest channel list is %3</source>
+        <translation>%1&#xa0;: %2 octets&#xa0;; la plus grande liste de canaux fait %3</translation>
+    </message>
+    <message>
+        <source>text in which no line starts an Intel HEX or S-record record: neither an image of records nor of raw bytes</source>
+        <translation>texte dont aucune ligne ne commence un enregistrement Intel HEX ou S-record&#xa0;: ni une image d&apos;enregistrements, ni d&apos;octets bruts</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <source>%1: line 1 skipped before the first record</source>
+        <translation>%1&#xa0;: ligne 1 ignorée avant le premier enregistrement</translation>
+    </message>
+    <message>
+        <source>%1: lines 1 to %2 skipped before the first record</source>
+        <translation>%1&#xa0;: lignes 1 à %2 ignorées avant le premier enregistrement</translation>
     </message>
     <message>
         <source>the second section&apos;s digit is %1, over 9</source>

@@ -1,5 +1,6 @@
 #include "window/dlg_plan.h"
 
+#include "plan/read_bounds.h"
 #include "rules/layout.h"
 #include "window/controls.h"
 #include "window/dialog_placement.h"
@@ -27,6 +28,8 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace corvell {
@@ -290,15 +293,40 @@ void DlgPlan::chooseLoop() {
     }
 }
 
-void DlgPlan::importFile(const QString& path) {
+std::optional<QByteArray>
+DlgPlan::readBounded(const QString& path, std::uint64_t bound,
+                     std::string (*tooLarge)(std::string_view, std::optional<std::uint64_t>)) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         QMessageBox::warning(
             this, windowTitle(),
             translated(layout::kLayoutContext, rules::kCannotRead).arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    // A device or a pipe has no size: it is read to one byte past the bound.
+    const std::optional<std::uint64_t> size =
+        file.isSequential() ? std::nullopt : std::optional(static_cast<std::uint64_t>(file.size()));
+    QByteArray bytes;
+    while (!(size && *size > bound) && static_cast<std::uint64_t>(bytes.size()) <= bound) {
+        const QByteArray more = file.read(static_cast<qint64>(bound + 1 - bytes.size()));
+        if (more.isEmpty()) {
+            return bytes;
+        }
+        bytes += more;
+    }
+    QMessageBox::warning(this, windowTitle(),
+                         QString::fromStdString(tooLarge(path.toStdString(), size)));
+    return std::nullopt;
+}
+
+void DlgPlan::importFile(const QString& path) {
+    const std::optional<QByteArray> list =
+        readBounded(path, plan::kLargestChannelList, plan::listTooLarge);
+    if (!list) {
         return;
     }
-    ui.txtChannels->setPlainText(QString::fromUtf8(file.readAll()));
+    ui.txtChannels->setPlainText(QString::fromUtf8(*list));
+    readFrom_ = {path};
     rules.listNamed(QFileInfo(path).fileName().toStdString());
 }
 
@@ -321,6 +349,16 @@ void DlgPlan::save(rules::PlanOutput output) {
     if (path.isEmpty()) {
         return;
     }
+    // Under any name, through any link: the same file is the same device and inode.
+    for (const QString& input : readFrom_) {
+        std::error_code ignored;
+        if (std::filesystem::equivalent(path.toStdString(), input.toStdString(), ignored)) {
+            QMessageBox::warning(
+                this, windowTitle(),
+                translated(layout::kLayoutContext, rules::kSaveOverInput).arg(path));
+            return;
+        }
+    }
     const std::string bytes = rules.bytes(output);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
@@ -330,7 +368,9 @@ void DlgPlan::save(rules::PlanOutput output) {
         QMessageBox::warning(
             this, windowTitle(),
             translated(layout::kLayoutContext, rules::kCannotSave).arg(path, file.errorString()));
+        return;
     }
+    showChange([&] { rules.saved(QFileInfo(path).fileName().toStdString(), bytes.size()); });
 }
 
 // The files come first: what the rules then answer depends on them.
@@ -370,6 +410,8 @@ void DlgPlan::apply(const rules::PlanEffects& effects) {
             break;
         case rules::PlanEffectKind::SetList:
             ui.txtChannels->setPlainText(QString::fromStdString(effect.detail));
+            rules.listNamed(effect.texts.front());
+            readFrom_ = imagesRead_;
             break;
         }
     }
@@ -380,6 +422,7 @@ void DlgPlan::apply(const rules::PlanEffects& effects) {
 std::optional<std::vector<rules::PlanImageFile>>
 DlgPlan::chooseImages(const std::vector<std::string>& titles) {
     std::vector<rules::PlanImageFile> files;
+    imagesRead_.clear();
     for (const std::string& title : titles) {
         const QString path =
             QFileDialog::getOpenFileName(this, QString::fromStdString(title), {},
@@ -387,14 +430,13 @@ DlgPlan::chooseImages(const std::vector<std::string>& titles) {
         if (path.isEmpty()) {
             return std::nullopt;
         }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            QMessageBox::warning(this, windowTitle(),
-                                 translated(layout::kLayoutContext, rules::kCannotRead)
-                                     .arg(path, file.errorString()));
+        const std::optional<QByteArray> image =
+            readBounded(path, plan::kLargestImageFile, plan::imageTooLarge);
+        if (!image) {
             return std::nullopt;
         }
-        files.push_back({QFileInfo(path).fileName().toStdString(), file.readAll().toStdString()});
+        files.push_back({QFileInfo(path).fileName().toStdString(), image->toStdString()});
+        imagesRead_.push_back(path);
     }
     return files;
 }

@@ -4,11 +4,15 @@
 #include "rules/plan_dialog.h"
 #include "window/plan_model.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QRect>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -59,6 +63,17 @@ private:
     chooseImages(const std::vector<std::string>& titles);
     [[nodiscard]] bool ask(const rules::PlanEffect& question);
     void startMovingAtTheFirstRow();
+    // The file's bytes, when it holds no more than bound of them; else nothing, once a box has
+    // said why (it cannot be read, or tooLarge's line): a huge or endless file would freeze the
+    // window, so no more than one byte past the bound is read.
+    [[nodiscard]] std::optional<QByteArray>
+    readBounded(const QString& path, std::uint64_t bound,
+                std::string (*tooLarge)(std::string_view, std::optional<std::uint64_t>));
+
+    // The files the channel list was last read from (Import… or Open image…), which a save may not
+    // write over; and those of an Open image… until its list is set.
+    std::vector<QString> readFrom_;
+    std::vector<QString> imagesRead_;
 
     struct Controls {
         std::array<QLineEdit*, rules::kPlanFields> fields{}; // none for the list

@@ -7,6 +7,7 @@
 #include "plan/image_bytes.h"
 #include "plan/image_reading.h"
 #include "plan/jam_word.h"
+#include "plan/read_bounds.h"
 #include "plan/refusal.h"
 #include "plan/values.h"
 #include "tests/support/marked_translation.h"
@@ -289,6 +290,41 @@ TEST(PlanWording, EverySentenceIsSaidWhole) {
          },
          "the mode can take"},
         {"two halves", [] { return sourceOfTwoHalves(); }, " with "},
+        // A file that is no image before a cell is read.
+        {"empty",
+         [] {
+             return readBackReport({}, {{"a.bin", ""}});
+         },
+         "is empty"},
+        {"large raw bytes",
+         [] {
+             return readBackReport({}, {{"a.bin", std::string(kLargestImageRead + 1, '*')}});
+         },
+         "the largest image is"},
+        {"a large file",
+         [] {
+             return readBackReport({}, {{"a.bin", std::string(kLargestImageFile + 1, ':')}});
+         },
+         "as Intel HEX"},
+        {"endless", [] { return imageTooLarge("a.bin", std::nullopt); }, "more than"},
+        {"a large list", [] { return listTooLarge("a.bin", std::nullopt); }, "channel list"},
+        {"no record",
+         [] {
+             return readBackReport({}, {{"a.bin", "text\ntext\n"}});
+         },
+         "no line starts"},
+        {"a line skipped",
+         [] {
+             const std::vector<ImageFile> files{{"a.bin", "text\n:00000001FF\n"}};
+             return readBack(files, Request{}).notes;
+         },
+         "line 1 skipped"},
+        {"lines skipped",
+         [] {
+             const std::vector<ImageFile> files{{"a.bin", "text\n\nS9030000FC\n"}};
+             return readBack(files, Request{}).notes;
+         },
+         "lines 1 to"},
     };
     for (const auto& c : cases) {
         const std::string message = c.message();

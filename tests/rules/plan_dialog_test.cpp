@@ -647,6 +647,14 @@ TEST(PlanDialog, SavesAreNamedAfterTheList) {
     EXPECT_EQ(plan.fileName(PlanOutput::Table), "channels-plan.csv") << "typed anew";
 }
 
+// A save written says where on the result line, until the next change counts the plan again.
+TEST(PlanDialog, ASaveSaysWhereItWrote) {
+    PlanDialog plan = planAfter(with(kRigLoop, {{PlanField::Channels, kPlain}}));
+    const std::string counted = plan.view().result;
+    EXPECT_EQ(plan.saved("marine.hex", 704).result, "Saved marine.hex, 704 bytes");
+    EXPECT_EQ(plan.edited(PlanField::Channels, kPlain).result, counted);
+}
+
 // Random plain lists on whole-N loops, with bad lines among them, against the loop worked out in
 // whole hertz: every channel's row, both N, and every bad line where it stands.
 TEST(PlanDialog, RandomListsAgreeWithTheLoopInWholeHertz) {

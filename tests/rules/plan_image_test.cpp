@@ -180,6 +180,33 @@ TEST(PlanImage, AListAlreadyThereIsReplacedOnlyAfterAsking) {
     }
 }
 
+// After Open image… the saves are named after the image, as after the list's file; each half of
+// Byte Low and High gets a name of its own, as each goes to an EPROM of its own.
+TEST(PlanImage, SavesAreNamedAfterTheImageOpened) {
+    PlanDialog plan = rigPlan();
+    plan.edited(PlanField::Channels, "");
+    const PlanEffects effects = plan.imagesChosen(
+        std::vector<PlanImageFile>{{"rig.hex", rigPlan().bytes(PlanOutput::Image)}});
+    ASSERT_EQ(effects.size(), 1U) << shown(effects);
+    ASSERT_EQ(effects[0].kind, PlanEffectKind::SetList);
+    EXPECT_EQ(effects[0].texts, std::vector<std::string>{"rig.hex"});
+    // As the window carries the effect out.
+    plan.edited(PlanField::Channels, effects[0].detail);
+    plan.listNamed(effects[0].texts[0]);
+    const struct {
+        std::size_t format;
+        std::size_t byte;
+        const char* image;
+    } cases[] = {{0, 0, "rig.hex"},     {0, 1, "rig-low.hex"},  {0, 2, "rig-high.hex"},
+                 {2, 1, "rig-low.bin"}, {2, 2, "rig-high.bin"}, {1, 0, "rig.srec"}};
+    for (const auto& c : cases) {
+        plan.chosen(PlanChoice::Format, c.format);
+        plan.chosen(PlanChoice::Byte, c.byte);
+        EXPECT_EQ(plan.fileName(PlanOutput::Image), c.image);
+        EXPECT_EQ(plan.fileName(PlanOutput::Table), "rig-plan.csv");
+    }
+}
+
 // Without a Reference that reads no N has a frequency: the message names the field by its caption,
 // and no file is asked for or read.
 TEST(PlanImage, WithoutTheReferenceNothingIsOpened) {
@@ -216,7 +243,9 @@ TEST(PlanImage, SaysEveryBoxInTheUsersLanguage) {
     const MarkedTranslation translation;
     const auto saidEachWhole = [](const PlanEffects& effects, const char* what) {
         for (const PlanEffect& e : effects) {
-            for (const std::string& t : e.texts) {
+            // A list set names the file it came from, as the user's file system has it.
+            for (const std::string& t :
+                 e.kind == PlanEffectKind::SetList ? std::vector<std::string>{} : e.texts) {
                 EXPECT_TRUE(saidWhole(t)) << what;
             }
             if (e.kind == PlanEffectKind::Message) {

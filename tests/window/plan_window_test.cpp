@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +120,28 @@ class PlanWindowTest : public QObject {
             }
             name->setText(path);
             QTest::keyClick(name, Qt::Key_Return);
+        });
+        poll->start();
+    }
+
+    // Stands in for the user in front of the next message box: `said` gets its text, and it is
+    // closed. The file dialog's own question, whether to replace a file, is answered Yes.
+    void acceptNextBox(QString& said) const {
+        auto* poll = new QTimer(window.get());
+        poll->setInterval(5);
+        connect(poll, &QTimer::timeout, poll, [poll, &said] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                return;
+            }
+            if (qobject_cast<QFileDialog*>(box->parentWidget()) != nullptr) {
+                box->button(QMessageBox::Yes)->click();
+                return;
+            }
+            poll->stop();
+            poll->deleteLater();
+            said = box->text();
+            box->accept();
         });
         poll->start();
     }
@@ -533,6 +556,50 @@ private slots:
         QVERIFY(!QFile::exists(nowhere));
     }
 
+    // A save over the file the list was imported from is refused in a box, and the file kept.
+    void refusesASaveOverTheListItWasReadFrom() {
+        openPlan();
+        typeRig();
+        const QString list = file("rig.csv");
+        writeFile(list, kRig);
+        auto* area = inPlan<QPlainTextEdit>("txtChannels");
+        area->clear();
+        answerFileDialog(list);
+        QTest::mouseClick(inPlan<QPushButton>("cmdImport"), Qt::LeftButton);
+        QTRY_VERIFY(area->toPlainText().startsWith("Location,Name"));
+        for (const char* save : {"cmdSaveTable", "cmdSaveImage"}) {
+            QString said;
+            acceptNextBox(said);
+            answerFileDialog(list);
+            QTest::mouseClick(inPlan<QPushButton>(save), Qt::LeftButton);
+            QTRY_VERIFY(!said.isEmpty());
+            QCOMPARE(said, "Cannot save over " + list +
+                               ": the channels were read from it; choose another file");
+            QCOMPARE(readFile(list), kRig);
+        }
+    }
+
+    // A file far larger than any image is refused by its size, in a box, before it is read.
+    void refusesAnImageLargerThanAnyImage() {
+        openPlan();
+        typeRig();
+        const QString list = inPlan<QPlainTextEdit>("txtChannels")->toPlainText();
+        const QString huge = file("huge.bin");
+        {
+            QFile out(huge);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QVERIFY(out.resize(10 * 1000 * 1000));
+        }
+        QString said;
+        acceptNextBox(said);
+        answerFileDialog(huge);
+        QTest::mouseClick(inPlan<QPushButton>("cmdOpenImage"), Qt::LeftButton);
+        QTRY_VERIFY(!said.isEmpty());
+        QCOMPARE(said, huge + ": 10000000 bytes; the largest image is 1 MiB (about 3145728 bytes "
+                              "as Intel HEX)");
+        QCOMPARE(inPlan<QPlainTextEdit>("txtChannels")->toPlainText(), list);
+    }
+
     // Open image… on an image the plan has just saved, over the list it was saved from: asked
     // first, the list is replaced by the one the image holds, as corvell-jam --from-image writes
     // it, and the table shows the same channels, without their names.
@@ -545,6 +612,8 @@ private slots:
         answerFileDialog(saved);
         QTest::mouseClick(inPlan<QPushButton>("cmdSaveImage"), Qt::LeftButton);
         QTRY_VERIFY(QFile::exists(saved));
+        QCOMPARE(inPlan<QLabel>("lblResult")->text(),
+                 QString("Saved rig.hex, %1 bytes").arg(QFileInfo(saved).size()));
 
         QString asked;
         auto* poll = new QTimer(window.get());
@@ -589,6 +658,14 @@ private slots:
             }
         }
         QCOMPARE(after, before);
+
+        // The saves are named after the image opened from now on.
+        const QString table = file("table.csv");
+        QString suggested;
+        answerFileDialog(table, &suggested);
+        QTest::mouseClick(inPlan<QPushButton>("cmdSaveTable"), Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(table));
+        QCOMPARE(suggested, "rig-plan.csv");
     }
 };
 
