@@ -315,6 +315,22 @@
         <translation>&amp;Kanalplan…</translation>
     </message>
     <message>
+        <source>Pri&amp;nt wiring…</source>
+        <translation>Verdrahtung &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve wiring as…</source>
+        <translation>Verdrahtung speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
         <source>Intel HEX</source>
         <translation>Intel HEX</translation>
     </message>
