@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Sa&amp;ve wiring as…</source>
-        <translation>Verdrahtung speichern &amp;unter…</translation>
+        <translation>Verdrahtung &amp;speichern unter…</translation>
     </message>
     <message>
         <source>SVG drawings (*.svg)</source>
