@@ -13,6 +13,8 @@
 #include "plan/settings_search.h"
 #include "plan/values.h"
 
+#include <string>
+
 namespace corvell::plan {
 
 // Writes what a checked plan asks for, row by row in its order, into the output buffer, in the
@@ -24,5 +26,9 @@ void writePlan(const CheckedPlan& plan, OutputBuffer& out);
 // Frequency in MHz as exact as it is, Duplex and Offset from the transmit bank); without the loop
 // each channel's N each way.
 void writeImageList(const ImageCells& cells, bool tuned, OutputBuffer& out);
+
+// The wiring sheet of one N the mode takes, as `--format svg` writes it for that N: the drawing
+// every face prints and saves, made here once.
+std::string wiringSheet(int n, Mode mode, const SheetOrigin& origin);
 
 } // namespace corvell::plan

@@ -1,6 +1,8 @@
 #include "plan/formats.h"
 #include "plan/plan.h"
 
+#include <utility>
+
 namespace corvell::plan {
 
 void writePlan(const CheckedPlan& plan, OutputBuffer& out) {
@@ -30,6 +32,20 @@ void writePlan(const CheckedPlan& plan, OutputBuffer& out) {
         writeImage(plan, out);
         break;
     }
+}
+
+std::string wiringSheet(int n, Mode mode, const SheetOrigin& origin) {
+    Request request;
+    request.mode = mode;
+    request.k = findMode(mode)->k;
+    request.format = Format::Svg;
+    request.spans.push_back({n, n});
+    request.origin = origin;
+    std::string sheet;
+    OutputBuffer out(sheet);
+    writePlan(check(std::move(request)), out);
+    out.flush();
+    return sheet;
 }
 
 } // namespace corvell::plan

@@ -16,6 +16,16 @@ constexpr MenuAction kEntryMenu[] = {
      {true, true, false, 'F'},
      true},
     {"channelPlan", QT_TRANSLATE_NOOP("Layout", "Channel p&lan…"), {true, true, false, 'L'}, true},
+    {"printWiring",
+     QT_TRANSLATE_NOOP("Layout", "Pri&nt wiring…"),
+     {true, false, false, 'P'},
+     true,
+     true},
+    {"saveWiring",
+     QT_TRANSLATE_NOOP("Layout", "Sa&ve wiring as…"),
+     {true, true, false, 'S'},
+     true,
+     true},
 };
 
 } // namespace

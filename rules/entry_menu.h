@@ -1,4 +1,4 @@
-// The entry's own menu actions with their shortcuts; the page offers each as a button below the
+// The entry's own menu actions with their shortcuts; the page offers them as buttons below the
 // window.
 #pragma once
 
@@ -18,12 +18,14 @@ struct Shortcut {
 // As a menu writes it, and Qt reads it: "Ctrl+Shift+C".
 std::string shortcutText(const Shortcut& shortcut);
 
-// An action of the entry's menu; the page offers each as a button below the window.
+// An action of the entry's menu; the page offers each as a button below the window, but those
+// only the window carries out.
 struct MenuAction {
     const char* name;    // what the views know it by
     const char* caption; // a menu underlines the letter after &
     Shortcut shortcut;
     bool opensDialog = false;
+    bool windowOnly = false; // the page does not offer it
 };
 
 // In the order the menu lists them, after Paste.

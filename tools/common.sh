@@ -8,15 +8,16 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 # What building and running the tool needs on Debian 12, Qt's translation tools and Qt's own
 # translations (the standard menus in the reader's language) included.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev
-                libxcb1-dev fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core
-                qt6-translations-l10n)
+                qt6-svg-dev libxcb1-dev fontconfig fonts-crosextra-carlito fonts-liberation2
+                fonts-dejavu-core qt6-translations-l10n)
 # What the tests add: the test frameworks, a real X server driven from outside with its clipboard
 # filled by xclip, a window manager whose offers to the window are read back, a Wayland compositor
 # with Qt's Wayland platform, a JSON reader and srecord's Intel HEX reader for the console tool's
-# output, man to check its manual page, and fontTools to make the layout's own fonts installed
+# output, man to check its manual page, poppler's pdftotext and pdfinfo and qpdf for the window's
+# printed wiring, and fontTools to make the layout's own fonts installed
 # from Debian's stand-ins.
 TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool xclip openbox x11-utils wmctrl weston
-               qt6-wayland nlohmann-json3-dev srecord man-db python3-fonttools)
+               qt6-wayland nlohmann-json3-dev srecord man-db python3-fonttools poppler-utils qpdf)
 # What the page adds: emscripten and the parser it needs, GoogleTest's sources to compile for
 # WebAssembly, the minifier, the fonts it serves with fontTools and brotli to cut them down to WOFF2
 # (fontTools also makes the font test's fonts of the design's names), and python3 to serve it.

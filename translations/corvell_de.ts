@@ -319,6 +319,22 @@
         <translation>Rechtsklick oder Shift+F10 für %1</translation>
     </message>
     <message>
+        <source>Pri&amp;nt wiring…</source>
+        <translation>Verdrahtung &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve wiring as…</source>
+        <translation>Verdrahtung &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
         <source>Intel HEX</source>
         <translation>Intel HEX</translation>
     </message>

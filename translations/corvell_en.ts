@@ -319,6 +319,22 @@
         <translation>Right-click or Shift+F10 for %1</translation>
     </message>
     <message>
+        <source>Pri&amp;nt wiring…</source>
+        <translation>Pri&amp;nt wiring…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve wiring as…</source>
+        <translation>Sa&amp;ve wiring as…</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG drawings (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
         <source>Intel HEX</source>
         <translation>Intel HEX</translation>
     </message>

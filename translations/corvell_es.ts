@@ -319,6 +319,22 @@
         <translation>Clic derecho o Shift+F10 para %1</translation>
     </message>
     <message>
+        <source>Pri&amp;nt wiring…</source>
+        <translation>&amp;Imprimir cableado…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve wiring as…</source>
+        <translation>&amp;Guardar cableado como…</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Dibujos SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
         <source>Intel HEX</source>
         <translation>Intel HEX</translation>
     </message>

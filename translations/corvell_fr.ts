@@ -319,6 +319,22 @@
         <translation>Clic droit ou Shift+F10 pour %1</translation>
     </message>
     <message>
+        <source>Pri&amp;nt wiring…</source>
+        <translation>&amp;Imprimer le câblage…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve wiring as…</source>
+        <translation>Enregistrer le câblage &amp;sous…</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Dessins SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
         <source>Intel HEX</source>
         <translation>Intel HEX</translation>
     </message>

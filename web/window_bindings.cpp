@@ -10,10 +10,13 @@
 #include "web/form_json.h"
 #include "web/json.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <emscripten/emscripten.h>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace corvell::web {
 namespace {
@@ -63,11 +66,20 @@ std::string menuAction(const layout::MenuAction& a) {
         .done();
 }
 
+// The entry's actions the page carries out, in the menu's order.
+std::vector<layout::MenuAction> pageActions() {
+    std::vector<layout::MenuAction> actions;
+    const auto menu = layout::entryMenu();
+    std::copy_if(menu.begin(), menu.end(), std::back_inserter(actions),
+                 [](const layout::MenuAction& a) { return !a.windowOnly; });
+    return actions;
+}
+
 std::string layoutTable() {
     return form(layout::settingsWindow())
         .add("phone", phoneForm(layout::phoneWindow()))
         .add("arrays", arrays())
-        .add("entryMenu", list(layout::entryMenu(), menuAction))
+        .add("entryMenu", list(pageActions(), menuAction))
         .done();
 }
 

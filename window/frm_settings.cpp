@@ -4,6 +4,7 @@
 #include "window/frm_settings.h"
 
 #include "core/wiring_text.h"
+#include "plan/plan.h"
 #include "rules/layout.h"
 #include "window/controls.h"
 #include "window/dlg_frequency.h"
@@ -13,21 +14,28 @@
 #include "window/release_aware.h"
 #include "window/translation.h"
 #include "window/window_frame.h"
+#include "window/wiring_print.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
+#include <QSaveFile>
 
 // The icons are compiled into this static library; Qt's initialiser must be named outside any
 // namespace.
@@ -37,6 +45,9 @@ static void initIconResource() {
 
 namespace corvell {
 namespace {
+
+constexpr const char* kSvgFiles = QT_TRANSLATE_NOOP("Layout", "SVG drawings (*.svg)");
+constexpr const char* kPdfFiles = QT_TRANSLATE_NOOP("Layout", "PDF documents (*.pdf)");
 
 // Qt captions the actions of an entry's standard menu with their shortcut after a tab, whatever
 // the language: that is how the one for a standard key is found.
@@ -131,15 +142,21 @@ void FrmSettings::connectHandlers() {
 
 // The entry's own actions, with their shortcuts, from the layout; each is carried out here.
 void FrmSettings::addMenuActions() {
-    using Handler = void (FrmSettings::*)();
-    const std::pair<std::string_view, Handler> handlers[] = {
-        {"copyWiring", &FrmSettings::copyWiring},
+    struct Handler {
+        std::string_view name;
+        void (FrmSettings::*carryOut)();
+        bool needsWiringOnScreen = false;
+    };
+    const Handler handlers[] = {
+        {"copyWiring", &FrmSettings::copyWiring, true},
         {"nFromFrequency", &FrmSettings::chooseNFromFrequency},
         {"channelPlan", &FrmSettings::openChannelPlan},
+        {"printWiring", &FrmSettings::printWiring, true},
+        {"saveWiring", &FrmSettings::saveWiring, true},
     };
     for (const layout::MenuAction& a : layout::entryMenu()) {
         const auto* handler = std::find_if(std::begin(handlers), std::end(handlers),
-                                           [&](const auto& h) { return h.first == a.name; });
+                                           [&](const auto& h) { return h.name == a.name; });
         if (handler == std::end(handlers)) {
             qFatal("corvell-settings: nothing carries out the menu action %s", a.name);
         }
@@ -147,14 +164,11 @@ void FrmSettings::addMenuActions() {
         action->setShortcut(QKeySequence::fromString(fromStd(layout::shortcutText(a.shortcut)),
                                                      QKeySequence::PortableText));
         addAction(action);
-        connect(action, &QAction::triggered, this, handler->second);
+        connect(action, &QAction::triggered, this, handler->carryOut);
         menuActions.push_back(action);
-        if (handler->second == &FrmSettings::copyWiring) {
-            copyWiringAction = action;
+        if (handler->needsWiringOnScreen) {
+            wiringActions.push_back(action);
         }
-    }
-    if (copyWiringAction == nullptr) {
-        qFatal("corvell-settings: the layout has no menu action copyWiring");
     }
 }
 
@@ -212,7 +226,7 @@ void FrmSettings::showView(const rules::View& view) {
                      layout::pixels(view.sharedJams[j].top));
     }
     markOutputs(view.marked.has_value());
-    offerCopyWiring();
+    offerWiringActions();
 }
 
 // Outputs that are not the wiring of the entry's text look muted until the next accepted N.
@@ -316,13 +330,17 @@ void FrmSettings::showEntryMenu(const QContextMenuEvent* event) {
         QAction* after = actions.value(actions.indexOf(paste) + 1);
         menu->insertActions(after, QList<QAction*>(menuActions.begin(), menuActions.end()));
     }
-    offerCopyWiring();
+    offerWiringActions();
     menu->popup(event->globalPos());
 }
 
-// Copying is offered only while the outputs are the wiring of the entry's N.
-void FrmSettings::offerCopyWiring() {
-    copyWiringAction->setEnabled(rules.wiringOnScreen().has_value());
+// Copying, printing and saving the wiring are offered only while the outputs are the wiring of
+// the entry's N.
+void FrmSettings::offerWiringActions() {
+    const bool onScreen = rules.wiringOnScreen().has_value();
+    for (QAction* action : wiringActions) {
+        action->setEnabled(onScreen);
+    }
 }
 
 void FrmSettings::copyWiring() {
@@ -330,6 +348,84 @@ void FrmSettings::copyWiring() {
         QGuiApplication::clipboard()->setText(
             fromStd(wiringText(wiring->n, wiring->settings, wiring->mode)));
     }
+}
+
+// The sheet says which program made it and when, as the console tool's does.
+QString FrmSettings::program() {
+    return QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion();
+}
+
+// The plan library's sheet for the wiring on screen, made today.
+QByteArray FrmSettings::sheetOnScreen() const {
+    const auto wiring = rules.wiringOnScreen();
+    if (!wiring) {
+        return {};
+    }
+    const plan::SheetOrigin origin{
+        program().toStdString(),
+        QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate).toStdString()};
+    return QByteArray::fromStdString(plan::wiringSheet(wiring->n, wiring->mode, origin));
+}
+
+// On the printer the user picks, a PDF file included, on the locale's paper unless changed there;
+// Cancel prints nothing.
+void FrmSettings::printWiring() {
+    const QByteArray sheet = sheetOnScreen();
+    if (sheet.isEmpty()) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(localPageSize());
+    printer.setDocName(sheetTitle(sheet));
+    printer.setCreator(program());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        drawSheet(sheet, printer);
+    }
+    // As after a message box: on a bare X server nothing else gives the activation back.
+    activateWindow();
+    focusEntry();
+}
+
+// The sheet as it is in SVG, or drawn as a PDF: a name ending in .pdf, or the PDF files chosen
+// for a name that ends in neither, gives the PDF. Written to a temporary file beside the one named,
+// which takes its place only once whole.
+void FrmSettings::saveWiring() {
+    const auto wiring = rules.wiringOnScreen();
+    if (!wiring) {
+        return;
+    }
+    const QString svgFiles = translated(layout::kLayoutContext, kSvgFiles);
+    const QString pdfFiles = translated(layout::kLayoutContext, kPdfFiles);
+    QString chosenFiles;
+    const QString path = QFileDialog::getSaveFileName(
+        this, {}, QStringLiteral("wiring-%1-mode-%2.svg").arg(wiring->n).arg(wiring->mode),
+        svgFiles + ";;" + pdfFiles, &chosenFiles);
+    activateWindow();
+    if (!path.isEmpty()) {
+        const bool pdf = path.endsWith(".pdf", Qt::CaseInsensitive) ||
+                         (!path.endsWith(".svg", Qt::CaseInsensitive) && chosenFiles == pdfFiles);
+        writeSheet(path, pdf);
+    }
+    focusEntry();
+}
+
+void FrmSettings::writeSheet(const QString& path, bool pdf) {
+    const QByteArray sheet = sheetOnScreen();
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        if (pdf) {
+            writeSheetPdf(sheet, program(), file);
+        } else {
+            file.write(sheet);
+        }
+        if (file.commit()) {
+            return;
+        }
+    }
+    QMessageBox::warning(
+        this, windowTitle(),
+        translated(layout::kLayoutContext, rules::kCannotSave).arg(path, file.errorString()));
 }
 
 // The N the dialog gives goes into the entry as if typed, in the mode it is for; Cancel leaves the

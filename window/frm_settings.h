@@ -51,7 +51,12 @@ private:
     void showEntryMenu(const QContextMenuEvent* event);
     bool drop(QDropEvent* event);
     void copyWiring();
-    void offerCopyWiring();
+    void offerWiringActions();
+    static QString program();
+    [[nodiscard]] QByteArray sheetOnScreen() const;
+    void printWiring();
+    void saveWiring();
+    void writeSheet(const QString& path, bool pdf);
     void chooseNFromFrequency();
     void openChannelPlan();
 
@@ -73,8 +78,8 @@ private:
     std::array<QCheckBox*, layout::kKBoxes.count> ckK{};
     std::array<QLabel*, layout::kKLevels.count> lblK{};
     QButtonGroup* Opt = nullptr;
-    std::vector<QAction*> menuActions; // the entry's own, in the layout's order
-    QAction* copyWiringAction = nullptr;
+    std::vector<QAction*> menuActions;     // the entry's own, in the layout's order
+    std::vector<QAction*> wiringActions;   // offered only for the wiring on screen
     std::vector<QWidget*> readOutControls; // in the order the rules name them
     std::vector<QWidget*> wiringOutputs;   // in the layout's order
     bool outputsMarked = false;

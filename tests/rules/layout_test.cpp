@@ -198,13 +198,15 @@ TEST(Layout, TheEntrysMenuListsItsActionsWithTheirShortcuts) {
     for (const MenuAction& a : entryMenu()) {
         const std::string keys = shortcutText(a.shortcut);
         listed.push_back(std::string(a.name) + " " + a.caption + " " + keys +
-                         (a.opensDialog ? " dialog" : ""));
+                         (a.opensDialog ? " dialog" : "") + (a.windowOnly ? " window-only" : ""));
         EXPECT_TRUE(shortcuts.insert(keys).second) << keys << " twice";
     }
     EXPECT_EQ(listed, (std::vector<std::string>{
                           "copyWiring Copy wiring Ctrl+Shift+C",
                           "nFromFrequency N from &frequency… Ctrl+Shift+F dialog",
                           "channelPlan Channel p&lan… Ctrl+Shift+L dialog",
+                          "printWiring Pri&nt wiring… Ctrl+P dialog window-only",
+                          "saveWiring Sa&ve wiring as… Ctrl+Shift+S dialog window-only",
                       }));
     EXPECT_EQ(shortcutText({false, false, true, 'X'}), "Alt+X");
 }

@@ -3,6 +3,7 @@
 #include "rules/layout.h"
 #include "rules/text_colours.h"
 #include "rules/window_rules.h"
+#include "tests/window/modal_dialogs.h"
 #include "window/frm_settings.h"
 #include "window/last_frame.h"
 
@@ -18,9 +19,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -69,6 +73,26 @@ private:
 
     QTimer timer;
 };
+
+// The entry's actions that give the wiring on screen, in the menu's order.
+const QStringList kWiringActions{"Copy wiring", "Pri&nt wiring…", "Sa&ve wiring as…"};
+
+// What a program run to the end wrote, and how it ended.
+struct Ran {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Ran run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            program + ": " + process.errorString() + "\n" +
+                QString::fromUtf8(process.readAllStandardError())};
+}
 
 // Preset, remainder, section digits D1..D5 and jam levels J1..J16, as the arithmetic gives them.
 QString settingsText(const JamSettings& s) {
@@ -322,11 +346,24 @@ class FrmSettingsTest : public QObject {
         return looks.join(' ');
     }
 
-    bool copyWiringOffered() const {
-        const QList<QAction*> actions = window->actions();
-        return std::any_of(actions.begin(), actions.end(), [](const QAction* a) {
-            return a->text() == "Copy wiring" && a->isEnabled();
-        });
+    // The actions for the wiring on screen that are offered, in the menu's order.
+    QStringList wiringActionsOffered() const {
+        QStringList offered;
+        for (const QAction* a : window->actions()) {
+            if (kWiringActions.contains(a->text()) && a->isEnabled()) {
+                offered << a->text();
+            }
+        }
+        return offered;
+    }
+
+    // Saves the wiring on screen by Save wiring as…'s shortcut, typing path into the file dialog;
+    // `suggested` gets the name the dialog offered. The save is done when the shortcut returns.
+    void saveWiringAs(const QString& path, QString* suggested) const {
+        test::answerFileDialog(path, suggested);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
+        QTest::keyClick(entry(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
     static QString shownIn(const QDialog* dialog, const char* label) {
@@ -1005,8 +1042,81 @@ private slots:
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), "unchanged");
     }
 
-    // A refusal that leaves the outputs as they were marks them, and Copy wiring has nothing to
-    // copy, until the next N the window accepts.
+    // Save wiring as… writes the sheet corvell-jam --format svg draws for the N and mode on screen,
+    // named after them: in SVG as it is, but for the program that made it; in PDF drawn from it,
+    // one page that qpdf finds sound, titled as the sheet and made by the window's program.
+    void savesTheConsoleToolsSheet_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("8479 in mode 10, SVG") << 10 << 8479 << "sheet.svg";
+        QTest::newRow("8479 in mode 10, PDF") << 10 << 8479 << "sheet.pdf";
+        QTest::newRow("15999 in mode 4, PDF") << 4 << 15999 << "sheet.PDF";
+        QTest::newRow("1 in mode 5, PDF") << 5 << 1 << "sheet.pdf";
+        QTest::newRow("1000 in mode 2, SVG") << 2 << 1000 << "sheet.svg";
+    }
+    void savesTheConsoleToolsSheet() {
+        QFETCH(int, mode);
+        QFETCH(int, n);
+        QFETCH(QString, file);
+        clickMode(mode);
+        retype(QString::number(n));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        QString suggested;
+        saveWiringAs(path, &suggested);
+        QCOMPARE(suggested, QString("wiring-%1-mode-%2.svg").arg(n).arg(mode));
+        QVERIFY(boxes->shown.isEmpty());
+        expectFocusInEntry();
+        const Ran jam = run(
+            CORVELL_JAM, {"--format", "svg", "--mode", QString::number(mode), QString::number(n)});
+        QVERIFY2(jam.status == 0, qPrintable(jam.err));
+        const QString program =
+            QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion();
+        const QString sheet =
+            QString(jam.out).replace(QRegularExpression("corvell-jam [0-9.]+"), program);
+        if (file.endsWith(".svg")) {
+            QFile saved(path);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(saved.readAll()), sheet);
+            return;
+        }
+        const Ran check = run("qpdf", {"--check", path});
+        QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
+        const Ran info = run("pdfinfo", {path});
+        QVERIFY2(info.status == 0, qPrintable(info.err));
+        const QString title =
+            QRegularExpression("<title[^>]*>([^<]*)</title>").match(sheet).captured(1);
+        for (const QString& line :
+             {"Title: +" + QRegularExpression::escape(title) + '\n',
+              "Creator: +" + QRegularExpression::escape(program) + '\n', QString("Pages: +1\n")}) {
+            QVERIFY2(info.out.contains(QRegularExpression(line)),
+                     qPrintable(line + "\n" + info.out));
+        }
+    }
+
+    // Print wiring… opens the print dialog; cancelled, it leaves the window as it was.
+    void aCancelledPrintChangesNothing() {
+        clickMode(10);
+        retype("8479");
+        const QString before = outputs();
+        bool opened = false;
+        test::whenModalOpens<QPrintDialog>([&opened](QPrintDialog* dialog) {
+            opened = true;
+            dialog->reject();
+        });
+        QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
+        QTest::keyClick(entry(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(opened);
+        QCOMPARE(entry()->text(), "8479");
+        QCOMPARE(outputs(), before);
+        QCOMPARE(wiringLook(), "normal");
+        QVERIFY(boxes->shown.isEmpty());
+        expectFocusInEntry();
+    }
+
+    // A refusal that leaves the outputs as they were marks them, and Copy wiring, Print wiring and
+    // Save wiring as have nothing to give, until the next N the window accepts.
     void refusedOutputsLookMarkedUntilTheNextAcceptedN_data() {
         QTest::addColumn<QStringList>("actions"); // "type TEXT", "empty", "mode M", "uncheck K"
         QTest::addColumn<QStringList>("messages");
@@ -1046,7 +1156,7 @@ private slots:
         }
         QCOMPARE(boxes->shown, messages);
         QCOMPARE(wiringLook(), look);
-        QCOMPARE(copyWiringOffered(), look == "normal");
+        QCOMPARE(wiringActionsOffered(), look == "normal" ? kWiringActions : QStringList());
         if (look == "marked") {
             QCOMPARE(outputs(), before); // kept, only marked
         }
@@ -1055,7 +1165,7 @@ private slots:
         QTest::keyClicks(entry(), "8479");
         QCOMPARE(entry()->text(), "8479");
         QCOMPARE(wiringLook(), "normal");
-        QVERIFY(copyWiringOffered());
+        QCOMPARE(wiringActionsOffered(), kWiringActions);
         QCOMPARE(outputs(), expectedOutputs(8479, opt(10)->isChecked() ? 10 : 2));
     }
 

@@ -5,6 +5,7 @@
 #include "rules/form_look.h"
 #include "rules/plan_dialog.h"
 #include "rules/text_colours.h"
+#include "tests/window/modal_dialogs.h"
 #include "window/frm_settings.h"
 
 #include <QAbstractItemModelTester>
@@ -32,6 +33,7 @@
 #include <optional>
 
 using namespace corvell;
+using corvell::test::answerFileDialog;
 
 namespace {
 
@@ -98,30 +100,6 @@ class PlanWindowTest : public QObject {
     void openPlan() {
         QTest::keyClick(entry(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_VERIFY(plan() != nullptr && plan()->isVisible());
-    }
-
-    // Stands in for the user in front of the next file dialog (Qt's own, as the offscreen platform
-    // gives): types path into its file name and presses Return; `suggested` gets the name the
-    // dialog offered.
-    static void answerFileDialog(const QString& path, QString* suggested = nullptr) {
-        auto* poll = new QTimer(qApp);
-        poll->setInterval(5);
-        connect(poll, &QTimer::timeout, poll, [poll, path, suggested] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) {
-                return;
-            }
-            poll->stop();
-            poll->deleteLater();
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            QVERIFY(name != nullptr);
-            if (suggested != nullptr) {
-                *suggested = name->text();
-            }
-            name->setText(path);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
-        poll->start();
     }
 
     // Stands in for the user in front of the next message box: `said` gets its text, and it is
