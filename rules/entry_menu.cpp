@@ -28,4 +28,9 @@ std::span<const MenuAction> entryMenu() {
     return kEntryMenu;
 }
 
+const char* dialogNotLoaded() {
+    return QT_TRANSLATE_NOOP("Layout",
+                             "The dialog could not be loaded. Check the connection and try again.");
+}
+
 } // namespace corvell::layout

@@ -29,4 +29,8 @@ struct MenuAction {
 // In the order the menu lists them, after Paste.
 std::span<const MenuAction> entryMenu();
 
+// The line the page shows under its buttons when a dialog's code does not come: offline before the
+// page kept it, or from a server that has lost it. The window holds its dialogs' code itself.
+const char* dialogNotLoaded();
+
 } // namespace corvell::layout

@@ -68,6 +68,7 @@ std::string layoutTable() {
         .add("phone", phoneForm(layout::phoneWindow()))
         .add("arrays", arrays())
         .add("entryMenu", list(layout::entryMenu(), menuAction))
+        .add("dialogNotLoaded", quoted(layout::dialogNotLoaded()))
         .done();
 }
 

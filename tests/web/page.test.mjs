@@ -96,9 +96,9 @@ afterEach((t) => {
 
 // A fresh page in its own context, opened at the address `hash` gives: `options` for the context,
 // `inBrowser` when not the tests' browser, `prepare` to watch the context before the page opens.
-// It fails the test on any script error. Every request any page or its service worker makes is
-// kept for the last test.
-async function openPage(t, { options = {}, inBrowser = browser, hash = '', prepare } = {}) {
+// It fails the test on any script error but those `expected` matches, as a load refused offline.
+// Every request any page or its service worker makes is kept for the last test.
+async function openPage(t, { options = {}, inBrowser = browser, hash = '', prepare, expected = null } = {}) {
   const context = await inBrowser.newContext({ serviceWorkers: 'block', locale: LOCALE, ...options });
   context.on('request', (request) => requested.push(request.url()));
   context.setDefaultTimeout(15000);
@@ -120,7 +120,7 @@ async function openPage(t, { options = {}, inBrowser = browser, hash = '', prepa
   });
   page.on('console', (message) => {
     consoleLines.push(`${message.type()}: ${message.text()}`);
-    if (message.type() === 'error') {
+    if (message.type() === 'error' && !expected?.test(message.text())) {
       errors.push(message.text());
     }
   });
@@ -462,6 +462,32 @@ test('Return closes a message for good, and keys reach the entry again', async (
   await page.keyboard.type('5');
   const shown = await outputs(page);
   assert.deepEqual([shown.entry, shown.preset, shown.remainder], ['5', '2', '1']);
+});
+
+// However a message closes, the keyboard is back in the entry and the next key types there: the
+// same box does not come back. A tap needs a touch screen.
+test('a message closed in any way gives the next key to the entry', async (t) => {
+  const ways = [
+    { name: 'a click on OK', close: (page) => page.click('#messageOk') },
+    { name: 'a tap on OK', touch: true, close: (page) => page.tap('#messageOk') },
+    { name: 'Enter', close: (page) => page.keyboard.press('Enter') },
+    { name: 'Space', close: (page) => page.keyboard.press('Space') },
+    { name: 'Escape', close: (page) => page.keyboard.press('Escape') },
+  ];
+  for (const way of ways) {
+    await t.test(way.name, async (t) => {
+      const page = await openPage(t, { options: { hasTouch: way.touch === true } });
+      await typeN(page, '');
+      await page.waitForSelector('dialog#message[open]');
+      await way.close(page);
+      await page.waitForFunction(() => !document.getElementById('message').open);
+      await settled(page);
+      await page.keyboard.type('5');
+      const shown = await outputs(page);
+      assert.deepEqual([shown.entry, shown.preset, shown.remainder, shown.focus], ['5', '2', '1', 'txtDivideByN']);
+      assert.equal(await messagesShown(page), 1);
+    });
+  }
 });
 
 test('while a message is open the page takes no input', async (t) => {
@@ -905,18 +931,32 @@ test('a screen reader reads the lines as separators and the legend band as the g
     '  - checkbox "Unchecked = To LOW level" [disabled]'].join('\n'));
 });
 
-test('a first visit sends at most 150 KB, the service worker\'s copies included', { timeout: 60000 }, async (t) => {
-  let firstVisit;
-  const page = await openPage(t, {
-    options: { serviceWorkers: 'allow' },
-    prepare: (context) => {
-      firstVisit = watchFirstVisit(context);
-    },
+// The dialogs' code and sentences, which the service worker fetches once as it starts so that they
+// open offline from the first visit on: the modules both dialogs load, their wasm and every
+// language's sentences.
+const keptForTheDialogs = (url) => {
+  const file = new URL(url).pathname;
+  return [...DIALOG_CODE, ...PLAN_CODE, '/loop_fields.js'].includes(file) || /^\/wording_\w+\.js$/.test(file);
+};
+
+test('a first visit sends at most 150 KB for the page, the service worker\'s copies included, and the dialogs\' files once',
+  { timeout: 60000 }, async (t) => {
+    let firstVisit;
+    const page = await openPage(t, {
+      options: { serviceWorkers: 'allow' },
+      prepare: (context) => {
+        firstVisit = watchFirstVisit(context);
+      },
+    });
+    const sizes = await firstVisit(page);
+    const listed = (requests) => requests.map((r) => `${r.bytes} ${r.url}`).join('\n');
+    const forThePage = sizes.filter((r) => !keptForTheDialogs(r.url));
+    const total = forThePage.reduce((sum, r) => sum + r.bytes, 0);
+    assert.ok(total <= 150 * 1024, `${total} bytes:\n${listed(forThePage)}`);
+    const forTheDialogs = sizes.filter((r) => keptForTheDialogs(r.url));
+    assert.ok(forTheDialogs.every((r) => r.worker), listed(forTheDialogs));
+    assert.equal(new Set(forTheDialogs.map((r) => r.url)).size, forTheDialogs.length, listed(forTheDialogs));
   });
-  const sizes = await firstVisit(page);
-  const total = sizes.reduce((sum, r) => sum + r.bytes, 0);
-  assert.ok(total <= 150 * 1024, `${total} bytes:\n${sizes.map((r) => `${r.bytes} ${r.url}`).join('\n')}`);
-});
 
 // The design's faces as they are named where they are installed, and the PostScript name of the
 // stand-in the page serves in the place of each.
@@ -1078,6 +1118,43 @@ test('the dialog opens offline once the page has been visited twice', async (t) 
   await openFrequencyDialog(page, 'button');
   await typeFields(page, RADIO);
   assert.equal((await dialogShown(page)).lblN, '2214');
+});
+
+// Every reader's first visit in a fresh profile, then offline on the same page: both dialogs open,
+// their code and sentences in the reader's language kept by the service worker as it started.
+test('both dialogs open offline from the first visit, in every language', { timeout: 120000 }, async (t) => {
+  for (const locale of ['it-IT', 'en-US', 'de-DE', 'fr-FR', 'es-ES']) {
+    await t.test(locale, async (t) => {
+      const page = await openPage(t, { options: { serviceWorkers: 'allow', locale } });
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      await page.context().setOffline(true);
+      await openFrequencyDialog(page, 'button');
+      await typeFields(page, RADIO);
+      assert.equal((await dialogShown(page)).lblN, '2214');
+      await page.keyboard.press('Escape');
+      await openPlan(page, 'button');
+      await fillPlan(page, { txtReference: '12.5k', txtChannels: TWO_METRES });
+      assert.equal((await planShown(page)).rowCount, 5);
+      assert.equal(await page.locator('#dialogNotLoaded').isVisible(), false);
+    });
+  }
+});
+
+// Offline before anything was kept: the dialog stays closed and a line says why, in the page's
+// language, until the dialog opens once the network is back.
+test('a dialog that cannot load says so on the page, and loads at the next try', async (t) => {
+  const page = await openPage(t, { expected: /ERR_INTERNET_DISCONNECTED|dynamically imported module/ });
+  await page.context().setOffline(true);
+  for (const button of ['#nFromFrequency', '#channelPlan']) {
+    await page.click(button);
+    await settled(page);
+    assert.equal(await page.locator('#dialogNotLoaded').innerText(),
+      'The dialog could not be loaded. Check the connection and try again.');
+    assert.equal(await page.locator('dialog[open]').count(), 0);
+  }
+  await page.context().setOffline(false);
+  await openFrequencyDialog(page, 'button');
+  assert.equal(await page.locator('#dialogNotLoaded').isVisible(), false);
 });
 
 test('N from frequency: its N goes in as typing it would, Escape and Cancel change nothing', async (t) => {
