@@ -1550,6 +1550,43 @@ function planShown(page) {
   });
 }
 
+// A list of `count` channels 12.5 kHz apart from 145 MHz, each named.
+const channelList = (count) => Array.from({ length: count }, (_, i) => `${145000 + 12.5 * i}k,CH${i + 1}\n`).join('');
+
+// On paper the open plan is its table whole: every row, nothing cut at the sheet's right edge or
+// hidden below the table's own scrolling, its fields left to the screen.
+test('on paper: the open plan prints its table whole', async (t) => {
+  for (const viewport of [{ width: 1280, height: 800 }, { width: 390, height: 844 }]) {
+    await t.test(`${viewport.width}×${viewport.height}`, async (t) => {
+      const page = await openPage(t, { options: { viewport, hasTouch: viewport.width < 600 } });
+      await openPlan(page, 'button');
+      await fillPlan(page, { txtReference: '12.5k', txtChannels: channelList(60) });
+      await settled(page);
+      await page.emulateMedia({ media: 'print' });
+      await page.waitForFunction(() => document.querySelectorAll('#grdPlan tr[data-row]').length === 60);
+      const printed = await page.evaluate(() => {
+        const grid = document.getElementById('grdPlan');
+        const box = grid.parentElement;
+        const right = document.documentElement.clientWidth;
+        return {
+          rows: grid.querySelectorAll('tr[data-row]').length,
+          last: grid.querySelector('tr[data-row="59"] td').textContent,
+          clipped: box.scrollHeight > box.clientHeight + 1 || box.scrollWidth > box.clientWidth + 1,
+          beyondTheRight: [...grid.querySelectorAll('td, th')].filter((c) => c.getBoundingClientRect().right > right).length,
+          result: document.getElementById('lblResult').checkVisibility(),
+          list: document.getElementById('txtChannels').checkVisibility(),
+        };
+      });
+      assert.deepEqual(printed, { rows: 60, last: '59', clipped: false, beyondTheRight: 0, result: true, list: false });
+      const pdf = await page.pdf({ format: 'A4' });
+      assert.ok(pdf.toString('latin1').match(/\/Type\s*\/Page\b(?!s)/g).length >= 2, 'the plan after the window');
+      // Back on screen, the table draws the rows in view again.
+      await page.emulateMedia({ media: 'screen' });
+      await page.waitForFunction(() => document.querySelectorAll('#grdPlan tr[data-row]').length < 60);
+    });
+  }
+});
+
 // corvell-jam's bytes for the plan's own command line, the list on its standard input; `status` is
 // the exit status it ends with (4 when --skip-unfit left channels out).
 function jamBytes(args, list, status = 0) {
