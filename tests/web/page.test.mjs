@@ -1587,6 +1587,51 @@ test('on paper: the open plan prints its table whole', async (t) => {
   }
 });
 
+// Ctrl+End and Ctrl+Home reach the last and the first row, Page Down and Page Up move a page, with a
+// short list and a long one; the cell the keyboard is on is always in view.
+test('keys in the plan\'s table: Ctrl+End, Ctrl+Home, Page Down and Page Up', async (t) => {
+  const page = await openPage(t);
+  await openPlan(page, 'button');
+  // The row and column of the cell the keyboard is on, and whether it is wholly in the table's view.
+  const onCell = () => page.evaluate(() => {
+    const cell = document.activeElement;
+    const box = document.getElementById('grdPlan').parentElement.getBoundingClientRect();
+    const head = document.querySelector('#grdPlan thead').getBoundingClientRect();
+    const at = cell.getBoundingClientRect();
+    return {
+      row: Number(cell.parentElement.dataset.row),
+      column: Number(cell.dataset.column),
+      inView: at.top >= head.bottom - 1 && at.bottom <= box.bottom + 1,
+    };
+  });
+  for (const count of [60, 10000]) {
+    await t.test(`${count} rows`, async () => {
+      await fillPlan(page, { txtReference: '12.5k' });
+      // A long list put in at once, as a paste puts it.
+      await page.evaluate((list) => {
+        const channels = document.querySelector('#dlgPlan #txtChannels');
+        channels.value = list;
+        channels.dispatchEvent(new Event('input', { bubbles: true }));
+      }, channelList(count));
+      await settled(page);
+      const lastColumn = await page.locator('#grdPlan thead th').count() - 1;
+      await page.click('#grdPlan tr[data-row="0"] td[data-column="1"]');
+      await page.keyboard.press('Control+End');
+      assert.deepEqual(await onCell(), { row: count - 1, column: lastColumn, inView: true });
+      await page.keyboard.press('Control+Home');
+      assert.deepEqual(await onCell(), { row: 0, column: 0, inView: true });
+      await page.keyboard.press('PageDown');
+      const down = await onCell();
+      assert.ok(down.row > 5 && down.inView, JSON.stringify(down));
+      await page.keyboard.press('PageDown');
+      assert.deepEqual(await onCell(), { row: 2 * down.row, column: 0, inView: true });
+      await page.keyboard.press('PageUp');
+      await page.keyboard.press('PageUp');
+      assert.deepEqual(await onCell(), { row: 0, column: 0, inView: true });
+    });
+  }
+});
+
 // corvell-jam's bytes for the plan's own command line, the list on its standard input; `status` is
 // the exit status it ends with (4 when --skip-unfit left channels out).
 function jamBytes(args, list, status = 0) {

@@ -104,7 +104,11 @@ export function planGrid(table, columns, choose, { fates, marks }) {
     after.style.height = `${(rowCount - last) * rowHeight}px`;
     const hadFocus = table.contains(document.activeElement);
     const drawn = rowsAt(first, last).map((row, i) => rowNode(row, first + i));
+    // The rows replaced, chromium moves the scroll by what the spacers changed: the view stays
+    // where it was asked to be, a jump far down (Ctrl+End, a drag of the scroll bar) included.
+    const scrolled = box.scrollTop;
     body.replaceChildren(before, ...drawn, after);
+    box.scrollTop = scrolled;
     // Tab reaches the current cell, or the first drawn one while it is scrolled away.
     const stop = cellAt(current.row, current.column) ?? body.querySelector('td');
     if (stop) {
