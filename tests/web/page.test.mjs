@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, afterEach, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
-import { launchChromium, serve, watchFirstVisit } from './harness.mjs';
+import { keptForTheDialogs as dialogFilesOf, launchChromium, serve, watchFirstVisit } from './harness.mjs';
 
 const site = process.env.CORVELL_SITE;
 const screenshot = process.env.CORVELL_SCREENSHOT;
@@ -931,14 +931,6 @@ test('a screen reader reads the lines as separators and the legend band as the g
     '  - checkbox "Unchecked = To LOW level" [disabled]'].join('\n'));
 });
 
-// The dialogs' code and sentences, which the service worker fetches once as it starts so that they
-// open offline from the first visit on: the modules both dialogs load, their wasm and every
-// language's sentences.
-const keptForTheDialogs = (url) => {
-  const file = new URL(url).pathname;
-  return [...DIALOG_CODE, ...PLAN_CODE, '/loop_fields.js'].includes(file) || /^\/wording_\w+\.js$/.test(file);
-};
-
 test('a first visit sends at most 150 KB for the page, the service worker\'s copies included, and the dialogs\' files once',
   { timeout: 60000 }, async (t) => {
     let firstVisit;
@@ -949,6 +941,7 @@ test('a first visit sends at most 150 KB for the page, the service worker\'s cop
       },
     });
     const sizes = await firstVisit(page);
+    const keptForTheDialogs = await dialogFilesOf(site);
     const listed = (requests) => requests.map((r) => `${r.bytes} ${r.url}`).join('\n');
     const forThePage = sizes.filter((r) => !keptForTheDialogs(r.url));
     const total = forThePage.reduce((sum, r) => sum + r.bytes, 0);
