@@ -1580,6 +1580,31 @@ test('on paper: the open plan prints its table whole', async (t) => {
   }
 });
 
+// "Channel plan…" brings the plan into view wherever the page stands: its top on the screen, and
+// all of it where the screen holds it; the page scrolls back to the window.
+test('the plan opens in view on a laptop and on phones', async (t) => {
+  const screens = [
+    { viewport: { width: 1280, height: 800 } },
+    { viewport: { width: 360, height: 740 }, phone: true },
+    { viewport: { width: 390, height: 844 }, phone: true },
+  ];
+  for (const { viewport, phone } of screens) {
+    await t.test(`${viewport.width}×${viewport.height}`, async (t) => {
+      const page = await openPage(t, { options: phone ? onPhone(viewport) : { viewport } });
+      await (phone ? page.tap('#channelPlan') : page.click('#channelPlan'));
+      await page.waitForSelector('dialog#dlgPlan[open]');
+      await settled(page);
+      const seen = await page.evaluate(() => {
+        const plan = document.getElementById('dlgPlan').getBoundingClientRect();
+        return { top: plan.top, bottom: plan.bottom, height: plan.height, screen: innerHeight, focus: document.activeElement.id };
+      });
+      assert.ok(seen.top >= 0 && seen.top < seen.screen, JSON.stringify(seen));
+      assert.ok(seen.height > seen.screen || seen.bottom <= seen.screen + 1, JSON.stringify(seen));
+      assert.equal(seen.focus, 'txtReference');
+    });
+  }
+});
+
 // Ctrl+End and Ctrl+Home reach the last and the first row, Page Down and Page Up move a page, with a
 // short list and a long one; the cell the keyboard is on is always in view.
 test('keys in the plan\'s table: Ctrl+End, Ctrl+Home, Page Down and Page Up', async (t) => {

@@ -147,6 +147,9 @@ export async function planDialog(page) {
       dialog.show();
       arrange();
     }
-    fields[0].focus();
+    // The plan stands below the window on the page: it comes into view, as little scrolled as
+    // that takes (its top first where it is taller than the screen); the window is a scroll back.
+    dialog.scrollIntoView({ block: 'nearest' });
+    fields[0].focus({ preventScroll: true });
   };
 }
