@@ -33,4 +33,8 @@ const char* dialogNotLoaded() {
                              "The dialog could not be loaded. Check the connection and try again.");
 }
 
+const char* forgetKeptFields() {
+    return QT_TRANSLATE_NOOP("Layout", "Forget the fields kept on this computer");
+}
+
 } // namespace corvell::layout

@@ -33,4 +33,8 @@ std::span<const MenuAction> entryMenu();
 // page kept it, or from a server that has lost it. The window holds its dialogs' code itself.
 const char* dialogNotLoaded();
 
+// The caption of the page's button, below the channel plan, that forgets the dialogs' fields the
+// page keeps on the user's machine for the next visit. The window keeps none.
+const char* forgetKeptFields();
+
 } // namespace corvell::layout

@@ -69,6 +69,7 @@ std::string layoutTable() {
         .add("arrays", arrays())
         .add("entryMenu", list(layout::entryMenu(), menuAction))
         .add("dialogNotLoaded", quoted(layout::dialogNotLoaded()))
+        .add("forgetKeptFields", quoted(layout::forgetKeptFields()))
         .done();
 }
 

@@ -1605,6 +1605,43 @@ test('the plan opens in view on a laptop and on phones', async (t) => {
   }
 });
 
+// The plan's fields, choices and boxes and N from frequency's fields come back at the next visit
+// in the same browser, from its own storage; the plan's button forgets them all.
+test('the dialogs\' fields are kept for the next visit, until forgotten', async (t) => {
+  const page = await openPage(t);
+  await openFrequencyDialog(page, 'button');
+  await typeFields(page, RADIO);
+  await page.keyboard.press('Enter');
+  await openPlan(page, 'button');
+  await fillPlan(page, { txtShift: '-600k', txtChannels: TWO_METRES });
+  await page.selectOption('#dlgPlan #cboFormat', { index: 1 });
+  await page.check('#dlgPlan #chkSkipUnfit');
+  await settled(page);
+  const planFields = () => page.evaluate(() => [...document.querySelectorAll('#dlgPlan input, #dlgPlan select, #dlgPlan textarea')]
+    .map((control) => [control.id, control.type === 'checkbox' ? control.checked : control.value]));
+  const frequencyFields = async () => {
+    await openFrequencyDialog(page, 'button');
+    const shown = (await dialogShown(page)).fields;
+    await page.keyboard.press('Escape');
+    return shown;
+  };
+  const before = await planFields();
+  await page.reload();
+  await page.waitForSelector('html[data-ready]');
+  assert.deepEqual(await frequencyFields(), RADIO);
+  await openPlan(page, 'button');
+  assert.deepEqual(await planFields(), before);
+  const stored = await page.evaluate(() => Object.keys(localStorage));
+  await page.click('#dlgPlan #forgetFields');
+  await page.reload();
+  await page.waitForSelector('html[data-ready]');
+  assert.deepEqual(await page.evaluate(() => Object.keys(localStorage)), []);
+  assert.equal(stored.length, 1);
+  await openPlan(page, 'button');
+  assert.equal(await page.inputValue('#dlgPlan #txtChannels'), '');
+  assert.equal(await page.locator('#dlgPlan #forgetFields').innerText(), 'Forget the fields kept on this computer');
+});
+
 // Ctrl+End and Ctrl+Home reach the last and the first row, Page Down and Page Up move a page, with a
 // short list and a long one; the cell the keyboard is on is always in view.
 test('keys in the plan\'s table: Ctrl+End, Ctrl+Home, Page Down and Page Up', async (t) => {
