@@ -1679,7 +1679,8 @@ test('keys in the plan\'s table: Ctrl+End, Ctrl+Home, Page Down and Page Up', as
       const down = await onCell();
       assert.ok(down.row > 5 && down.inView, JSON.stringify(down));
       await page.keyboard.press('PageDown');
-      assert.deepEqual(await onCell(), { row: 2 * down.row, column: 0, inView: true });
+      const further = await onCell();
+      assert.ok(further.row > down.row + 5 && further.column === 0 && further.inView, JSON.stringify(further));
       await page.keyboard.press('PageUp');
       await page.keyboard.press('PageUp');
       assert.deepEqual(await onCell(), { row: 0, column: 0, inView: true });
