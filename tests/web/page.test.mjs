@@ -1670,7 +1670,9 @@ test('keys in the plan\'s table: Ctrl+End, Ctrl+Home, Page Down and Page Up', as
       }, channelList(count));
       await settled(page);
       const lastColumn = await page.locator('#grdPlan thead th').count() - 1;
-      await page.click('#grdPlan tr[data-row="0"] td[data-column="1"]');
+      await page.focus('#dlgPlan #grdPlan td[tabindex="0"]');
+      await page.keyboard.press('Control+Home');
+      assert.deepEqual(await onCell(), { row: 0, column: 0, inView: true });
       await page.keyboard.press('Control+End');
       assert.deepEqual(await onCell(), { row: count - 1, column: lastColumn, inView: true });
       await page.keyboard.press('Control+Home');
@@ -1681,9 +1683,17 @@ test('keys in the plan\'s table: Ctrl+End, Ctrl+Home, Page Down and Page Up', as
       await page.keyboard.press('PageDown');
       const further = await onCell();
       assert.ok(further.row > down.row + 5 && further.column === 0 && further.inView, JSON.stringify(further));
+      // A page is the rows the table shows, one fewer where a sideways scroll bar takes a row's
+      // height: two pages up from the first page down reach the top.
+      await page.keyboard.press('Control+Home');
+      await page.keyboard.press('PageDown');
       await page.keyboard.press('PageUp');
       await page.keyboard.press('PageUp');
       assert.deepEqual(await onCell(), { row: 0, column: 0, inView: true });
+      await page.keyboard.press('Control+End');
+      await page.keyboard.press('PageUp');
+      const up = await onCell();
+      assert.ok(up.row < count - 6 && up.inView, JSON.stringify(up));
     });
   }
 });
