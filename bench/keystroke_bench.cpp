@@ -20,10 +20,13 @@ int main(int argc, char* argv[]) {
     auto* entry = window.findChild<QLineEdit*>(QStringLiteral("txtDivideByN"));
     entry->setFocus();
 
+    // CI's short run asks for fewer keys (KEYS), its figures not judged.
     constexpr int kKeys = 5000;
+    const int keys =
+        qEnvironmentVariableIntValue("KEYS") > 0 ? qEnvironmentVariableIntValue("KEYS") : kKeys;
     std::vector<double> micros;
-    micros.reserve(kKeys);
-    for (int i = 0; i < kKeys; ++i) {
+    micros.reserve(static_cast<std::size_t>(keys));
+    for (int i = 0; i < keys; ++i) {
         // Keep four digits in the entry so that every key gives a new, accepted N.
         entry->setText(QString::number(100 + i % 900));
         const auto key = static_cast<Qt::Key>(Qt::Key_0 + i % 10);
@@ -41,7 +44,7 @@ int main(int argc, char* argv[]) {
     }
     std::sort(micros.begin(), micros.end());
     std::printf(
-        "keystroke to updated window over %d keys: median %.1f us, 95th percentile %.1f us\n",
-        kKeys, micros[micros.size() / 2], micros[micros.size() * 95 / 100]);
+        "keystroke to updated window over %d keys: median %.1f us, 95th percentile %.1f us\n", keys,
+        micros[micros.size() / 2], micros[micros.size() * 95 / 100]);
     return 0;
 }

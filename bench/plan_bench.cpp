@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kChannels = 10'000;
+// Runs of each measure; CI's short run asks for fewer (PLAN_RUNS), its figures not judged.
 constexpr int kRuns = 21;
 
 // 10,000 channels 25 kHz apart from 144 MHz, each named; every N within mode 2's range. The
@@ -47,6 +48,9 @@ double milliseconds(const QElapsedTimer& timer) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const int runs = qEnvironmentVariableIntValue("PLAN_RUNS") > 0
+                         ? qEnvironmentVariableIntValue("PLAN_RUNS")
+                         : kRuns;
     corvell::FrmSettings window;
     window.show();
     QApplication::processEvents();
@@ -69,7 +73,7 @@ int main(int argc, char* argv[]) {
     const QString lists[] = {QString::fromStdString(channelList("CH")),
                              QString::fromStdString(channelList("Memory "))};
     std::vector<double> drawn;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         area->setPlainText(lists[run % 2]);
@@ -80,7 +84,7 @@ int main(int argc, char* argv[]) {
 
     QPlainTextEdit bare;
     std::vector<double> pasted;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         bare.setPlainText(lists[run % 2]);
@@ -93,7 +97,7 @@ int main(int argc, char* argv[]) {
     rules.edited(corvell::rules::PlanField::Offset, "-10.7M");
     const std::string texts[] = {lists[0].toStdString(), lists[1].toStdString()};
     std::vector<double> alone;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         rules.edited(corvell::rules::PlanField::Channels, texts[run % 2]);
@@ -102,7 +106,7 @@ int main(int argc, char* argv[]) {
     std::printf("channel plan, %d channels (%zu rows shown), medians of %d: pasted to table drawn "
                 "%.1f ms, of which the text area taking the text %.1f ms; the plan's rules alone "
                 "%.1f ms\n",
-                kChannels, rules.view().rows.size(), kRuns, median(drawn), median(pasted),
+                kChannels, rules.view().rows.size(), runs, median(drawn), median(pasted),
                 median(alone));
     return 0;
 }

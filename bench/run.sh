@@ -4,15 +4,26 @@
 # drawn, and start-up time and peak memory
 # against a bare Qt window with as many widgets, and corvell-jam writing whole tables and a
 # 1,000-channel plan against cat.
+# --short: what CI runs, every benchmark over a few runs in the test command's tree, so that one
+# that no longer runs fails; its figures are printed but judged by no target.
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 need_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth xdotool
-BUILD_DIR="$ROOT/build-bench" build_tree -DCMAKE_BUILD_TYPE=Release -DCORVELL_TESTS=OFF \
-    -DCORVELL_BENCH=ON >/dev/null
-bench="$ROOT/build-bench/bench"
+if [ "${1:-}" = --short ]; then
+    export RUNS=3 KEYS=50 PLAN_RUNS=2
+    tree="$BUILD_DIR"
+    build_tree -DCORVELL_TESTS=ON -DCORVELL_BENCH=ON >/dev/null
+    compute_options=(--benchmark_min_time=0.01)
+else
+    tree="$ROOT/build-bench"
+    BUILD_DIR="$tree" build_tree -DCMAKE_BUILD_TYPE=Release -DCORVELL_TESTS=OFF \
+        -DCORVELL_BENCH=ON >/dev/null
+    compute_options=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
+fi
+bench="$tree/bench"
 
 echo "== ComputeJamSettings, every entry from 1 to 15999 (one core)"
-taskset -c 0 "$bench/compute_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_filter=. 2>/dev/null | grep -E '_median|_mean' || "$bench/compute_bench"
+taskset -c 0 "$bench/compute_bench" "${compute_options[@]}" --benchmark_filter=. 2>/dev/null \
+    | grep -E '_median|_mean|^BM_ComputeJam'
 
 echo "== Keystroke to updated window"
 "$bench/keystroke_bench" 2>/dev/null
@@ -44,7 +55,7 @@ median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 declare -A ms kb
 for program in corvell-settings baseline; do ms[$program]=""; kb[$program]=""; done
 for _ in $(seq "$RUNS"); do
-    read -r t m < <(measure '^Corvell settings' "$ROOT/build-bench/app/corvell-settings")
+    read -r t m < <(measure '^Corvell settings' "$tree/app/corvell-settings")
     ms[corvell-settings]+="$t"$'\n'; kb[corvell-settings]+="$m"$'\n'
     read -r t m < <(measure '^Baseline window$' "$bench/baseline_window")
     ms[baseline]+="$t"$'\n'; kb[baseline]+="$m"$'\n'
@@ -54,4 +65,4 @@ for program in corvell-settings baseline; do
         "$(median <<<"${ms[$program]}")" "$(median <<<"${kb[$program]}")"
 done
 
-bash "$ROOT/bench/jam_table.sh" "$ROOT/build-bench/cli/corvell-jam"
+bash "$ROOT/bench/jam_table.sh" "$tree/cli/corvell-jam"

@@ -8,7 +8,7 @@ import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-import { launchChromium, serve, watchFirstVisit } from '../tests/web/harness.mjs';
+import { keptForTheDialogs, launchChromium, serve, watchFirstVisit } from '../tests/web/harness.mjs';
 
 const RUNS = Number(process.env.RUNS ?? 21);
 const KEYS = Number(process.env.KEYS ?? 400);
@@ -18,7 +18,7 @@ const KEYS = Number(process.env.KEYS ?? 400);
 // done, fonts included, for the page and for its static twin alike.
 const WATCH_FIRST_WIRING = () => {
   const shown = () => document.getElementById('lblSec4')?.textContent === '5'
-    && document.getElementById('ckJ_13')?.checked;
+    && document.getElementById('ckJ_13')?.getAttribute('aria-checked') === 'true';
   const look = () => {
     if (shown()) {
       setTimeout(() => {
@@ -45,8 +45,14 @@ async function firstVisit(browser, url, folder) {
   await page.waitForSelector('html[data-ready]');
   const requests = await sizes(page);
   await context.close();
-  const bytes = requests.reduce((sum, r) => sum + r.bytes, 0);
-  console.log(`${requests.length} requests, ${bytes} bytes, ${(bytes / KB).toFixed(1)} KB (at most 150 KB)`);
+  const forTheDialogs = await keptForTheDialogs(folder);
+  const forThePage = requests.filter((r) => !forTheDialogs(r.url));
+  const dialogs = requests.filter((r) => forTheDialogs(r.url));
+  const sum = (some) => some.reduce((total, r) => total + r.bytes, 0);
+  console.log(`The page: ${forThePage.length} requests, ${sum(forThePage)} bytes, ${(sum(forThePage) / KB).toFixed(1)} KB `
+    + '(at most 150 KB)');
+  console.log(`The dialogs' files the service worker keeps for offline use: ${dialogs.length} requests, `
+    + `${(sum(dialogs) / KB).toFixed(1)} KB`);
   console.log('== The code a first visit loads, gzipped (-9) as a server would send it');
   const code = [...new Set(requests.filter((r) => !r.worker).map((r) => new URL(r.url).pathname.slice(1)))]
     .filter((file) => /\.(js|wasm)$/.test(file) && file !== 'sw.js');

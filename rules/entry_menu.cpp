@@ -53,4 +53,13 @@ std::string entryHint() {
                   {actions});
 }
 
+const char* dialogNotLoaded() {
+    return QT_TRANSLATE_NOOP("Layout",
+                             "The dialog could not be loaded. Check the connection and try again.");
+}
+
+const char* forgetKeptFields() {
+    return QT_TRANSLATE_NOOP("Layout", "Forget the fields kept on this computer");
+}
+
 } // namespace corvell::layout

@@ -35,4 +35,12 @@ std::span<const MenuAction> entryMenu();
 // its shortcut, as nothing else on the designed window shows them.
 std::string entryHint();
 
+// The line the page shows under its buttons when a dialog's code does not come: offline before the
+// page kept it, or from a server that has lost it. The window holds its dialogs' code itself.
+const char* dialogNotLoaded();
+
+// The caption of the page's button, below the channel plan, that forgets the dialogs' fields the
+// page keeps on the user's machine for the next visit. The window keeps none.
+const char* forgetKeptFields();
+
 } // namespace corvell::layout

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What CI checks beyond the test command: the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a bounded fuzzing run, the Debian packages, and clang-tidy.
+# UndefinedBehaviorSanitizer, a bounded fuzzing run, the Debian packages, clang-tidy, and every
+# benchmark in a short run.
 # Run the test command first: clang-tidy uses its build (the packages are built in a tree of their
 # own, with Debian's flags).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -38,3 +39,7 @@ bash "$ROOT/tools/check-package.sh"
 
 echo "== clang-tidy"
 bash "$ROOT/tools/tidy.sh"
+
+echo "== Every benchmark, briefly: each still runs (its figures are not judged here)"
+bash "$ROOT/bench/run.sh" --short
+bash "$ROOT/bench/web_bench.sh" --short

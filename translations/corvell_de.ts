@@ -203,6 +203,14 @@
         <translation>N aus Frequenz</translation>
     </message>
     <message>
+        <source>Forget the fields kept on this computer</source>
+        <translation>Auf diesem Computer gespeicherte Felder vergessen</translation>
+    </message>
+    <message>
+        <source>The dialog could not be loaded. Check the connection and try again.</source>
+        <translation>Der Dialog konnte nicht geladen werden. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>Copy wiring</source>
         <translation>Verdrahtung kopieren</translation>
     </message>

@@ -203,6 +203,14 @@
         <translation>N from frequency</translation>
     </message>
     <message>
+        <source>Forget the fields kept on this computer</source>
+        <translation>Forget the fields kept on this computer</translation>
+    </message>
+    <message>
+        <source>The dialog could not be loaded. Check the connection and try again.</source>
+        <translation>The dialog could not be loaded. Check the connection and try again.</translation>
+    </message>
+    <message>
         <source>Copy wiring</source>
         <translation>Copy wiring</translation>
     </message>

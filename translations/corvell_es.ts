@@ -203,6 +203,14 @@
         <translation>N a partir de la frecuencia</translation>
     </message>
     <message>
+        <source>Forget the fields kept on this computer</source>
+        <translation>Olvidar los campos guardados en este equipo</translation>
+    </message>
+    <message>
+        <source>The dialog could not be loaded. Check the connection and try again.</source>
+        <translation>No se pudo cargar el cuadro de diálogo. Compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>Copy wiring</source>
         <translation>Copiar el cableado</translation>
     </message>

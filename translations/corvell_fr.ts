@@ -203,6 +203,14 @@
         <translation>N d&apos;après la fréquence</translation>
     </message>
     <message>
+        <source>Forget the fields kept on this computer</source>
+        <translation>Oublier les champs gardés sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>The dialog could not be loaded. Check the connection and try again.</source>
+        <translation>La boîte de dialogue n’a pas pu être chargée. Vérifiez la connexion et réessayez.</translation>
+    </message>
+    <message>
         <source>Copy wiring</source>
         <translation>Copier le câblage</translation>
     </message>

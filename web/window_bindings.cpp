@@ -80,6 +80,8 @@ std::string layoutTable() {
         .add("phone", phoneForm(layout::phoneWindow()))
         .add("arrays", arrays())
         .add("entryMenu", list(pageActions(), menuAction))
+        .add("dialogNotLoaded", quoted(layout::dialogNotLoaded()))
+        .add("forgetKeptFields", quoted(layout::forgetKeptFields()))
         .done();
 }
 

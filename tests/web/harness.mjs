@@ -3,6 +3,8 @@
 // visit fetches.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
 import { chromium } from 'playwright-core';
 
 const STARTUP_MS = 10000;
@@ -88,4 +90,14 @@ export function watchFirstVisit(context) {
     });
     return Promise.all(sent);
   };
+}
+
+// The files the built page's service worker keeps for the dialogs (their code and every language's
+// sentences), as its own list names them: a first visit fetches them once, apart from the page's.
+// Answers whether a request's address is one of them.
+export async function keptForTheDialogs(site) {
+  const worker = await readFile(path.join(site, 'sw.js'), 'utf8');
+  const listed = /const LATER = \[([^\]]*)\]/.exec(worker)[1];
+  const files = new Set([...listed.matchAll(/"([^"]+)"/g)].map(([, file]) => `/${file}`));
+  return (url) => files.has(new URL(url).pathname);
 }

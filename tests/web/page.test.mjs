@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, afterEach, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
-import { launchChromium, serve, watchFirstVisit } from './harness.mjs';
+import { keptForTheDialogs as dialogFilesOf, launchChromium, serve, watchFirstVisit } from './harness.mjs';
 
 const site = process.env.CORVELL_SITE;
 const screenshot = process.env.CORVELL_SCREENSHOT;
@@ -96,9 +96,9 @@ afterEach((t) => {
 
 // A fresh page in its own context, opened at the address `hash` gives: `options` for the context,
 // `inBrowser` when not the tests' browser, `prepare` to watch the context before the page opens.
-// It fails the test on any script error. Every request any page or its service worker makes is
-// kept for the last test.
-async function openPage(t, { options = {}, inBrowser = browser, hash = '', prepare } = {}) {
+// It fails the test on any script error but those `expected` matches, as a load refused offline.
+// Every request any page or its service worker makes is kept for the last test.
+async function openPage(t, { options = {}, inBrowser = browser, hash = '', prepare, expected = null } = {}) {
   const context = await inBrowser.newContext({ serviceWorkers: 'block', locale: LOCALE, ...options });
   context.on('request', (request) => requested.push(request.url()));
   context.setDefaultTimeout(15000);
@@ -120,7 +120,7 @@ async function openPage(t, { options = {}, inBrowser = browser, hash = '', prepa
   });
   page.on('console', (message) => {
     consoleLines.push(`${message.type()}: ${message.text()}`);
-    if (message.type() === 'error') {
+    if (message.type() === 'error' && !expected?.test(message.text())) {
       errors.push(message.text());
     }
   });
@@ -462,6 +462,32 @@ test('Return closes a message for good, and keys reach the entry again', async (
   await page.keyboard.type('5');
   const shown = await outputs(page);
   assert.deepEqual([shown.entry, shown.preset, shown.remainder], ['5', '2', '1']);
+});
+
+// However a message closes, the keyboard is back in the entry and the next key types there: the
+// same box does not come back. A tap needs a touch screen.
+test('a message closed in any way gives the next key to the entry', async (t) => {
+  const ways = [
+    { name: 'a click on OK', close: (page) => page.click('#messageOk') },
+    { name: 'a tap on OK', touch: true, close: (page) => page.tap('#messageOk') },
+    { name: 'Enter', close: (page) => page.keyboard.press('Enter') },
+    { name: 'Space', close: (page) => page.keyboard.press('Space') },
+    { name: 'Escape', close: (page) => page.keyboard.press('Escape') },
+  ];
+  for (const way of ways) {
+    await t.test(way.name, async (t) => {
+      const page = await openPage(t, { options: { hasTouch: way.touch === true } });
+      await typeN(page, '');
+      await page.waitForSelector('dialog#message[open]');
+      await way.close(page);
+      await page.waitForFunction(() => !document.getElementById('message').open);
+      await settled(page);
+      await page.keyboard.type('5');
+      const shown = await outputs(page);
+      assert.deepEqual([shown.entry, shown.preset, shown.remainder, shown.focus], ['5', '2', '1', 'txtDivideByN']);
+      assert.equal(await messagesShown(page), 1);
+    });
+  }
 });
 
 test('while a message is open the page takes no input', async (t) => {
@@ -905,18 +931,25 @@ test('a screen reader reads the lines as separators and the legend band as the g
     '  - checkbox "Unchecked = To LOW level" [disabled]'].join('\n'));
 });
 
-test('a first visit sends at most 150 KB, the service worker\'s copies included', { timeout: 60000 }, async (t) => {
-  let firstVisit;
-  const page = await openPage(t, {
-    options: { serviceWorkers: 'allow' },
-    prepare: (context) => {
-      firstVisit = watchFirstVisit(context);
-    },
+test('a first visit sends at most 150 KB for the page, the service worker\'s copies included, and the dialogs\' files once',
+  { timeout: 60000 }, async (t) => {
+    let firstVisit;
+    const page = await openPage(t, {
+      options: { serviceWorkers: 'allow' },
+      prepare: (context) => {
+        firstVisit = watchFirstVisit(context);
+      },
+    });
+    const sizes = await firstVisit(page);
+    const keptForTheDialogs = await dialogFilesOf(site);
+    const listed = (requests) => requests.map((r) => `${r.bytes} ${r.url}`).join('\n');
+    const forThePage = sizes.filter((r) => !keptForTheDialogs(r.url));
+    const total = forThePage.reduce((sum, r) => sum + r.bytes, 0);
+    assert.ok(total <= 150 * 1024, `${total} bytes:\n${listed(forThePage)}`);
+    const forTheDialogs = sizes.filter((r) => keptForTheDialogs(r.url));
+    assert.ok(forTheDialogs.every((r) => r.worker), listed(forTheDialogs));
+    assert.equal(new Set(forTheDialogs.map((r) => r.url)).size, forTheDialogs.length, listed(forTheDialogs));
   });
-  const sizes = await firstVisit(page);
-  const total = sizes.reduce((sum, r) => sum + r.bytes, 0);
-  assert.ok(total <= 150 * 1024, `${total} bytes:\n${sizes.map((r) => `${r.bytes} ${r.url}`).join('\n')}`);
-});
 
 // The design's faces as they are named where they are installed, and the PostScript name of the
 // stand-in the page serves in the place of each.
@@ -1078,6 +1111,43 @@ test('the dialog opens offline once the page has been visited twice', async (t) 
   await openFrequencyDialog(page, 'button');
   await typeFields(page, RADIO);
   assert.equal((await dialogShown(page)).lblN, '2214');
+});
+
+// Every reader's first visit in a fresh profile, then offline on the same page: both dialogs open,
+// their code and sentences in the reader's language kept by the service worker as it started.
+test('both dialogs open offline from the first visit, in every language', { timeout: 120000 }, async (t) => {
+  for (const locale of ['it-IT', 'en-US', 'de-DE', 'fr-FR', 'es-ES']) {
+    await t.test(locale, async (t) => {
+      const page = await openPage(t, { options: { serviceWorkers: 'allow', locale } });
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      await page.context().setOffline(true);
+      await openFrequencyDialog(page, 'button');
+      await typeFields(page, RADIO);
+      assert.equal((await dialogShown(page)).lblN, '2214');
+      await page.keyboard.press('Escape');
+      await openPlan(page, 'button');
+      await fillPlan(page, { txtReference: '12.5k', txtChannels: TWO_METRES });
+      assert.equal((await planShown(page)).rowCount, 5);
+      assert.equal(await page.locator('#dialogNotLoaded').isVisible(), false);
+    });
+  }
+});
+
+// Offline before anything was kept: the dialog stays closed and a line says why, in the page's
+// language, until the dialog opens once the network is back.
+test('a dialog that cannot load says so on the page, and loads at the next try', async (t) => {
+  const page = await openPage(t, { expected: /ERR_INTERNET_DISCONNECTED|dynamically imported module/ });
+  await page.context().setOffline(true);
+  for (const button of ['#nFromFrequency', '#channelPlan']) {
+    await page.click(button);
+    await settled(page);
+    assert.equal(await page.locator('#dialogNotLoaded').innerText(),
+      'The dialog could not be loaded. Check the connection and try again.');
+    assert.equal(await page.locator('dialog[open]').count(), 0);
+  }
+  await page.context().setOffline(false);
+  await openFrequencyDialog(page, 'button');
+  assert.equal(await page.locator('#dialogNotLoaded').isVisible(), false);
 });
 
 test('N from frequency: its N goes in as typing it would, Escape and Cancel change nothing', async (t) => {
@@ -1472,6 +1542,161 @@ function planShown(page) {
     };
   });
 }
+
+// A list of `count` channels 12.5 kHz apart from 145 MHz, each named.
+const channelList = (count) => Array.from({ length: count }, (_, i) => `${145000 + 12.5 * i}k,CH${i + 1}\n`).join('');
+
+// On paper the open plan is its table whole: every row, nothing cut at the sheet's right edge or
+// hidden below the table's own scrolling, its fields left to the screen.
+test('on paper: the open plan prints its table whole', async (t) => {
+  for (const viewport of [{ width: 1280, height: 800 }, { width: 390, height: 844 }]) {
+    await t.test(`${viewport.width}×${viewport.height}`, async (t) => {
+      const page = await openPage(t, { options: { viewport, hasTouch: viewport.width < 600 } });
+      await openPlan(page, 'button');
+      await fillPlan(page, { txtReference: '12.5k', txtChannels: channelList(60) });
+      await settled(page);
+      await page.emulateMedia({ media: 'print' });
+      await page.waitForFunction(() => document.querySelectorAll('#grdPlan tr[data-row]').length === 60);
+      const printed = await page.evaluate(() => {
+        const grid = document.getElementById('grdPlan');
+        const box = grid.parentElement;
+        const right = document.documentElement.clientWidth;
+        return {
+          rows: grid.querySelectorAll('tr[data-row]').length,
+          last: grid.querySelector('tr[data-row="59"] td').textContent,
+          clipped: box.scrollHeight > box.clientHeight + 1 || box.scrollWidth > box.clientWidth + 1,
+          beyondTheRight: [...grid.querySelectorAll('td, th')].filter((c) => c.getBoundingClientRect().right > right).length,
+          result: document.getElementById('lblResult').checkVisibility(),
+          list: document.getElementById('txtChannels').checkVisibility(),
+        };
+      });
+      assert.deepEqual(printed, { rows: 60, last: '59', clipped: false, beyondTheRight: 0, result: true, list: false });
+      const pdf = await page.pdf({ format: 'A4' });
+      assert.ok(pdf.toString('latin1').match(/\/Type\s*\/Page\b(?!s)/g).length >= 2, 'the plan after the window');
+      // Back on screen, the table draws the rows in view again.
+      await page.emulateMedia({ media: 'screen' });
+      await page.waitForFunction(() => document.querySelectorAll('#grdPlan tr[data-row]').length < 60);
+    });
+  }
+});
+
+// "Channel plan…" brings the plan into view wherever the page stands: its top on the screen, and
+// all of it where the screen holds it; the page scrolls back to the window.
+test('the plan opens in view on a laptop and on phones', async (t) => {
+  const screens = [
+    { viewport: { width: 1280, height: 800 } },
+    { viewport: { width: 360, height: 740 }, phone: true },
+    { viewport: { width: 390, height: 844 }, phone: true },
+  ];
+  for (const { viewport, phone } of screens) {
+    await t.test(`${viewport.width}×${viewport.height}`, async (t) => {
+      const page = await openPage(t, { options: phone ? onPhone(viewport) : { viewport } });
+      await (phone ? page.tap('#channelPlan') : page.click('#channelPlan'));
+      await page.waitForSelector('dialog#dlgPlan[open]');
+      await settled(page);
+      const seen = await page.evaluate(() => {
+        const plan = document.getElementById('dlgPlan').getBoundingClientRect();
+        return { top: plan.top, bottom: plan.bottom, height: plan.height, screen: innerHeight, focus: document.activeElement.id };
+      });
+      assert.ok(seen.top >= 0 && seen.top < seen.screen, JSON.stringify(seen));
+      assert.ok(seen.height > seen.screen || seen.bottom <= seen.screen + 1, JSON.stringify(seen));
+      assert.equal(seen.focus, 'txtReference');
+    });
+  }
+});
+
+// The plan's fields, choices and boxes and N from frequency's fields come back at the next visit
+// in the same browser, from its own storage; the plan's button forgets them all.
+test('the dialogs\' fields are kept for the next visit, until forgotten', async (t) => {
+  const page = await openPage(t);
+  await openFrequencyDialog(page, 'button');
+  await typeFields(page, RADIO);
+  await page.keyboard.press('Enter');
+  await openPlan(page, 'button');
+  await fillPlan(page, { txtShift: '-600k', txtChannels: TWO_METRES });
+  await page.selectOption('#dlgPlan #cboFormat', { index: 1 });
+  await page.check('#dlgPlan #chkSkipUnfit');
+  await settled(page);
+  const planFields = () => page.evaluate(() => [...document.querySelectorAll('#dlgPlan input, #dlgPlan select, #dlgPlan textarea')]
+    .map((control) => [control.id, control.type === 'checkbox' ? control.checked : control.value]));
+  const frequencyFields = async () => {
+    await openFrequencyDialog(page, 'button');
+    const shown = (await dialogShown(page)).fields;
+    await page.keyboard.press('Escape');
+    return shown;
+  };
+  const before = await planFields();
+  await page.reload();
+  await page.waitForSelector('html[data-ready]');
+  assert.deepEqual(await frequencyFields(), RADIO);
+  await openPlan(page, 'button');
+  assert.deepEqual(await planFields(), before);
+  const stored = await page.evaluate(() => Object.keys(localStorage));
+  await page.click('#dlgPlan #forgetFields');
+  await page.reload();
+  await page.waitForSelector('html[data-ready]');
+  assert.deepEqual(await page.evaluate(() => Object.keys(localStorage)), []);
+  assert.equal(stored.length, 1);
+  await openPlan(page, 'button');
+  assert.equal(await page.inputValue('#dlgPlan #txtChannels'), '');
+  assert.equal(await page.locator('#dlgPlan #forgetFields').innerText(), 'Forget the fields kept on this computer');
+});
+
+// Ctrl+End and Ctrl+Home reach the last and the first row, Page Down and Page Up move a page, with a
+// short list and a long one; the cell the keyboard is on is always in view.
+test('keys in the plan\'s table: Ctrl+End, Ctrl+Home, Page Down and Page Up', async (t) => {
+  const page = await openPage(t);
+  await openPlan(page, 'button');
+  // The row and column of the cell the keyboard is on, and whether it is wholly in the table's view.
+  const onCell = () => page.evaluate(() => {
+    const cell = document.activeElement;
+    const box = document.getElementById('grdPlan').parentElement.getBoundingClientRect();
+    const head = document.querySelector('#grdPlan thead').getBoundingClientRect();
+    const at = cell.getBoundingClientRect();
+    return {
+      row: Number(cell.parentElement.dataset.row),
+      column: Number(cell.dataset.column),
+      inView: at.top >= head.bottom - 1 && at.bottom <= box.bottom + 1,
+    };
+  });
+  for (const count of [60, 10000]) {
+    await t.test(`${count} rows`, async () => {
+      await fillPlan(page, { txtReference: '12.5k' });
+      // A long list put in at once, as a paste puts it.
+      await page.evaluate((list) => {
+        const channels = document.querySelector('#dlgPlan #txtChannels');
+        channels.value = list;
+        channels.dispatchEvent(new Event('input', { bubbles: true }));
+      }, channelList(count));
+      await settled(page);
+      const lastColumn = await page.locator('#grdPlan thead th').count() - 1;
+      await page.focus('#dlgPlan #grdPlan td[tabindex="0"]');
+      await page.keyboard.press('Control+Home');
+      assert.deepEqual(await onCell(), { row: 0, column: 0, inView: true });
+      await page.keyboard.press('Control+End');
+      assert.deepEqual(await onCell(), { row: count - 1, column: lastColumn, inView: true });
+      await page.keyboard.press('Control+Home');
+      assert.deepEqual(await onCell(), { row: 0, column: 0, inView: true });
+      await page.keyboard.press('PageDown');
+      const down = await onCell();
+      assert.ok(down.row > 5 && down.inView, JSON.stringify(down));
+      await page.keyboard.press('PageDown');
+      const further = await onCell();
+      assert.ok(further.row > down.row + 5 && further.column === 0 && further.inView, JSON.stringify(further));
+      // A page is the rows the table shows, one fewer where a sideways scroll bar takes a row's
+      // height: two pages up from the first page down reach the top.
+      await page.keyboard.press('Control+Home');
+      await page.keyboard.press('PageDown');
+      await page.keyboard.press('PageUp');
+      await page.keyboard.press('PageUp');
+      assert.deepEqual(await onCell(), { row: 0, column: 0, inView: true });
+      await page.keyboard.press('Control+End');
+      await page.keyboard.press('PageUp');
+      const up = await onCell();
+      assert.ok(up.row < count - 6 && up.inView, JSON.stringify(up));
+    });
+  }
+});
 
 // corvell-jam's bytes for the plan's own command line, the list on its standard input; `status` is
 // the exit status it ends with (4 when --skip-unfit left channels out).

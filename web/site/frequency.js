@@ -4,6 +4,7 @@
 // would, and their effects are carried out as any others.
 import { loadDialog } from './dialog_wasm.js';
 import { buildDialog, byName, layOut, namedIn, setText } from './form.js';
+import { keepField, keptFields } from './kept_fields.js';
 import { formAsRead } from './language.js';
 import { keepLoopField, loopFieldsToTake } from './loop_fields.js';
 
@@ -70,8 +71,15 @@ export async function frequencyDialog(page) {
 
   const edit = (i, text) => {
     keepLoopField(fields[i].id, text);
+    keepField('frequency', fields[i].id, text);
     show(JSON.parse(dialogRules.edited(i, text)));
   };
+  // The fields as the last visit left them, kept for it.
+  for (const [name, text] of Object.entries(keptFields('frequency'))) {
+    if (table.fields.includes(name)) {
+      edit(table.fields.indexOf(name), text);
+    }
+  }
   fields.forEach((field, i) => {
     field.addEventListener('input', () => edit(i, field.value));
   });
@@ -85,7 +93,10 @@ export async function frequencyDialog(page) {
   let atOpening = [];
   function cancelled() {
     dialogRules.cancel();
-    table.fields.forEach((name, i) => keepLoopField(name, atOpening[i]));
+    table.fields.forEach((name, i) => {
+      keepLoopField(name, atOpening[i]);
+      keepField('frequency', name, atOpening[i]);
+    });
     close();
   }
 

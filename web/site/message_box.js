@@ -8,12 +8,11 @@ const okButton = byName('messageOk');
 const cancelButton = document.createElement('button');
 cancelButton.value = 'cancel';
 
-// A click beside the OK button leaves the keyboard with it, as in the window's message boxes.
-dialog.addEventListener('mousedown', (event) => {
-  if (event.target.tagName !== 'BUTTON') {
-    event.preventDefault();
-  }
-});
+// A click in the box, on a button or beside it, leaves the keyboard where it is, as in the window's
+// message boxes: the box's focus, and once it closes the entry's, whose typing then goes on there.
+// A pressed button would otherwise hold the page's text selection, and the entry, focused again as
+// the box closes, would not take the next key.
+dialog.addEventListener('mousedown', (event) => event.preventDefault());
 
 // Its texts are in the page's language unless `lang` says which they are in.
 export function showBox(title, text, answers = null, lang = document.documentElement.lang) {

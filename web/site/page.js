@@ -100,6 +100,7 @@ for (const jam of jams) {
 
 const { nFromFrequency, channelPlan } = dialogOpeners({
   corvell, rules, perform, entry, narrow: form.narrow, onMode: view.onMode, showBox, settle,
+  notLoaded: table.dialogNotLoaded, forgetKeptFields: table.forgetKeptFields,
 });
 offerActions(table.entryMenu, { copyWiring: wiringCopier(rules), nFromFrequency, channelPlan });
 const showWiring = wiringShower(rules);

@@ -6,6 +6,7 @@
 // import a list, open an image, save and lay the plan out.
 import { loadDialog } from './dialog_wasm.js';
 import { buildDialog, namedIn, setText } from './form.js';
+import { forgetFields, keepField, keptFields } from './kept_fields.js';
 import { formAsRead, speaksTheTranslation, translator } from './language.js';
 import { keepLoopField, loopFieldsToTake } from './loop_fields.js';
 import { planGrid } from './plan_grid.js';
@@ -33,8 +34,7 @@ export async function planDialog(page) {
   const choices = Object.entries(table.choices).map(([name, items], c) => {
     const select = named(name);
     select.append(...items.map((caption) => new Option(caption)));
-    select.addEventListener('change', () => show(JSON.parse(planRules.chosen(c,
-      select.selectedIndex))));
+    select.addEventListener('change', () => choose(c, select.selectedIndex));
     return select;
   });
   const channels = named('txtChannels');
@@ -55,13 +55,25 @@ export async function planDialog(page) {
     control.setAttribute('aria-description', option);
   });
 
-  function choose(row, column) {
+  // Each choice, box and field as the user sets it, kept for the next visit.
+  function choose(c, item) {
+    choices[c].selectedIndex = item;
+    keepField('plan', choices[c].id, item);
+    show(JSON.parse(planRules.chosen(c, item)));
+  }
+  function flag(f, on) {
+    flags[f].checked = on;
+    keepField('plan', flags[f].id, on);
+    show(JSON.parse(planRules.flagged(f, on)));
+  }
+
+  function chooseRow(row, column) {
     const chosen = JSON.parse(planRules.rowChosen(row, column >= table.firstTransmitColumn));
     if (chosen !== null) {
       page.perform(rules.nChosen(chosen.n, chosen.mode));
     }
   }
-  const grid = planGrid(named('grdPlan'), table.columns, choose,
+  const grid = planGrid(named('grdPlan'), table.columns, chooseRow,
     { fates: table.fates, marks: table.marks.map(layoutText) });
 
   // A field's text comes only when the field does not hold it already (null otherwise): a long
@@ -94,13 +106,14 @@ export async function planDialog(page) {
       fields[i].value = text;
     }
     keepLoopField(fields[i].id, text);
+    keepField('plan', fields[i].id, text);
     show(JSON.parse(planRules.edited(i, text)));
   }
   fields.forEach((field, i) => {
     field.addEventListener('input', () => edit(i, field.value));
   });
-  flags.forEach((flag, f) => {
-    flag.addEventListener('change', () => show(JSON.parse(planRules.flagged(f, flag.checked))));
+  flags.forEach((box, f) => {
+    box.addEventListener('change', () => flag(f, box.checked));
   });
   const setList = (text) => edit(fields.indexOf(channels), text);
 
@@ -112,6 +125,14 @@ export async function planDialog(page) {
   offerSaves(planRules, [[saveImage, table.outputs.image], [saveTable, table.outputs.table]]);
   const arrange = planLayout({ page, dialog, table, named, grid });
 
+  // Below the plan, the page's own way to forget every dialog's kept fields.
+  const forget = document.createElement('button');
+  forget.type = 'button';
+  forget.id = 'forgetFields';
+  forget.className = 'forget';
+  forget.addEventListener('click', forgetFields);
+  dialog.append(forget);
+
   page.onMode((mode) => {
     if (dialog.open) {
       show(JSON.parse(planRules.modeChanged(mode)));
@@ -119,6 +140,7 @@ export async function planDialog(page) {
   });
   // Another language: the rules say what the plan shows again, in it, once its wasm has it.
   speaksTheTranslation(() => {
+    forget.textContent = layoutText(page.forgetKeptFields);
     if (dialog.open) {
       show(JSON.parse(planRules.languageChanged()));
     }
@@ -133,6 +155,18 @@ export async function planDialog(page) {
     }
   });
 
+  // What the plan held at the last visit, as the user set it then.
+  function takeKeptFields() {
+    for (const [name, value] of Object.entries(keptFields('plan'))) {
+      if (table.fields.includes(name)) {
+        edit(table.fields.indexOf(name), value);
+      } else if (name in table.choices) {
+        choose(Object.keys(table.choices).indexOf(name), value);
+      } else if (table.flags.includes(name)) {
+        flag(table.flags.indexOf(name), value);
+      }
+    }
+  }
   // The loop as "N from frequency" last left it.
   function takeLoopFields() {
     for (const [name, text] of loopFieldsToTake((name) => named(name).value)) {
@@ -140,13 +174,21 @@ export async function planDialog(page) {
     }
   }
 
+  let firstOpening = true;
   return function open() {
     if (!dialog.open) {
       show(JSON.parse(planRules.open(rules.windowMode())));
+      if (firstOpening) {
+        takeKeptFields();
+        firstOpening = false;
+      }
       takeLoopFields();
       dialog.show();
       arrange();
     }
-    fields[0].focus();
+    // The plan stands below the window on the page: it comes into view, as little scrolled as
+    // that takes (its top first where it is taller than the screen); the window is a scroll back.
+    dialog.scrollIntoView({ block: 'nearest' });
+    fields[0].focus({ preventScroll: true });
   };
 }

@@ -51,6 +51,8 @@ export function planGrid(table, columns, choose, { fates, marks }) {
   let rowsAt = () => [];
   // The cell the keyboard is on, which alone Tab reaches (a roving tabindex).
   const current = { row: 0, column: 0 };
+  // On paper every row is drawn, as the print style lays the table out whole.
+  let printing = false;
 
   function rowNode(row, r) {
     const tr = document.createElement('tr');
@@ -95,13 +97,18 @@ export function planGrid(table, columns, choose, { fates, marks }) {
   // The rows in view and a margin, between spacers as tall as the rows left out.
   function draw() {
     const headHeight = head.offsetHeight;
-    const first = Math.max(0, Math.floor((box.scrollTop - headHeight) / rowHeight) - margin);
-    const last = Math.min(rowCount, first + Math.ceil(box.clientHeight / rowHeight) + 2 * margin);
+    const first = printing ? 0 : Math.max(0, Math.floor((box.scrollTop - headHeight) / rowHeight) - margin);
+    const last = printing ? rowCount
+      : Math.min(rowCount, first + Math.ceil(box.clientHeight / rowHeight) + 2 * margin);
     before.style.height = `${first * rowHeight}px`;
     after.style.height = `${(rowCount - last) * rowHeight}px`;
     const hadFocus = table.contains(document.activeElement);
     const drawn = rowsAt(first, last).map((row, i) => rowNode(row, first + i));
+    // The rows replaced, chromium moves the scroll by what the spacers changed: the view stays
+    // where it was asked to be, a jump far down (Ctrl+End, a drag of the scroll bar) included.
+    const scrolled = box.scrollTop;
     body.replaceChildren(before, ...drawn, after);
+    box.scrollTop = scrolled;
     // Tab reaches the current cell, or the first drawn one while it is scrolled away.
     const stop = cellAt(current.row, current.column) ?? body.querySelector('td');
     if (stop) {
@@ -173,6 +180,18 @@ export function planGrid(table, columns, choose, { fates, marks }) {
     }
   });
   box.addEventListener('scroll', draw, { passive: true });
+  // A print from the browser's menu says so with beforeprint; a page asked for paper by other
+  // means (a print preview's media) with the print media query alone.
+  const paper = matchMedia('print');
+  const drawFor = (onPaper) => {
+    if (printing !== onPaper) {
+      printing = onPaper;
+      draw();
+    }
+  };
+  paper.addEventListener('change', () => drawFor(paper.matches));
+  addEventListener('beforeprint', () => drawFor(true));
+  addEventListener('afterprint', () => drawFor(paper.matches));
 
   return {
     // The plan's `count` rows, as the rules give them: `at(first, last)` answers with those

@@ -34,8 +34,10 @@ export async function loadWasm(file) {
   // name a file but are only ever handed texts there; a file they asked for would not be there.
   const noFile = () => 8; // EBADF
   Object.assign(system, { fd_read: noFile, fd_close: noFile, fd_seek: noFile });
+  // A memory that grows (the plan's) says so; every view of it is made afresh at each use.
+  const env = { emscripten_notify_memory_growth() {} };
   const { instance } = await WebAssembly.instantiateStreaming(fetch(new URL(file, import.meta.url)),
-    { wasi_snapshot_preview1: system });
+    { wasi_snapshot_preview1: system, env });
   const calls = instance.exports;
   memory = calls.memory;
   // The C++'s static objects.
