@@ -3,9 +3,10 @@
 # /dev/null, five processes each way, the median of RUNS batches taken in turns: the whole table
 # (every N each mode takes, in all five modes) in each table format, then a 1,000-channel plan in
 # every format, images included, a radio's 1,000 memories with shifts as both banks in one Intel
-# HEX image, and the start-up alone; then a full 64 KiB channel EPROM with both banks read back
-# to its list, against cat of the image itself. Then the peak memory of one row and of a whole
-# mode's table, which should not differ.
+# HEX image, and the start-up alone; the loop chooser on the 1,000 channels against their plan
+# with one loop; then a full 64 KiB channel EPROM with both banks read back to its list, against
+# cat of the image itself. Then the peak memory of one row and of a whole mode's table, which
+# should not differ.
 # Usage: bench/jam_table.sh [CORVELL_JAM]   (without it, builds the release tree in build-bench)
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 need_packages time
@@ -116,6 +117,22 @@ echo "== corvell-jam writing a radio's 1,000 memories with shifts as both banks 
 compare radio_args ihex
 echo "== corvell-jam starting and writing one line, against cat (what any run above costs at least)"
 compare start_args version
+
+# The chooser on the plan's 1,000 channels with the usual prescalers, against the plan of the same
+# channels with one loop: it tries every loop the list's step allows, and should take at most
+# twice the plan's time.
+choose_args() { # run, format
+    echo --choose-loop "${plan[@]:2}" --format "$2"
+}
+one_loop_batch() { # arguments function, format: the plan in the same format, five times
+    local run
+    for run in 0 1 2 3 4; do "$jam" "${plan[@]}" --format "$2" >/dev/null; done
+}
+echo "== corvell-jam --choose-loop on the plan's 1,000 channels, against the plan with one loop (five each)"
+prepare_batch choose_args text
+read -r choose_ms plan_ms < <(time_both choose_args text one_loop_batch)
+printf 'choose %8s ms   plan %8s ms   %6.2fx\n' "$choose_ms" "$plan_ms" \
+    "$(awk -v a="$choose_ms" -v b="$plan_ms" 'BEGIN {print a / b}')"
 
 # A full 64 KiB memory: 16,384 channels of a 2 m rig, the transmit words from 0x8000, read back
 # from each image format to its memory CSV, five times, against cat of the image read.

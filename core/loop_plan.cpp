@@ -3,8 +3,10 @@
 #include "core/checked_math.h"
 #include "core/wording.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <numeric>
 
 namespace corvell {
 namespace {
@@ -79,13 +81,29 @@ std::optional<Int> roundedScaledQuotient(Int num, Int den, int digits,
 // Parts per million: the error scaled by 10^6 before it is divided by the wanted frequency.
 constexpr int kPpmDigits = 6;
 
-// P * f_ref, the step of the VCO frequency from one N to the next.
+// Products of N, P and a fractional reference's numerator pass 64 bits before they are divided
+// by its denominator.
+__extension__ using Wide = __int128;
+
+// P * f_ref * referenceDenominator, the step of the VCO frequency from one N to the next in
+// parts of a microhertz.
 std::optional<Int> vcoStep(const Loop& loop) {
     return checkedMul(loop.prescaler, loop.reference.microhertz);
 }
 
 bool isLoop(const Loop& loop) {
-    return loop.reference.microhertz > 0 && loop.prescaler >= 1;
+    return loop.reference.microhertz > 0 && loop.prescaler >= 1 && loop.referenceDenominator >= 1;
+}
+
+// n * step / denominator to the nearest microhertz (half up), which is exact whenever the
+// reference is whole; nothing where it leaves 64 bits.
+std::optional<Int> vcoOf(Int n, Int step, Int denominator) {
+    const Wide scaled = Wide{n} * step;
+    const Wide vco = (scaled + denominator / 2) / denominator;
+    if (vco > std::numeric_limits<Int>::max() || vco < std::numeric_limits<Int>::min()) {
+        return std::nullopt;
+    }
+    return static_cast<Int>(vco);
 }
 
 std::optional<Tuning> tuning(Int n, Frequency wanted, const Loop& loop) {
@@ -103,6 +121,30 @@ std::optional<Tuning> tuning(Int n, Frequency wanted, const Loop& loop) {
 }
 
 } // namespace
+
+ReferenceReading readTypedReference(std::string_view text) {
+    const std::size_t over = text.find('/');
+    if (over == std::string_view::npos) {
+        const FrequencyReading reading = readTypedFrequency(text, FrequencyKind::Positive);
+        return {reading.status, reading.value, 1};
+    }
+    const std::string_view after = text.substr(over + 1);
+    const std::size_t digitsEnd = std::min(after.find_first_not_of("0123456789"), after.size());
+    Int denominator = 0;
+    const auto [end, ec] = std::from_chars(after.data(), after.data() + digitsEnd, denominator);
+    if (digitsEnd == 0 || ec != std::errc{} || denominator < 1) {
+        return {FrequencyStatus::NotAFrequency, {}, 1};
+    }
+    // The unit after the divisor belongs to the numerator: "25000/3Hz" is 25000 Hz over 3.
+    const FrequencyReading reading =
+        readTypedFrequency(std::string(text.substr(0, over)) + std::string(after.substr(digitsEnd)),
+                           FrequencyKind::Positive);
+    if (reading.status != FrequencyStatus::Ok) {
+        return {reading.status, {}, 1};
+    }
+    const Int common = std::gcd(reading.value.microhertz, denominator);
+    return {FrequencyStatus::Ok, {reading.value.microhertz / common}, denominator / common};
+}
 
 std::optional<std::int64_t> readPrescaler(std::string_view text) {
     std::int64_t p = 0;
@@ -125,7 +167,7 @@ ChannelOfN channelOfN(std::int64_t n, const Loop& loop) {
         return {PlanStatus::NoLoop, {}, {}};
     }
     const std::optional<Int> step = vcoStep(loop);
-    const std::optional<Int> vco = step ? checkedMul(n, *step) : std::nullopt;
+    const std::optional<Int> vco = step ? vcoOf(n, *step, loop.referenceDenominator) : std::nullopt;
     const std::optional<Int> channel =
         vco ? checkedSub(*vco, loop.offset.microhertz) : std::nullopt;
     if (!channel) {
@@ -157,8 +199,9 @@ ChannelPlan planChannel(Frequency channel, const Loop& loop) {
         plan.status = PlanStatus::NoVco;
         return plan;
     }
-    const Int below = *vco / *step;
-    const bool whole = *vco % *step == 0;
+    const Wide parts = Wide{*vco} * loop.referenceDenominator;
+    const auto below = static_cast<Int>(parts / *step);
+    const bool whole = parts % *step == 0;
     const std::optional<Tuning> lower = tuning(below, channel, loop);
     const std::optional<Tuning> upper = whole ? lower : tuning(below + 1, channel, loop);
     if (!lower || !upper) {

@@ -18,11 +18,26 @@ namespace corvell {
 
 // The loop the counter sits in. The mode decides which N the chip takes.
 struct Loop {
-    Frequency reference; // f_ref, above zero
+    Frequency reference; // f_ref, above zero; divided by referenceDenominator
     std::int64_t prescaler = 1;
     Frequency offset; // f_vco - f_channel
     Mode mode = 2;
+    // A reference divided down from a crystal need not be a whole number of microhertz: the air
+    // band's 8.33 kHz channels sit on a raster of 25/3 kHz. f_ref is then reference / this, in
+    // lowest terms; 1 for a reference of whole microhertz.
+    std::int64_t referenceDenominator = 1;
 };
+
+// A reference as typed: a frequency, or a frequency over a whole number where the reference is
+// no whole number of microhertz, the unit after the divisor ("25000/3Hz", "25/3k"), as the loop
+// chooser writes one. Read exactly and held in lowest terms.
+struct ReferenceReading {
+    FrequencyStatus status = FrequencyStatus::Empty;
+    Frequency value; // the numerator, meaningful only when status is Ok
+    std::int64_t denominator = 1;
+};
+
+ReferenceReading readTypedReference(std::string_view text);
 
 // More than any prescaler in front of a counter, and small enough that P * N for any N the chip
 // takes stays far inside 64 bits; a loop whose figures still pass the largest frequency is

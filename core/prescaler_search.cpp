@@ -80,7 +80,8 @@ std::optional<std::int64_t> prescalerTaking(const Channel& channel, const Loop& 
                                             Frequency transmitOffset, bool nearest,
                                             const std::optional<ErrorLimit>& limit) {
     const ModeRow* row = findMode(loop.mode);
-    if (row == nullptr || loop.reference.microhertz <= 0) {
+    // A fractional reference is one a crystal was divided down to for its raster: kept as given.
+    if (row == nullptr || loop.reference.microhertz <= 0 || loop.referenceDenominator != 1) {
         return std::nullopt;
     }
     const std::optional<Steps> steps =

@@ -1,5 +1,6 @@
 #include "core/wiring_text.h"
 
+#include "core/loop_choice.h"
 #include "core/translatable.h"
 
 #include <array>
@@ -118,7 +119,10 @@ std::string frequencyChainText(std::int64_t channel, Frequency wanted, const Loo
     addLine(text, "Offset (VCO - channel)", formatWithUnit(loop.offset));
     addLine(text, "VCO (P x N x reference)", formatWithUnit(tuning.vco));
     addLine(text, "Prescaler (P)", std::to_string(loop.prescaler));
-    addLine(text, "Reference", formatWithUnit(loop.reference));
+    addLine(text, "Reference",
+            loop.referenceDenominator == 1
+                ? formatWithUnit(loop.reference)
+                : formatExactHz({loop.reference.microhertz, loop.referenceDenominator}) + " Hz");
     addLine(text, "N", std::to_string(tuning.n));
     addLine(text, "Achieved", formatWithUnit(tuning.achieved));
     addLine(text, "Error",

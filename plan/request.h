@@ -63,7 +63,8 @@ inline bool isChart(const ChannelList& list) {
 struct LoopFigures {
     Frequency reference;
     std::int64_t prescaler = 1;
-    Frequency offset; // VCO minus the receive frequency
+    Frequency offset;                      // VCO minus the receive frequency
+    std::int64_t referenceDenominator = 1; // the reference is reference / this (loop_plan.h)
 };
 
 // What a printed wiring sheet says of where it came from: the program with its version, and the
@@ -95,7 +96,8 @@ struct Request {
 
 // The loop the request's channels go through, in its mode; only for a request with a loop.
 inline Loop loopOf(const Request& request) {
-    return {request.loop->reference, request.loop->prescaler, request.loop->offset, request.mode};
+    return {request.loop->reference, request.loop->prescaler, request.loop->offset, request.mode,
+            request.loop->referenceDenominator};
 }
 
 } // namespace corvell::plan

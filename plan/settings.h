@@ -152,7 +152,8 @@ inline constexpr std::array<SettingRow, 31> kSettings{{
      "{values}",
      "cboFormat", QT_TRANSLATE_NOOP("Layout", "Format"), "text", kFormatChoices, kFormatWords},
     {Setting::Reference, "--ref", SettingKind::Value, SettingNeeds::Nothing, "F",
-     "the loop's reference (comparison) frequency",
+     "the loop's reference (comparison) frequency; a fraction such as\n"
+     "25000/3Hz where it is no whole number of microhertz",
      "txtReference", QT_TRANSLATE_NOOP("Layout", "Reference")},
     {Setting::Prescaler, "--prescaler", SettingKind::Value, SettingNeeds::Ref, "P",
      "with --ref: the prescaler in front of the counter, {default}\n"

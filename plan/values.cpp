@@ -125,19 +125,25 @@ std::optional<ValueProblem> readMode(Setting setting, std::string_view text, Req
     return notAWord(Setting::Mode, text);
 }
 
+std::optional<ValueProblem> readReference(std::string_view text, Request& request) {
+    const ReferenceReading reading = readTypedReference(text);
+    if (reading.status != FrequencyStatus::Ok) {
+        return about(typedFrequencyMessage(reading.status, text));
+    }
+    LoopFigures& loop = request.loop ? *request.loop : request.loop.emplace();
+    loop.reference = reading.value;
+    loop.referenceDenominator = reading.denominator;
+    return std::nullopt;
+}
+
 std::optional<ValueProblem> readFrequencySetting(Setting setting, std::string_view text,
                                                  Request& request) {
-    const FrequencyKind kind =
-        setting == Setting::Reference ? FrequencyKind::Positive : FrequencyKind::Signed;
-    const FrequencyReading reading = readTypedFrequency(text, kind);
+    const FrequencyReading reading = readTypedFrequency(text, FrequencyKind::Signed);
     if (reading.status != FrequencyStatus::Ok) {
         return about(typedFrequencyMessage(reading.status, text));
     }
     LoopFigures& loop = request.loop ? *request.loop : request.loop.emplace();
     switch (setting) {
-    case Setting::Reference:
-        loop.reference = reading.value;
-        break;
     case Setting::Offset:
         loop.offset = reading.value;
         break;
@@ -252,6 +258,7 @@ std::optional<ValueProblem> readSetting(Setting setting, std::string_view text, 
         }
         return notAWord(setting, text);
     case Setting::Reference:
+        return readReference(text, request);
     case Setting::Offset:
     case Setting::Shift:
     case Setting::TxOffset:

@@ -22,7 +22,7 @@ constexpr Control kLoopControls[] = {
     {"txtRefDivider", Kind::Entry,  nullptr, 2550, 1500, 3900, 330, "", {}, kRed, kOutputFont},
     {"lblOffsets",    Kind::Label,  nullptr, 240,  1965, 2250, 255, QT_TRANSLATE_NOOP("Layout", "Offsets:"), {}, {}, {}, Align::Right},
     {"txtOffsets",    Kind::Entry,  nullptr, 2550, 1920, 3900, 330, "", {}, kRed, kOutputFont},
-    {"lblFieldHelp",  Kind::Label,  nullptr, 6660, 285,  2700, 1965, QT_TRANSLATE_NOOP("Layout", "Several values separated by spaces, as 1 2 4 8 or -21.4M 21.4M; an empty Top input or Crystals limits nothing"), {}, kGrey, {}, Align::Left, kWrap},
+    {"lblFieldHelp",  Kind::Label,  nullptr, 6660, 285,  2700, 1965, QT_TRANSLATE_NOOP("Layout", "Several values separated by spaces or semicolons, a comma being a decimal comma: 1 2 4 8 or -21.4M; 21.4M. An empty Top input or Crystals limits nothing"), {}, kGrey, {}, Align::Left, kWrap},
     {"grdLoops",      Kind::Grid,   nullptr, 240,  2400, 9120, 3000},
     {"lblResult",     Kind::Label,  nullptr, 240,  5520, 9120, 495, "", kLegendBand, {}, kBoldFont, Align::Left, kBorder | kWrap},
     {"cmdUse",        Kind::Button, nullptr, 6600, 6120, 1320, 375, QT_TRANSLATE_NOOP("Layout", "Use")},

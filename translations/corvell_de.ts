@@ -695,8 +695,8 @@
         <translation>Ablagen:</translation>
     </message>
     <message>
-        <source>Several values separated by spaces, as 1 2 4 8 or -21.4M 21.4M; an empty Top input or Crystals limits nothing</source>
-        <translation>Mehrere Werte durch Leerzeichen getrennt, wie 1 2 4 8 oder -21.4M 21.4M; ein leerer Höchster Eingang oder leere Quarze begrenzen nichts</translation>
+        <source>Several values separated by spaces or semicolons, a comma being a decimal comma: 1 2 4 8 or -21.4M; 21.4M. An empty Top input or Crystals limits nothing</source>
+        <translation>Mehrere Werte durch Leerzeichen oder Semikolons getrennt, da ein Komma ein Dezimalkomma ist: 1 2 4 8 oder -21.4M; 21.4M. Ein leerer Höchster Eingang oder leere Quarze begrenzen nichts</translation>
     </message>
     <message>
         <source>Use</source>

@@ -695,8 +695,8 @@
         <translation>Desplazamientos:</translation>
     </message>
     <message>
-        <source>Several values separated by spaces, as 1 2 4 8 or -21.4M 21.4M; an empty Top input or Crystals limits nothing</source>
-        <translation>Varios valores separados por espacios, como 1 2 4 8 o -21.4M 21.4M; una Entrada máxima o unos Cristales vacíos no limitan nada</translation>
+        <source>Several values separated by spaces or semicolons, a comma being a decimal comma: 1 2 4 8 or -21.4M; 21.4M. An empty Top input or Crystals limits nothing</source>
+        <translation>Varios valores separados por espacios o puntos y coma, ya que la coma es decimal: 1 2 4 8 o -21.4M; 21.4M. Una Entrada máxima o unos Cristales vacíos no limitan nada</translation>
     </message>
     <message>
         <source>Use</source>

@@ -695,8 +695,8 @@
         <translation>Décalages&#xa0;:</translation>
     </message>
     <message>
-        <source>Several values separated by spaces, as 1 2 4 8 or -21.4M 21.4M; an empty Top input or Crystals limits nothing</source>
-        <translation>Plusieurs valeurs séparées par des espaces, comme 1 2 4 8 ou -21.4M 21.4M&#xa0;; une Entrée maximale ou des Quartz vides ne limitent rien</translation>
+        <source>Several values separated by spaces or semicolons, a comma being a decimal comma: 1 2 4 8 or -21.4M; 21.4M. An empty Top input or Crystals limits nothing</source>
+        <translation>Plusieurs valeurs séparées par des espaces ou des points-virgules, la virgule étant décimale&#xa0;: 1 2 4 8 ou -21.4M; 21.4M. Une Entrée maximale ou des Quartz vides ne limitent rien</translation>
     </message>
     <message>
         <source>Use</source>

@@ -57,7 +57,11 @@ TEST(ChooseLoop, EveryRowGivenBackPlansEveryChannel) {
         // CB channels with a 10.7 MHz IF and two crystals, the references they divide to.
         {"--crystal", "10.24M", "--crystal", "12.8M", "--ref-divider", "4096", "--offset", "10.7M",
          "27.005M", "27.015M", "27.125M"},
+        // The air band's 8.33 kHz raster: the channels on it that are whole microhertz (every
+        // third), with a 21.4 MHz IF below; its references are fractions such as 25000/3 Hz.
+        {"--offset", "-21.4M", "118M", "118.025M", "121.5M", "124.975M", "136.975M"},
     };
+    std::size_t fractions = 0; // rows whose reference is no whole number of microhertz
     for (const Args& list : lists) {
         Args choose{"--choose-loop", "--format", "csv", "--all"};
         choose.insert(choose.end(), list.begin(), list.end());
@@ -67,7 +71,12 @@ TEST(ChooseLoop, EveryRowGivenBackPlansEveryChannel) {
         ASSERT_FALSE(rows.empty()) << shown(choose);
         // Every row of a short list, and a spread of a long one: each run is a process.
         const std::size_t stride = rows.size() / 40 + 1;
-        for (std::size_t i = 0; i < rows.size(); i += stride) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const bool fraction = rows[i].reference.find('/') != std::string::npos;
+            if (i % stride != 0 && !fraction) {
+                continue;
+            }
+            fractions += fraction ? 1 : 0;
             for (const std::string& mode : rows[i].modes) {
                 Args plan{"--ref",           rows[i].reference, "--prescaler",
                           rows[i].prescaler, "--mode",          mode};
@@ -94,6 +103,7 @@ TEST(ChooseLoop, EveryRowGivenBackPlansEveryChannel) {
             }
         }
     }
+    EXPECT_GT(fractions, 0U) << "no row with a fractional reference was given back";
 }
 
 TEST(ChooseLoop, WritesTheFirstTwentyRowsUnlessAll) {
@@ -106,10 +116,18 @@ TEST(ChooseLoop, WritesTheFirstTwentyRowsUnlessAll) {
 }
 
 TEST(ChooseLoop, NoneWritesNothingAndSaysWhy) {
-    const Finished none = jam({"--choose-loop", "489.1125M", "145.6M"});
-    EXPECT_EQ(none.status, 1);
-    EXPECT_EQ(none.out, "");
-    EXPECT_NE(none.err.find("no loop takes every channel"), std::string::npos) << none.err;
+    const std::vector<Args> lists{
+        {"--choose-loop", "489.1125M", "145.6M"},
+        // FRS/GMRS with a 21.4 MHz IF: on their 12.5 kHz step the VCO needs N over 35000.
+        {"--choose-loop", "--offset", "-21.4M", "462.5625M:462.7125M:25k",
+         "467.5625M:467.7125M:25k"},
+    };
+    for (const Args& list : lists) {
+        const Finished none = jam(list);
+        EXPECT_EQ(none.status, 1) << shown(list);
+        EXPECT_EQ(none.out, "") << shown(list);
+        EXPECT_NE(none.err.find("no loop takes every channel"), std::string::npos) << none.err;
+    }
 }
 
 } // namespace

@@ -194,6 +194,87 @@ TEST(ChannelOfN, TheOtherDirection) {
     }
 }
 
+// A reference typed as a fraction is read exactly into lowest terms, the unit after the divisor;
+// one without a divisor as any frequency.
+TEST(ReadTypedReference, FractionsAndDecimals) {
+    const struct {
+        const char* text;
+        FrequencyStatus status;
+        std::int64_t microhertz;
+        std::int64_t denominator;
+    } cases[] = {
+        {"25000/3Hz", FrequencyStatus::Ok, 25'000'000'000, 3},
+        {"25/3k", FrequencyStatus::Ok, 25'000'000'000, 3},
+        {"25000/3", FrequencyStatus::Ok, 25'000'000'000, 3},
+        {"12500/2Hz", FrequencyStatus::Ok, 6'250'000'000, 1},
+        {"100/6Hz", FrequencyStatus::Ok, 50'000'000, 3},
+        {"12.5k", FrequencyStatus::Ok, 12'500'000'000, 1},
+        {"25000/0Hz", FrequencyStatus::NotAFrequency, 0, 1},
+        {"25000/Hz", FrequencyStatus::NotAFrequency, 0, 1},
+        {"25000/-3Hz", FrequencyStatus::NotAFrequency, 0, 1},
+        {"0/3Hz", FrequencyStatus::Zero, 0, 1},
+        {"-25000/3Hz", FrequencyStatus::SignNotAllowed, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ReferenceReading reading = readTypedReference(c.text);
+        EXPECT_EQ(reading.status, c.status);
+        if (c.status == FrequencyStatus::Ok) {
+            EXPECT_EQ(reading.value.microhertz, c.microhertz);
+            EXPECT_EQ(reading.denominator, c.denominator);
+        }
+    }
+}
+
+// With a fractional reference each channel's N is found exactly: against a walk over every N
+// from 1, the one whose VCO P * N * reference equals the channel's, compared as integers
+// multiplied out, or the two it lies between.
+TEST(PlanChannel, FractionalReferenceAgainstEveryN) {
+    const struct {
+        const char* channel;
+        const char* reference; // numerator
+        std::int64_t denominator;
+        std::int64_t prescaler;
+        const char* offset;
+    } cases[] = {
+        {"118M", "25k", 3, 1, "0"},          {"118.025M", "25k", 3, 1, "0"},
+        {"118.01M", "25k", 3, 1, "0"},       {"136.975M", "25k", 3, 1, "-21.4M"},
+        {"121.5M", "25k", 3, 2, "-21.4M"},   {"121.5M", "25k", 6, 1, "-21.4M"},
+        {"145.5M", "12.5k", 7, 4, "-10.7M"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channel);
+        Loop loop{hz(c.reference), c.prescaler, hz(c.offset), 2};
+        loop.referenceDenominator = c.denominator;
+        const ChannelPlan plan = planChannel(hz(c.channel), loop);
+        const std::int64_t vcoParts = (hz(c.channel).microhertz + hz(c.offset).microhertz) *
+                                      c.denominator; // in 1/denominator microhertz
+        const std::int64_t stepParts = c.prescaler * hz(c.reference).microhertz;
+        std::int64_t below = 0;
+        for (std::int64_t n = 1; n * stepParts <= vcoParts; ++n) {
+            below = n;
+        }
+        const bool whole = below * stepParts == vcoParts;
+        EXPECT_EQ(plan.status, whole ? PlanStatus::Whole : PlanStatus::BetweenN);
+        EXPECT_EQ(plan.lower.n, below);
+        EXPECT_EQ(plan.upper.n, whole ? below : below + 1);
+        if (whole) {
+            EXPECT_EQ(plan.lower.achieved, hz(c.channel));
+            EXPECT_EQ(plan.lower.error.microhertz, 0);
+        }
+    }
+}
+
+// A neighbour that is no whole number of microhertz is written to the nearest one.
+TEST(PlanChannel, FractionalNeighboursToTheNearestMicrohertz) {
+    Loop loop{hz("25k"), 1, {}, 2};
+    loop.referenceDenominator = 3;
+    const ChannelPlan plan = planChannel(hz("118.01M"), loop);
+    ASSERT_EQ(plan.status, PlanStatus::BetweenN);
+    EXPECT_EQ(formatHz(plan.lower.achieved), "118008333.333333");
+    EXPECT_EQ(formatHz(plan.upper.achieved), "118016666.666667");
+}
+
 // Random loops whose errors stay small enough for error * 10^9 to fit in 64 bits, so that the
 // ppm can be checked by multiplying back.
 TEST(PlanChannel, RandomChannelsLieBetweenTheirNeighbours) {

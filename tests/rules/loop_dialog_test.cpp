@@ -134,6 +134,36 @@ TEST(LoopDialog, ShowsTheColumnsTheFieldsAskFor) {
     }
 }
 
+// A field of several values takes them separated by spaces or semicolons alike, a comma in a
+// frequency being its decimal comma: each way of writing them shows the same table, and one
+// value alone shows another.
+TEST(LoopDialog, TakesValuesSeparatedBySpacesOrSemicolons) {
+    const struct {
+        LoopField field;
+        const char* alone;
+        const char* spaced;
+        std::vector<const char*> alike;
+    } fields[] = {
+        {LoopField::Prescalers, "1", "1 10", {"1;10", "1; 10", " 1 ;10 ", "1\t10"}},
+        {LoopField::Offsets, "10.7M", "10.7M -10.7M", {"10.7M;-10.7M", "10,7M; -10,7M"}},
+        {LoopField::Crystals, "10M", "10M 12.8M", {"10M;12.8M", "10M; 12,8M"}},
+    };
+    const auto opened = [](LoopField field, const char* text) {
+        return Opened({text, kTwoMetre, {}, {{field, text}}, {}}).loop.view();
+    };
+    for (const auto& f : fields) {
+        const LoopDialogView spaced = opened(f.field, f.spaced);
+        ASSERT_FALSE(spaced.rows.empty()) << f.spaced << ": " << spaced.result;
+        const LoopDialogView alone = opened(f.field, f.alone);
+        EXPECT_TRUE(alone.rows != spaced.rows || alone.columns != spaced.columns) << f.spaced;
+        for (const char* text : f.alike) {
+            const LoopDialogView alike = opened(f.field, text);
+            EXPECT_EQ(alike.rows, spaced.rows) << text << ": " << alike.result;
+            EXPECT_EQ(alike.result, spaced.result) << text;
+        }
+    }
+}
+
 // The console tool's words, the line named as the plan names a typed list's lines.
 TEST(LoopDialog, SaysWhyNoLoopAsTheConsoleToolDoes) {
     const Case none{"none", "489.1125M\n145.6M\n", {}, {}, {}};
