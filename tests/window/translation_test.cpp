@@ -136,6 +136,23 @@ class TranslationTest : public QObject {
         QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(entry, typed);
     }
+    // The entry's menu as a right click opens it: each item's text, without its shortcut.
+    [[nodiscard]] QStringList entryMenuItems() const {
+        auto* entry = find<QLineEdit>("txtDivideByN");
+        const QPoint at(5, entry->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, entry->mapToGlobal(at));
+        QApplication::sendEvent(entry, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            qFatal("the entry's menu did not open");
+        }
+        QStringList items;
+        for (const QAction* action : menu->actions()) {
+            items << action->text().section('\t', 0, 0);
+        }
+        menu->close();
+        return items;
+    }
     void click(const QString& name) const {
         QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton);
     }
@@ -311,35 +328,18 @@ private slots:
     // A menu item is chosen from the keyboard by its underlined letter: the entry's menu, Qt's own
     // items and the window's together, underlines a different one in each item.
     void theEntrysMenuUnderlinesADifferentLetterInEachItem() {
-        auto* entry = find<QLineEdit>("txtDivideByN");
-        const QPoint at(5, entry->height() / 2);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, entry->mapToGlobal(at));
-        QApplication::sendEvent(entry, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
         QHash<QKeySequence, QString> underlined;
-        for (const QAction* action : menu->actions()) {
-            const QKeySequence letter = QKeySequence::mnemonic(action->text());
+        for (const QString& item : entryMenuItems()) {
+            const QKeySequence letter = QKeySequence::mnemonic(item);
             QVERIFY2(letter.isEmpty() || !underlined.contains(letter),
-                     qPrintable(action->text() + " and " + underlined.value(letter)));
-            underlined.insert(letter, action->text());
+                     qPrintable(item + " and " + underlined.value(letter)));
+            underlined.insert(letter, item);
         }
-        menu->close();
     }
 
     // The entry's standard items are Qt's own, in the reader's language too.
     void theEntrysStandardItemsSpeakTheUsersLanguage() {
-        auto* entry = find<QLineEdit>("txtDivideByN");
-        const QPoint at(5, entry->height() / 2);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, entry->mapToGlobal(at));
-        QApplication::sendEvent(entry, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
-        QStringList items;
-        for (const QAction* action : menu->actions()) {
-            items << action->text().section('\t', 0, 0); // without its shortcut
-        }
-        menu->close();
+        const QStringList items = entryMenuItems();
         const QString paste = asRead({"&Paste", "&Paste", "Einf&ügen", "Co&ller", "&Pegar"});
         QVERIFY2(items.contains(paste), qPrintable(items.join(", ")));
     }

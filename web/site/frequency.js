@@ -89,14 +89,12 @@ export async function frequencyDialog(page) {
       edit(table.fields.indexOf(name), text);
     }
   }
-  // Cancel takes back what was typed since the opening, the loop the plan shares included.
-  let atOpening = [];
+  // Cancel takes back the channel typed since the opening (the rules' first field); the loop's
+  // fields keep what was typed, for the plan too, as the rules keep them.
+  let channelAtOpening = '';
   function cancelled() {
     dialogRules.cancel();
-    table.fields.forEach((name, i) => {
-      keepLoopField(name, atOpening[i]);
-      keepField('frequency', name, atOpening[i]);
-    });
+    keepField('frequency', table.fields[0], channelAtOpening);
     close();
   }
 
@@ -143,7 +141,7 @@ export async function frequencyDialog(page) {
     show(JSON.parse(dialogRules.open(rules.windowMode(), rules.wiredN())));
     arrange();
     takeLoopFields();
-    atOpening = fields.map((field) => field.value);
+    channelAtOpening = fields[0].value;
     dialog.showModal();
     fields[0].focus();
     fields[0].select();
