@@ -104,6 +104,8 @@ Failure planFailure(const plan::CheckedPlan& check, const Request& request) {
     return {status, std::move(message), true};
 }
 
+namespace {
+
 // Writing over a file being read would destroy it: the output may be no input, under any name.
 std::optional<Failure> refuseOutputOverInput(const Words& words) {
     const std::optional<std::string_view> output = words.value(plan::Setting::Output);
@@ -116,6 +118,9 @@ std::optional<Failure> refuseOutputOverInput(const Words& words) {
     }
     if (const auto images = words.every.find(kFromImage); images != words.every.end()) {
         inputs.insert(inputs.end(), images->second.begin(), images->second.end());
+    }
+    if (words.has(plan::Setting::Compare)) { // its two sides are its operands
+        inputs.insert(inputs.end(), words.operands.begin(), words.operands.end());
     }
     for (const std::string_view input : inputs) {
         if (input != "-" && sameRegularFile(std::string(*output), std::string(input))) {
@@ -133,11 +138,6 @@ Failure nothingLeft(const plan::CheckedPlan& check) {
     std::string message = refusalReport(check, check.request) + skippedLine(check);
     message.pop_back(); // the line end the program adds to every message
     return {kExitRefused, std::move(message), true};
-}
-
-std::optional<std::string> outputOf(const Words& words) {
-    const std::optional<std::string_view> output = words.value(plan::Setting::Output);
-    return output ? std::optional<std::string>(*output) : std::nullopt;
 }
 
 } // namespace

@@ -328,7 +328,7 @@ std::optional<std::uint8_t> byteAt(const ImageBytes& image, std::uint64_t addres
 }
 
 bool holdsChannelList(std::string_view content) {
-    if (content.empty() || kindOf(content) != ImageKind::Binary) {
+    if (content.empty() || (isText(content) && firstRecord(content).kind)) {
         return false;
     }
     // A list's text breaks lines and may hold tabs; a jam word's bytes are any of the others.

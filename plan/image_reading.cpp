@@ -303,8 +303,7 @@ ReadBack readBack(std::span<const ImageFile> files, Request request, StrayData s
         images.push_back(readImageBytes(file.content));
         read.notes += skippedNote(file.name, images.back().skipped);
         if (images.back().kind == ImageKind::Binary && file.content.size() > kLargestImageRead) {
-            read.report += imageTooLarge(file.name, file.content.size()) + '
-';
+            read.report += imageTooLarge(file.name, file.content.size()) + '\n';
             continue;
         }
         read.report += recordReport(file.name, std::move(images.back().problems));

@@ -88,6 +88,8 @@ constexpr const char* kImageRefused = QT_TRANSLATE_NOOP(
     "Layout", "The image gives no channel list; the channel list is left as it was.");
 constexpr const char* kReplaceList =
     QT_TRANSLATE_NOOP("Layout", "Replace the channel list with the channels the image holds?");
+constexpr const char* kReplaceEditedList =
+    QT_TRANSLATE_NOOP("Layout", "Replace the channel list you typed or edited with the file's?");
 constexpr const char* kReplace = QT_TRANSLATE_NOOP("Layout", "Replace");
 constexpr const char* kCancel = QT_TRANSLATE_NOOP("Layout", "Cancel");
 
@@ -406,8 +408,11 @@ const PlanDialogView& PlanDialog::modeChanged(Mode mode) {
 
 const PlanDialogView& PlanDialog::edited(PlanField field, std::string_view text) {
     view_.fields[index(field)] = text;
-    if (field == PlanField::Channels && blank(text)) {
-        listName_.clear(); // the next list is typed, until one is imported
+    if (field == PlanField::Channels) {
+        listEdited_ = !blank(text);
+        if (!listEdited_) {
+            listName_.clear(); // the next list is typed, until one is imported
+        }
     }
     loopFields_->reference = view_.fields[index(PlanField::Reference)];
     loopFields_->prescaler = view_.fields[index(PlanField::Prescaler)];
@@ -431,6 +436,14 @@ const PlanDialogView& PlanDialog::flagged(PlanFlag flag, bool on) {
 
 void PlanDialog::listNamed(std::string_view fileName) {
     listName_ = fileName;
+    listEdited_ = fileName.empty() && !blank(view_.fields[index(PlanField::Channels)]);
+}
+
+std::optional<PlanEffect> PlanDialog::beforeImport() const {
+    if (!listEdited_) {
+        return std::nullopt;
+    }
+    return effect(PlanEffectKind::Ask, {kReplaceEditedList, kReplace, kCancel});
 }
 
 const PlanDialogView& PlanDialog::saved(std::string_view fileName, std::size_t bytes) {

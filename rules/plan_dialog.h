@@ -178,6 +178,10 @@ public:
     const PlanDialogView& flagged(PlanFlag flag, bool on);
     // The list came from a file of this name (empty: typed or pasted), after which saves are named.
     void listNamed(std::string_view fileName);
+    // Import… or a file dropped on the list: the question to ask before the list the user typed or
+    // edited gives way to the file's, answered Replace to go on; nothing when there is no such list
+    // (empty, or as a file gave it).
+    [[nodiscard]] std::optional<PlanEffect> beforeImport() const;
     // A save written whole: the result line says where, "Saved marine.hex, 704 bytes", until the
     // next change.
     const PlanDialogView& saved(std::string_view fileName, std::size_t bytes);
@@ -218,6 +222,7 @@ private:
     SharedLoopFields loopFields_;
     Mode mode_ = 2;
     std::string listName_;
+    bool listEdited_ = false; // the list holds text the user typed or edited
     PlanDialogView view_;
     // The plan as the last edit checked it, for the table and for the image: a save writes it as
     // it is, while the view says the save is on. Kept from edit to edit, its room taken over by

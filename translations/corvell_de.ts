@@ -431,6 +431,10 @@
         <translation>Die Kanalliste durch die Kanäle im Image ersetzen?</translation>
     </message>
     <message>
+        <source>Replace the channel list you typed or edited with the file&apos;s?</source>
+        <translation>Die eingegebene oder bearbeitete Kanalliste durch die der Datei ersetzen?</translation>
+    </message>
+    <message>
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>

@@ -431,6 +431,10 @@
         <translation>Replace the channel list with the channels the image holds?</translation>
     </message>
     <message>
+        <source>Replace the channel list you typed or edited with the file&apos;s?</source>
+        <translation>Replace the channel list you typed or edited with the file&apos;s?</translation>
+    </message>
+    <message>
         <source>Replace</source>
         <translation>Replace</translation>
     </message>

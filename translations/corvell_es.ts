@@ -431,6 +431,10 @@
         <translation>¿Sustituir la lista de canales por los canales que contiene la imagen?</translation>
     </message>
     <message>
+        <source>Replace the channel list you typed or edited with the file&apos;s?</source>
+        <translation>¿Reemplazar la lista de canales escrita o editada por la del archivo?</translation>
+    </message>
+    <message>
         <source>Replace</source>
         <translation>Sustituir</translation>
     </message>

@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>Pri&amp;nt wiring…</source>
-        <translation>&amp;Imprimer le câblage…</translation>
+        <translation>Imprimer le &amp;câblage…</translation>
     </message>
     <message>
         <source>Sa&amp;ve wiring as…</source>
@@ -429,6 +429,10 @@
     <message>
         <source>Replace the channel list with the channels the image holds?</source>
         <translation>Remplacer la liste des canaux par les canaux que contient l&apos;image&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Replace the channel list you typed or edited with the file&apos;s?</source>
+        <translation>Remplacer la liste de canaux saisie ou modifiée par celle du fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Replace</source>

@@ -235,6 +235,12 @@ EMSCRIPTEN_KEEPALIVE const char* planFlagged(web::Plan* p, int flag, bool on) {
 EMSCRIPTEN_KEEPALIVE void planListNamed(web::Plan* p, std::size_t bytes) {
     p->rules.listNamed(web::handedIn(bytes));
 }
+// Import…: the question to ask before the list the user typed gives way to a file's, if any.
+EMSCRIPTEN_KEEPALIVE const char* planBeforeImport(web::Plan* p) {
+    const std::optional<rules::PlanEffect> question = p->rules.beforeImport();
+    return web::answer(
+        web::planEffects(question ? rules::PlanEffects{*question} : rules::PlanEffects{}));
+}
 EMSCRIPTEN_KEEPALIVE const char* planFileName(web::Plan* p, int output) {
     return web::answer(p->rules.fileName(static_cast<rules::PlanOutput>(output)));
 }

@@ -320,6 +320,10 @@ DlgPlan::readBounded(const QString& path, std::uint64_t bound,
 }
 
 void DlgPlan::importFile(const QString& path) {
+    if (const std::optional<rules::PlanEffect> question = rules.beforeImport();
+        question && !ask(*question)) {
+        return;
+    }
     const std::optional<QByteArray> list =
         readBounded(path, plan::kLargestChannelList, plan::listTooLarge);
     if (!list) {

@@ -594,10 +594,11 @@ TEST(PlanDialog, TheTableSavesWithoutTheImagesFields) {
     PlanDialog plan = planAfter(with(kRigLoop, {{PlanField::Channels, kRigCsv}}));
     ASSERT_TRUE(plan.view().saveTable) << shown(plan.view());
     EXPECT_FALSE(plan.view().saveImage);
-    EXPECT_EQ(plan.view().imageOff,
-              "Save image… is off: the plan transmits, and an image holds the transmit words only "
-              "with Transmit address line, the address line that puts them above the receive words; "
-              "Transmit address line 4 is the lowest that fits");
+    EXPECT_EQ(
+        plan.view().imageOff,
+        "Save image… is off: the plan transmits, and an image holds the transmit words only "
+        "with Transmit address line, the address line that puts them above the receive words; "
+        "Transmit address line 4 is the lowest that fits");
     EXPECT_TRUE(plan.view().tableOff.empty());
     const std::string listFile = test::scratchPath("plan_table_list");
     std::ofstream(listFile, std::ios::binary) << kRigCsv;
@@ -653,6 +654,28 @@ TEST(PlanDialog, ASaveSaysWhereItWrote) {
     const std::string counted = plan.view().result;
     EXPECT_EQ(plan.saved("marine.hex", 704).result, "Saved marine.hex, 704 bytes");
     EXPECT_EQ(plan.edited(PlanField::Channels, kPlain).result, counted);
+}
+
+// Import… over a list the user typed or edited asks first; over an empty list or one just as a
+// file gave it, it goes ahead.
+TEST(PlanDialog, ImportAsksBeforeReplacingATypedList) {
+    PlanDialog plan;
+    plan.open(2);
+    EXPECT_EQ(plan.beforeImport(), std::nullopt);
+    plan.edited(PlanField::Channels, kPlain);
+    const std::optional<PlanEffect> asked = plan.beforeImport();
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->kind, PlanEffectKind::Ask);
+    EXPECT_EQ(asked->texts, (std::vector<std::string>{
+                                "Replace the channel list you typed or edited with the file's?",
+                                "Replace", "Cancel"}));
+    plan.edited(PlanField::Channels, kPlain);
+    plan.listNamed("marine.csv"); // the window puts a file's text in, then names it
+    EXPECT_EQ(plan.beforeImport(), std::nullopt);
+    plan.edited(PlanField::Channels, std::string(kPlain) + "156.8M\n");
+    EXPECT_TRUE(plan.beforeImport().has_value());
+    plan.edited(PlanField::Channels, "");
+    EXPECT_EQ(plan.beforeImport(), std::nullopt);
 }
 
 // Random plain lists on whole-N loops, with bad lines among them, against the loop worked out in

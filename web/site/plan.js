@@ -117,7 +117,9 @@ export async function planDialog(page) {
   });
   const setList = (text) => edit(fields.indexOf(channels), text);
 
-  offerImport({ dialog, rules: planRules, channels, button: named('cmdImport'), setList });
+  offerImport({
+    page, dialog, title: table.title, rules: planRules, channels, button: named('cmdImport'), setList,
+  });
   offerImages({
     page, dialog, title: table.title, rules: planRules, button: named('cmdOpenImage'),
     grid: named('grdPlan'), setList, cancel: () => layoutText('Cancel'),
