@@ -47,9 +47,10 @@ std::string entryHint() {
     for (const MenuAction& a : kEntryMenu) {
         std::string caption = inUserLanguage(kLayoutContext, a.caption);
         caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
-        actions += (actions.empty() ? "" : ", ") + caption + " (" + shortcutText(a.shortcut) + ")";
+        // One a line: five on one line make a tooltip wider than the window.
+        actions += "\n" + caption + " (" + shortcutText(a.shortcut) + ")";
     }
-    return saidIn(kLayoutContext, QT_TRANSLATE_NOOP("Layout", "Right-click or Shift+F10 for %1"),
+    return saidIn(kLayoutContext, QT_TRANSLATE_NOOP("Layout", "Right-click or Shift+F10 for:%1"),
                   {actions});
 }
 

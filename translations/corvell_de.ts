@@ -323,8 +323,8 @@
         <translation>Kanal&amp;plan…</translation>
     </message>
     <message>
-        <source>Right-click or Shift+F10 for %1</source>
-        <translation>Rechtsklick oder Shift+F10 für %1</translation>
+        <source>Right-click or Shift+F10 for:%1</source>
+        <translation>Rechtsklick oder Shift+F10 für:%1</translation>
     </message>
     <message>
         <source>Pri&amp;nt wiring…</source>

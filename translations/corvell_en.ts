@@ -323,8 +323,8 @@
         <translation>Channel p&amp;lan…</translation>
     </message>
     <message>
-        <source>Right-click or Shift+F10 for %1</source>
-        <translation>Right-click or Shift+F10 for %1</translation>
+        <source>Right-click or Shift+F10 for:%1</source>
+        <translation>Right-click or Shift+F10 for:%1</translation>
     </message>
     <message>
         <source>Pri&amp;nt wiring…</source>

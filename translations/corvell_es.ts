@@ -323,8 +323,8 @@
         <translation>P&amp;lan de canales…</translation>
     </message>
     <message>
-        <source>Right-click or Shift+F10 for %1</source>
-        <translation>Clic derecho o Shift+F10 para %1</translation>
+        <source>Right-click or Shift+F10 for:%1</source>
+        <translation>Clic derecho o Shift+F10 para:%1</translation>
     </message>
     <message>
         <source>Pri&amp;nt wiring…</source>

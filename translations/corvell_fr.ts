@@ -323,8 +323,8 @@
         <translation>&amp;Plan de canaux…</translation>
     </message>
     <message>
-        <source>Right-click or Shift+F10 for %1</source>
-        <translation>Clic droit ou Shift+F10 pour %1</translation>
+        <source>Right-click or Shift+F10 for:%1</source>
+        <translation>Clic droit ou Shift+F10 pour&#xa0;:%1</translation>
     </message>
     <message>
         <source>Pri&amp;nt wiring…</source>

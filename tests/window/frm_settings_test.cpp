@@ -1013,9 +1013,9 @@ private slots:
     // shortcut the menu gives it.
     void theEntrysTooltipNamesItsMenu() {
         const QString tip = entry()->toolTip();
-        QVERIFY2(tip.startsWith("Right-click or Shift+F10 for "), qPrintable(tip));
+        QVERIFY2(tip.startsWith("Right-click or Shift+F10 for:\n"), qPrintable(tip));
         for (const layout::MenuAction& a : layout::entryMenu()) {
-            const QString named = QString::fromUtf8(a.caption).remove('&') + " (" +
+            const QString named = "\n" + QString::fromUtf8(a.caption).remove('&') + " (" +
                                   QString::fromStdString(layout::shortcutText(a.shortcut)) + ")";
             QVERIFY2(tip.contains(named), qPrintable(tip + " lacks " + named));
         }
