@@ -1814,13 +1814,13 @@ test('the loop typed in the plan is there in N from frequency, and back', async 
   await page.click('#cmdUseN');
   await openPlan(page, 'button');
   assert.equal(await page.inputValue('#dlgPlan #txtReference'), '12.5k');
-  // What Cancel takes back in the dialog, the plan does not get either.
+  // Cancel takes back only the channel: the loop typed in the dialog is the plan's too.
   await page.keyboard.press('Escape');
   await openFrequencyDialog(page, 'button');
   await typeFields(page, ['145M', '50k']);
   await page.click('#cmdCancel');
   await openPlan(page, 'shortcut');
-  assert.equal(await page.inputValue('#dlgPlan #txtReference'), '12.5k');
+  assert.equal(await page.inputValue('#dlgPlan #txtReference'), '50k');
 });
 
 test('the plan saves byte for byte what corvell-jam writes', async (t) => {
