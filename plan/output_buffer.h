@@ -24,6 +24,9 @@ public:
 
     // The small writes a row is made of stay inline: a table is millions of them.
     void add(std::string_view text) {
+        if (text.empty()) { // an empty view may hold no pointer at all, which memcpy must not get
+            return;
+        }
         if (used_ + text.size() > kCapacity) {
             addLong(text);
             return;
