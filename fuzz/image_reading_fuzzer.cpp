@@ -111,9 +111,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::uint8_t choice = data[0];
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-    checkRefused(rest.empty() ? std::string() : pastTheBound(rest), requestOf(choice, false));
+    // A text past the bound is megabytes to build and read: one input in sixteen is tried so, or
+    // the reader's own paths would get a few hundred runs a fuzzing session.
     if (rest.empty()) {
+        checkRefused(std::string(), requestOf(choice, false));
         return 0;
+    }
+    if (size % 16 == 0) {
+        checkRefused(pastTheBound(rest), requestOf(choice, false));
     }
     const bool halves = (choice & 4U) != 0;
     // Two halves split where the second byte says.
