@@ -268,9 +268,9 @@ void writeCsv(const plan::Comparison& comparison, plan::OutputBuffer& out) {
 void writeJsonRanges(const std::vector<plan::AddressRange>& ranges, plan::OutputBuffer& out) {
     out.add('[');
     for (std::size_t i = 0; i < ranges.size(); ++i) {
-        out.add(i == 0 ? "{\"first\": \"" : ", {\"first\": \"");
-        out.add(plan::hexAddress(ranges[i].first) + "\", \"last\": \"" +
-                plan::hexAddress(ranges[i].last) + "\"}");
+        out.add(i == 0 ? R"({"first": ")" : R"(, {"first": ")");
+        out.add(plan::hexAddress(ranges[i].first) + R"(", "last": ")" +
+                plan::hexAddress(ranges[i].last) + R"("})");
     }
     out.add(']');
 }
@@ -286,7 +286,7 @@ void writeJson(const plan::Comparison& comparison, const Request& request,
         const plan::ChannelDifference& difference = comparison.differences[i];
         out.add(i == 0 ? "\n    {\"channel\": " : ",\n    {\"channel\": ");
         out.addNumber(difference.channel);
-        out.add(std::string(", \"what\": \"") +
+        out.add(std::string(R"(, "what": ")") +
                 kChangeNames[static_cast<std::size_t>(difference.change)] + '"');
         const auto [a, b] = valuesOf(difference, tuned);
         for (const auto& [key, value] : {std::pair{"a", &a}, std::pair{"b", &b}}) {

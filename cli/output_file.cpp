@@ -13,7 +13,7 @@ namespace corvell::cli::detail {
 std::string followLinks(std::string path) {
     // As many links as the system follows itself before it gives up on a loop.
     constexpr int kMostLinks = 40;
-    const std::string given = path;
+    std::string given = path;
     for (int followed = 0; followed < kMostLinks; ++followed) {
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {

@@ -33,12 +33,14 @@ bool isDigit(char c) {
 // the lower-case m a frequency refuses for a reason of its own ("mHz"). A bare m is a band's
 // metres ("2m"), which a name may start with.
 bool isUnit(std::string_view word) {
-    if (word.starts_with('m')) {
-        return word.size() > 1 && isUnit("M" + std::string(word.substr(1)));
+    if (word.starts_with('m') && word.size() == 1) {
+        return false;
     }
-    return !word.empty() &&
-           readFrequency("1" + std::string(word), FrequencyKind::Positive).status ==
-               FrequencyStatus::Ok;
+    // Read as its upper-case twin, as the frequency reader takes it; "mHz" only to be refused.
+    const std::string unit =
+        word.starts_with('m') ? "M" + std::string(word.substr(1)) : std::string(word);
+    return !unit.empty() &&
+           readFrequency("1" + unit, FrequencyKind::Positive).status == FrequencyStatus::Ok;
 }
 
 // Where the unit after the comma at text[comma] starts when that comma is a number's decimal one

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace corvell::plan {
@@ -18,7 +19,11 @@ constexpr std::int64_t kNoWay = std::numeric_limits<std::int64_t>::min();
 struct Settings {
     std::int64_t receive = kNoWay;
     std::int64_t transmit = kNoWay;
-    friend auto operator<=>(const Settings&, const Settings&) = default;
+    friend bool operator==(const Settings&, const Settings&) = default;
+    // The order a map of them keeps.
+    friend bool operator<(const Settings& a, const Settings& b) {
+        return std::tie(a.receive, a.transmit) < std::tie(b.receive, b.transmit);
+    }
 };
 
 Settings settingsOf(const ImageChannel& channel, bool inFrequency) {

@@ -44,9 +44,8 @@ QRectF groupTarget(const QSvgRenderer& sheet, int page, QSizeF pageSize, const Q
 } // namespace
 
 QPageSize localPageSize() {
-    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
-                         ? QPageSize::Letter
-                         : QPageSize::A4);
+    return {QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                               : QPageSize::A4};
 }
 
 QString sheetTitle(const QByteArray& sheet) {
